@@ -1,0 +1,40 @@
+# Thin names over the CMake presets. Each target first installs what is missing.
+.PHONY: run test sanitize lint bench deps build format e2e clean
+
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+run: build
+	build/release/bin/casement $(ARGS)
+
+test: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+	@ctest --preset debug -j $(JOBS)
+
+sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $(JOBS)
+
+e2e: test
+	@scripts/with-display.sh ctest --preset e2e
+
+lint: deps
+	@scripts/lint.sh
+
+format: deps
+	@scripts/lint.sh --fix
+
+bench: build
+	@scripts/with-display.sh --size 1600x900 build/release/bin/casement-bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,125 @@
+#pragma once
+// Records the services hand around, always in boost::shared_ptr.
+// Each carries its typed fields plus a free map of display fields, which the
+// table panels show and the sample profiles fill.
+
+#include <QMetaType>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+#include <boost/make_shared.hpp>
+#include <boost/shared_ptr.hpp>
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace ttservice {
+
+// Base of every record. Counts live instances per kind for the object viewer.
+class IData
+{
+public:
+    explicit IData(const char* kind);
+    IData(const IData& other);
+    IData& operator=(const IData& other) = default;
+    virtual ~IData();
+
+    virtual std::string getKey() const { return key; }
+    const char* kind() const { return kindName; }
+
+    std::string key;
+    QVariantMap fields; // display fields by column key
+
+    // Live and total constructions of each kind, for diagnostics.
+    struct Counts
+    {
+        long long constructed = 0;
+        long long destructed = 0;
+    };
+    static std::vector<std::pair<std::string, Counts>> counts();
+
+private:
+    const char* kindName;
+};
+
+// One trading account.
+class CAccountInfo : public IData
+{
+public:
+    CAccountInfo() : IData("CAccountInfo") {}
+    QString name;        // display name
+    int brokerType = 0;  // which trade types it serves, see TC::isBrokerTypeMatchTradeType
+    int secondaryTypeCode = 0;
+    int traderTypes = 0; // the trade types the account serves
+};
+using CAccountInfoPtr = boost::shared_ptr<CAccountInfo>;
+
+// A command (instruction) to execute.
+class COrderCommand : public IData
+{
+public:
+    COrderCommand() : IData("COrderCommand") {}
+    int commandId = 0;
+    int traderType = 0;
+    std::vector<std::string> accountKeys;
+    QString instrument;
+    int operation = 0;
+    double volume = 0;
+    double price = 0;
+};
+using COrderCommandPtr = boost::shared_ptr<COrderCommand>;
+
+// An order as the trade service reports it.
+class COrderDetail : public IData
+{
+public:
+    COrderDetail() : IData("COrderDetail") {}
+    std::string accountKey;
+    int traderType = 0;
+    bool running = false;
+};
+using COrderDetailPtr = boost::shared_ptr<COrderDetail>;
+
+// A message of one of the sixteen categories.
+class CMessage : public IData
+{
+public:
+    CMessage() : IData("CMessage") {}
+    int messageId = 0;
+    int category = 0;
+    int level = 2; // 0 urgent, 1 important, 2 normal
+    QString title;
+    QString content;
+};
+using CMessagePtr = boost::shared_ptr<CMessage>;
+
+// A futures hedge parameter pair.
+class CFutureHedgeParamPair : public IData
+{
+public:
+    CFutureHedgeParamPair() : IData("CFutureHedgeParamPair") {}
+    QString first;
+    QString second;
+    double ratio = 1.0;
+};
+
+} // namespace ttservice
+
+namespace TC {
+
+// An account of the user configuration.
+class CAccount : public ttservice::CAccountInfo
+{
+public:
+    ttservice::CAccountInfoPtr toInfo() const { return boost::make_shared<ttservice::CAccountInfo>(*this); }
+};
+using CAccountPtr = boost::shared_ptr<CAccount>;
+
+} // namespace TC
+
+Q_DECLARE_METATYPE(ttservice::CAccountInfo)
+Q_DECLARE_METATYPE(ttservice::CAccountInfoPtr)
+Q_DECLARE_METATYPE(ttservice::COrderCommandPtr)
+Q_DECLARE_METATYPE(ttservice::CMessagePtr)
+Q_DECLARE_METATYPE(ttservice::CFutureHedgeParamPair)

@@ -1,0 +1,146 @@
+#pragma once
+// Base widgets of the framework: event widgets, top-level windows with their
+// own frame, buttons and the widget lists that lay out window content.
+
+#include "platform/widgets/EventWidget.h"
+
+#include <QBoxLayout>
+#include <QRect>
+#include <QSplitter>
+#include <QToolButton>
+#include <QWidget>
+
+namespace GK {
+
+// A plain event widget that can be marked active (the dock system's focus frame).
+class CBaseWidget : public CEventWidgetT<QWidget>
+{
+    Q_OBJECT
+public:
+    explicit CBaseWidget(QWidget* parent = nullptr);
+    explicit CBaseWidget(const QString& text, QWidget* parent = nullptr);
+
+    bool isActive() const { return m_active; }
+    virtual void setActive(bool active, bool notify = true);
+    QString text() const { return m_text; }
+
+Q_SIGNALS:
+    void sigActiveChanged(bool active);
+
+private:
+    QString m_text;
+    bool m_active = false;
+};
+
+// A top-level window that knows its screen and shown state, and can be put
+// back on a screen that exists.
+class CBaseWindow : public CEventWidgetT<QWidget>
+{
+    Q_OBJECT
+public:
+    explicit CBaseWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    // Whether the window is shown (not hidden, not minimised).
+    bool shown() const;
+    bool maximized() const;
+    // The index of the screen that holds the window's centre.
+    int currentScreen() const;
+    // Shows the window maximised on screen `screen` (-1: the primary screen).
+    virtual void showInScreen(int screen);
+    // Shows the window with `rect`, moved onto an existing screen and cut to a usable size.
+    virtual void showInRect(const QRect& rect);
+    // The rectangle `rect` brought onto the screen that holds most of it, or the primary screen.
+    static QRect fitToScreens(const QRect& rect, const QSize& minimum = QSize(320, 240));
+};
+
+// A frameless top-level window with its own title area: it can be moved by
+// its title area, resized by its border and maximised; subclasses place
+// their content in resetLayout().
+class CCustomWindow : public CBaseWindow
+{
+    Q_OBJECT
+public:
+    explicit CCustomWindow(int titleHeight, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    int titleHeight() const { return m_titleHeight; }
+    int borderMargin() const;
+    void toggleMaximized();
+
+protected:
+    // Lays out the content for the window size `size`.
+    virtual void resetLayout(QSize size);
+    // Whether a press at `pos` (window coordinates) may move the window.
+    virtual bool isMoveArea(const QPoint& pos) const;
+
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Qt::Edges edgesAt(const QPoint& pos) const;
+    int m_titleHeight;
+};
+
+// A flat tool button with an icon from the theme, a tool tip and a button id;
+// a click raises the UI event 5 with the id.
+class CPushButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit CPushButton(int id, const QString& imageKey, QWidget* parent = nullptr);
+    int buttonId() const { return m_id; }
+    void setImage(const QString& imageKey);
+    QString image() const { return m_imageKey; }
+
+private:
+    int m_id;
+    QString m_imageKey;
+};
+
+// A row or column of widgets: fixed ones at their size, stretch ones sharing the rest.
+class CWidgetList : public CBaseWidget
+{
+    Q_OBJECT
+public:
+    explicit CWidgetList(Qt::Orientation orientation, QWidget* parent = nullptr);
+    void addFixedWidget(QWidget* widget);
+    void addStretchWidget(QWidget* widget, int stretch);
+    void insertFixedWidget(int index, QWidget* widget);
+    void removeWidget(QWidget* widget);
+    void clear();
+    QWidget* widgetAt(int index) const;
+    int count() const;
+    void setSpacing(int spacing);
+    void setMargins(int margins);
+
+private:
+    QBoxLayout* m_layout;
+};
+
+// Like CWidgetList, but the user can drag the borders between the widgets.
+class CDragWidgetList : public CBaseWidget
+{
+    Q_OBJECT
+public:
+    explicit CDragWidgetList(Qt::Orientation orientation, QWidget* parent = nullptr);
+    void addFixedWidget(QWidget* widget);
+    void addStretchWidget(QWidget* widget, int stretch);
+    void insertFixedWidget(int index, QWidget* widget);
+    void removeWidget(QWidget* widget);
+    void clear();
+    QWidget* widgetAt(int index) const;
+    int count() const;
+    void updateLength();
+    void setDragEnabled(bool enabled);
+    void setSplitterColor(const QColor& color);
+    QSplitter* splitter() const { return m_splitter; }
+
+private:
+    QSplitter* m_splitter;
+    bool m_dragEnabled = true;
+};
+
+} // namespace GK

@@ -1,0 +1,53 @@
+#pragma once
+// Theme resources by key: colours, fonts, sizes and icons, read from a base
+// file plus one small file per theme ("new", "skyblue", "dark"). An unknown
+// key gives a Qt warning and a visible fallback. Icons are single-colour SVGs
+// tinted by the theme.
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QIcon>
+#include <QObject>
+#include <QPixmap>
+#include <QStringList>
+
+namespace GK {
+
+class CUiResource : public QObject
+{
+    Q_OBJECT
+public:
+    static CUiResource* instance();
+
+    static QStringList themeNames(); // "new", "skyblue", "dark"
+    QString theme() const { return m_theme; }
+    // Loads and applies a theme (palette and style of the application); false for an unknown name.
+    bool setTheme(const QString& name);
+
+    QColor getColor(const QString& key) const;
+    QFont getFont(const QString& key) const;
+    int getSize(const QString& key) const;
+    // An icon key names an SVG in the icon folder and, optionally, its tint.
+    QIcon getIcon(const QString& key) const;
+    QPixmap getPixmap(const QString& key, const QSize& size) const;
+    bool hasKey(const QString& key) const;
+
+Q_SIGNALS:
+    void sigThemeChanged(const QString& name);
+
+private:
+    CUiResource();
+    bool load(const QString& name);
+    QString m_theme;
+    QHash<QString, QColor> m_colors;
+    QHash<QString, QFont> m_fonts;
+    QHash<QString, int> m_sizes;
+    QHash<QString, QString> m_images; // key -> "icon[:colour key]"
+    mutable QHash<QString, QIcon> m_iconCache;
+};
+
+// Centres a w x h rectangle on `reference`.
+QRect centerRect(const QRect& reference, int width, int height);
+
+} // namespace GK

@@ -1,0 +1,59 @@
+#pragma once
+// The one test fixture: a private data folder, a profile loaded into the user
+// configuration, and helpers to wait on conditions and answer modal dialogs.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+namespace casement::test {
+
+void installMessageHandler();
+void prepareApplication();
+int finish(int result);
+
+// Warnings seen since the last call that the handler allowed (for tests that expect one).
+QStringList takeAllowedWarnings();
+// Expects one warning containing `text` during the fixture's test; it then does not fail the test.
+void expectWarning(const QString& text);
+// Fails the running test for every expected warning that did not come.
+void checkExpectedWarnings();
+
+// Processes events until `condition` holds or `timeoutMs` passes; false on time-out.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// The path of a file of the source tree (fixtures, profiles).
+QString sourcePath(const QString& relative);
+
+// Lines written to the logs while the capture lives.
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    QStringList lines() const;
+    bool contains(const QString& text) const;
+
+private:
+    int m_sink;
+    std::shared_ptr<QStringList> m_lines;
+};
+
+class CasementTest : public ::testing::Test
+{
+protected:
+    // Loads `profile` ("trader" unless a test calls useProfile before SetUp ends).
+    void SetUp() override;
+    void TearDown() override;
+    void loadProfile(const QString& profile);
+    QString dataDir() const { return m_dir->path(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+} // namespace casement::test

@@ -1,0 +1,21 @@
+// Test entry point: one QApplication per process, Qt warnings turned into
+// failures (but for what the platform plug-ins say of themselves).
+
+#include "support/Fixture.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+#ifndef CASEMENT_REAL_DISPLAY
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    casement::test::installMessageHandler();
+    QApplication app(argc, argv);
+    casement::test::prepareApplication();
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    return casement::test::finish(result);
+}
