@@ -31,7 +31,8 @@ bool parseRelaunch(const QString& argument, Options* options, QString* error)
 
 } // namespace
 
-bool parseOptions(const QStringList& arguments, const QStringList& environment, Options* options, QString* error)
+bool parseOptions(const QStringList& arguments, const QStringList& environment, Options* options,
+                  QString* error)
 {
     bool profileGiven = false;
     bool dataDirGiven = false;

@@ -11,7 +11,7 @@ namespace casement {
 struct Options
 {
     QString profile = QStringLiteral("trader");
-    QString dataDir;         // empty: the user's standard data folder
+    QString dataDir; // empty: the user's standard data folder
     bool help = false;
     bool version = false;
     bool relaunch = false;   // started by the automatic restart
@@ -25,7 +25,8 @@ inline constexpr const char* kDataDirEnv = "CASEMENT_DATA_DIR";
 
 // Parses the arguments after the program name. On failure returns false and sets
 // `error` to one line naming the cause.
-bool parseOptions(const QStringList& arguments, const QStringList& environment, Options* options, QString* error);
+bool parseOptions(const QStringList& arguments, const QStringList& environment, Options* options,
+                  QString* error);
 
 QString usageText();
 

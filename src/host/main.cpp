@@ -3,4 +3,7 @@
 
 #include "host/Host.h"
 
-int main(int argc, char** argv) { return casement::runHost(argc, argv); }
+int main(int argc, char** argv)
+{
+    return casement::runHost(argc, argv);
+}

@@ -66,7 +66,10 @@ void handler(QtMsgType type, const QMessageLogContext&, const QString& text)
 
 } // namespace
 
-void installMessageHandler() { qInstallMessageHandler(handler); }
+void installMessageHandler()
+{
+    qInstallMessageHandler(handler);
+}
 
 void prepareApplication()
 {
@@ -74,7 +77,10 @@ void prepareApplication()
     QCoreApplication::setApplicationName("casement-tests");
 }
 
-int finish(int result) { return result; }
+int finish(int result)
+{
+    return result;
+}
 
 void checkExpectedWarnings()
 {
@@ -111,21 +117,31 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
-QString sourcePath(const QString& relative) { return QDir(CASEMENT_SOURCE_DIR).filePath(relative); }
+QString sourcePath(const QString& relative)
+{
+    return QDir(CASEMENT_SOURCE_DIR).filePath(relative);
+}
 
 LogCapture::LogCapture() : m_lines(std::make_shared<QStringList>())
 {
     auto lines = m_lines;
     auto mutex = std::make_shared<QMutex>();
-    m_sink = utils::CLogCenter::addSink([lines, mutex](int, const std::string& logger, const std::string& line) {
-        QMutexLocker lock(mutex.get());
-        lines->append(QString::fromStdString(logger + " " + line));
-    });
+    m_sink =
+        utils::CLogCenter::addSink([lines, mutex](int, const std::string& logger, const std::string& line) {
+            QMutexLocker lock(mutex.get());
+            lines->append(QString::fromStdString(logger + " " + line));
+        });
 }
 
-LogCapture::~LogCapture() { utils::CLogCenter::removeSink(m_sink); }
+LogCapture::~LogCapture()
+{
+    utils::CLogCenter::removeSink(m_sink);
+}
 
-QStringList LogCapture::lines() const { return *m_lines; }
+QStringList LogCapture::lines() const
+{
+    return *m_lines;
+}
 
 bool LogCapture::contains(const QString& text) const
 {

@@ -29,14 +29,20 @@ void count(const char* kind, bool constructed)
 
 } // namespace
 
-IData::IData(const char* kind) : kindName(kind) { count(kindName, true); }
+IData::IData(const char* kind) : kindName(kind)
+{
+    count(kindName, true);
+}
 
 IData::IData(const IData& other) : key(other.key), fields(other.fields), kindName(other.kindName)
 {
     count(kindName, true);
 }
 
-IData::~IData() { count(kindName, false); }
+IData::~IData()
+{
+    count(kindName, false);
+}
 
 std::vector<std::pair<std::string, IData::Counts>> IData::counts()
 {

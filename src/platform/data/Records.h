@@ -8,9 +8,9 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <atomic>
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -48,8 +48,8 @@ class CAccountInfo : public IData
 {
 public:
     CAccountInfo() : IData("CAccountInfo") {}
-    QString name;        // display name
-    int brokerType = 0;  // which trade types it serves, see TC::isBrokerTypeMatchTradeType
+    QString name;       // display name
+    int brokerType = 0; // which trade types it serves, see TC::isBrokerTypeMatchTradeType
     int secondaryTypeCode = 0;
     int traderTypes = 0; // the trade types the account serves
 };

@@ -35,7 +35,10 @@ double clock()
     return double(s.started.nsecsElapsed()) / 1e9;
 }
 
-double clockMSec() { return clock() * 1000.0; }
+double clockMSec()
+{
+    return clock() * 1000.0;
+}
 
 QDateTime currentDateTime()
 {
@@ -51,14 +54,20 @@ int dateToInt(const QDate& date)
     return date.isValid() ? date.year() * 10000 + date.month() * 100 + date.day() : 0;
 }
 
-QDate intToDate(int yyyymmdd) { return QDate(yyyymmdd / 10000, (yyyymmdd / 100) % 100, yyyymmdd % 100); }
+QDate intToDate(int yyyymmdd)
+{
+    return QDate(yyyymmdd / 10000, (yyyymmdd / 100) % 100, yyyymmdd % 100);
+}
 
 int timeToInt(const QTime& time)
 {
     return time.isValid() ? time.hour() * 10000 + time.minute() * 100 + time.second() : -1;
 }
 
-QTime intToTime(int hhmmss) { return QTime(hhmmss / 10000, (hhmmss / 100) % 100, hhmmss % 100); }
+QTime intToTime(int hhmmss)
+{
+    return QTime(hhmmss / 10000, (hhmmss / 100) % 100, hhmmss % 100);
+}
 
 void CClock::set(double seconds)
 {

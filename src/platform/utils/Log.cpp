@@ -94,7 +94,8 @@ void CLogCenter::configure(const QString& dir)
     QDir().mkpath(dir);
     log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
     root->removeAllAppenders();
-    root->addAppender(rollingFile(QDir(dir).filePath("casement.log"), "%d{yyyy-MM-dd HH:mm:ss.SSS} %-5p %t %m%n"));
+    root->addAppender(
+        rollingFile(QDir(dir).filePath("casement.log"), "%d{yyyy-MM-dd HH:mm:ss.SSS} %-5p %t %m%n"));
     root->setLevel(log4cxx::Level::getDebug());
     log4cxx::LoggerPtr dbg = log4cxx::Logger::getLogger("TTDbgFile");
     dbg->setAdditivity(false);
@@ -102,7 +103,10 @@ void CLogCenter::configure(const QString& dir)
     dbg->addAppender(rollingFile(QDir(dir).filePath("debug.log"), "%d{yyyy-MM-dd HH:mm:ss.SSS} %t %m%n"));
 }
 
-bool CLogCenter::logEnabled(int level) { return level >= state().level.load(std::memory_order_relaxed); }
+bool CLogCenter::logEnabled(int level)
+{
+    return level >= state().level.load(std::memory_order_relaxed);
+}
 
 bool CLogCenter::fileLogEnabled(int category)
 {
@@ -110,7 +114,10 @@ bool CLogCenter::fileLogEnabled(int category)
     return state().categories.count(category) > 0;
 }
 
-void CLogCenter::setLevel(int level) { state().level = level; }
+void CLogCenter::setLevel(int level)
+{
+    state().level = level;
+}
 
 void CLogCenter::setFileCategoryEnabled(int category, bool on)
 {
@@ -139,7 +146,8 @@ void CLogCenter::write(int level, const void* object, const char* prettyFunction
 {
     char address[32];
     std::snprintf(address, sizeof address, "%p", object);
-    dispatch(level, "casement", std::string("[") + address + "] [" + qualifiedFunctionName(prettyFunction) + "] " + text);
+    dispatch(level, "casement",
+             std::string("[") + address + "] [" + qualifiedFunctionName(prettyFunction) + "] " + text);
 }
 
 void CLogCenter::writeDbgFile(int category, const std::string& text)

@@ -72,7 +72,10 @@ template <typename... Args> std::string formatLine(const char* text, const Args&
     return f.str();
 }
 std::string formatPrintf(const char* text, ...) __attribute__((format(printf, 1, 2)));
-inline const void* objectOf(const void* object) { return object; }
+inline const void* objectOf(const void* object)
+{
+    return object;
+}
 } // namespace detail
 
 } // namespace utils

@@ -60,7 +60,8 @@ class CCustomWindow : public CBaseWindow
 {
     Q_OBJECT
 public:
-    explicit CCustomWindow(int titleHeight, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    explicit CCustomWindow(int titleHeight, QWidget* parent = nullptr,
+                           Qt::WindowFlags flags = Qt::WindowFlags());
 
     int titleHeight() const { return m_titleHeight; }
     int borderMargin() const;

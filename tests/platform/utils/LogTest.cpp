@@ -1,5 +1,5 @@
-#include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
+#include "platform/utils/Clock.h"
 #include "support/Fixture.h"
 
 #include <gtest/gtest.h>
