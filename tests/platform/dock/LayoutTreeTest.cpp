@@ -75,44 +75,24 @@ TEST(LayoutTree, DamagedTreeKeepsWhatIsSound)
 
 TEST(LayoutTree, AbsurdDepthAndWidthAreCut)
 {
-    QJsonObject deep{{"pages", QJsonArray{QJsonObject{{"panel", "odr"}}}}};
+    auto holder = [](const char* key) {
+        return QJsonObject{{"pages", QJsonArray{QJsonObject{{"panel", key}}}}};
+    };
+    QJsonObject deep = holder("odr");
     for (int i = 0; i < 200; ++i)
-        deep = QJsonObject
-        {
-            {"split", "h"},
-            {
-                "children", QJsonArray
-                {
-                    deep, QJsonObject
-                    {
-                        {
-                            "pages", QJsonArray
-                            {
-                                QJsonObject
-                                {
-                                    {
-                                        "panel", "pst"
-                                    }
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-        }
-};
-QStringList problems;
-auto tree = ILayoutElement::fromJson(deep, &problems);
-ASSERT_TRUE(tree); // the shallow holders survive
-EXPECT_TRUE(problems.join('\n').contains("deeper"));
+        deep = QJsonObject{{"split", "h"}, {"children", QJsonArray{deep, holder("pst")}}};
+    QStringList problems;
+    auto tree = ILayoutElement::fromJson(deep, &problems);
+    ASSERT_TRUE(tree); // the shallow holders survive
+    EXPECT_TRUE(problems.join('\n').contains("deeper"));
 
-QJsonArray many;
-for (int i = 0; i < 500; ++i)
-    many.append(QJsonObject{{"panel", "odr"}});
-auto wide = ILayoutElement::fromJson(QJsonObject{{"pages", many}});
-ASSERT_TRUE(wide);
-EXPECT_EQ(static_cast<const CLayoutPages&>(*wide).pages.size(), ILayoutElement::kMaxPages);
+    QJsonArray many;
+    for (int i = 0; i < 500; ++i)
+        many.append(QJsonObject{{"panel", "odr"}});
+    auto wide = ILayoutElement::fromJson(QJsonObject{{"pages", many}});
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(static_cast<const CLayoutPages&>(*wide).pages.size(), ILayoutElement::kMaxPages);
 
-EXPECT_FALSE(ILayoutElement::fromJson(QJsonObject{}));
-EXPECT_FALSE(ILayoutElement::fromJson(QJsonObject{{"pages", QJsonArray{}}}));
+    EXPECT_FALSE(ILayoutElement::fromJson(QJsonObject{}));
+    EXPECT_FALSE(ILayoutElement::fromJson(QJsonObject{{"pages", QJsonArray{}}}));
 }
