@@ -172,7 +172,11 @@ TEST(DockDrag, OutToAFloatingWindowAndBack)
     QSignalSpy removed(manager, &GK::CDockWindowManager::sigDelWindow);
     CDockWidget* left = host.holder(0);
     GK::IDockableWidget* dal = left->widgetAt(1);
-    const QPoint outside = host.window.mapToGlobal(QPoint(1200, 300));
+    // The offscreen screen is 800 by 600: float beside and below the host, still on it.
+    host.window.setGeometry(0, 0, 400, 300);
+    host.panel->setGeometry(host.window.rect());
+    QCoreApplication::processEvents();
+    const QPoint outside(500, 450);
     ASSERT_TRUE(CDockDrag::begin(left, 1));
     CDockDrag::moveTo(outside);
     EXPECT_EQ(CDockDrag::targetAt(outside).area, Area::Float);
@@ -188,7 +192,7 @@ TEST(DockDrag, OutToAFloatingWindowAndBack)
     EXPECT_TRUE(window->dockPanel()->checkTree().isEmpty());
     // Floating its only tab again just moves the window.
     auto* floatingHolder = window->dockPanel()->getAllDockWidget().value(0);
-    const QPoint further(window->geometry().right() + 80, outside.y());
+    const QPoint further(100, 520);
     ASSERT_TRUE(dragTo(floatingHolder, 0, further));
     EXPECT_EQ(added.count(), 1);
     EXPECT_TRUE(window->geometry().contains(further));
