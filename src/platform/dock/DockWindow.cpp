@@ -120,7 +120,8 @@ void CDockWindow::buildTitleBar(const QString& icon)
     row->setSpacing(gap);
     auto* iconLabel = new QLabel(m_titleBar);
     const int edge = fontMetrics().height();
-    const QPixmap pixmap = icon.isEmpty() ? QPixmap() : CUiResource::instance()->getPixmap(icon, QSize(edge, edge));
+    const QPixmap pixmap =
+        icon.isEmpty() ? QPixmap() : CUiResource::instance()->getPixmap(icon, QSize(edge, edge));
     iconLabel->setPixmap(pixmap);
     iconLabel->setVisible(!pixmap.isNull());
     m_titleLabel = new QLabel(windowTitle(), m_titleBar);
