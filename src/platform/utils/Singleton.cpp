@@ -7,9 +7,10 @@ namespace utils::detail {
 
 void*& singletonSlot(const std::type_info& type)
 {
-    // Keyed by name: type_info objects may differ between shared objects.
-    static std::map<std::string, void*> objects;
-    return objects[type.name()];
+    // Keyed by name: type_info objects may differ between shared objects. Never
+    // destroyed, so that the objects stay reachable until the process ends.
+    static auto* objects = new std::map<std::string, void*>();
+    return (*objects)[type.name()];
 }
 
 } // namespace utils::detail
