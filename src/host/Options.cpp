@@ -58,22 +58,15 @@ bool parseOptions(const QStringList& arguments, const QStringList& environment, 
             options->help = true;
         } else if (arg == "--version") {
             options->version = true;
-        } else if (takeValue("--profile")) {
+        } else if (takeValue("--profile") || takeValue("--data-dir")) {
             if (value.isEmpty()) {
                 if (error->isEmpty())
-                    *error = QStringLiteral("option --profile needs a value");
+                    *error = QStringLiteral("option %1 needs a value").arg(arg.section('=', 0, 0));
                 return false;
             }
-            options->profile = value;
-            profileGiven = true;
-        } else if (takeValue("--data-dir")) {
-            if (value.isEmpty()) {
-                if (error->isEmpty())
-                    *error = QStringLiteral("option --data-dir needs a value");
-                return false;
-            }
-            options->dataDir = value;
-            dataDirGiven = true;
+            const bool profile = arg.startsWith("--profile");
+            (profile ? options->profile : options->dataDir) = value;
+            (profile ? profileGiven : dataDirGiven) = true;
         } else if (arg.startsWith('-')) {
             *error = QStringLiteral("unknown option %1").arg(arg);
             return false;

@@ -14,28 +14,6 @@ namespace GK {
 
 namespace {
 
-// Missing, non-finite or non-positive shares count as the average of the sound ones; the result adds up to 1.
-QVector<double> saneShares(QVector<double> shares, int count)
-{
-    shares.resize(count);
-    double sum = 0;
-    int sound = 0;
-    for (double s : shares) {
-        if (std::isfinite(s) && s > 0 && s < 1e6) {
-            sum += s;
-            ++sound;
-        }
-    }
-    const double fill = sound ? sum / sound : 1.0;
-    for (double& s : shares)
-        if (!(std::isfinite(s) && s > 0 && s < 1e6))
-            s = fill;
-    const double total = std::accumulate(shares.begin(), shares.end(), 0.0);
-    for (double& s : shares)
-        s = total > 0 ? s / total : 1.0 / count;
-    return shares;
-}
-
 // A splitter that tells its container once it has been given a size.
 class CDockSplitter : public QSplitter
 {
@@ -99,7 +77,7 @@ void CDockContainer::insertWithShare(int index, IDockElement* element, double sh
     shares.insert(index, share);
     m_splitter->insertWidget(index, element);
     element->show();
-    m_pendingFactors = saneShares(shares, count());
+    m_pendingFactors = saneFactors(shares, count());
     updateHandles();
     applyFactors();
 }
@@ -112,7 +90,7 @@ void CDockContainer::takeElement(IDockElement* element)
     element->hide();
     element->setParent(nullptr);
     m_pendingFactors.removeAt(index);
-    m_pendingFactors = saneShares(m_pendingFactors, count());
+    m_pendingFactors = saneFactors(m_pendingFactors, count());
     applyFactors();
 }
 
@@ -144,13 +122,13 @@ int CDockContainer::indexOf(IDockElement* element) const
 
 void CDockContainer::adjustLengthsByFactors(const QVector<double>& factors)
 {
-    m_pendingFactors = saneShares(factors, count());
+    m_pendingFactors = saneFactors(factors, count());
     applyFactors();
 }
 
 QVector<double> CDockContainer::factors() const
 {
-    return saneShares(m_pendingFactors, count());
+    return saneFactors(m_pendingFactors, count());
 }
 
 void CDockContainer::applyFactors()
@@ -178,7 +156,7 @@ void CDockContainer::readFactorsFromSizes()
     QVector<double> shares;
     for (int size : sizes)
         shares << double(size);
-    m_pendingFactors = saneShares(shares, count());
+    m_pendingFactors = saneFactors(shares, count());
 }
 
 void CDockContainer::updateHandles()
@@ -252,7 +230,7 @@ std::unique_ptr<ILayoutElement> CDockContainer::toConfig() const
         return nullptr;
     if (stored->children.size() == 1)
         return std::move(stored->children.front());
-    stored->factors = saneShares(kept, int(stored->children.size()));
+    stored->factors = saneFactors(kept, int(stored->children.size()));
     return stored;
 }
 

@@ -8,13 +8,6 @@
 
 namespace GK {
 
-namespace {
-
-constexpr int kMaxKeyLength = 64;
-constexpr int kMaxParamLength = 64 * 1024;
-
-// Shares of `count` children: non-finite, negative or zero shares count as the
-// average of the sound ones; the result adds up to 1.
 QVector<double> saneFactors(QVector<double> factors, int count)
 {
     factors.resize(count);
@@ -32,9 +25,14 @@ QVector<double> saneFactors(QVector<double> factors, int count)
             f = fill;
     const double total = std::accumulate(factors.begin(), factors.end(), 0.0);
     for (double& f : factors)
-        f /= total;
+        f = total > 0 ? f / total : 1.0 / count;
     return factors;
 }
+
+namespace {
+
+constexpr int kMaxKeyLength = 64;
+constexpr int kMaxParamLength = 64 * 1024;
 
 bool saneKey(const QString& key)
 {

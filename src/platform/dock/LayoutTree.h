@@ -78,6 +78,10 @@ public:
     QVector<double> factors;
 };
 
+// Shares of `count` parts: missing, non-finite or non-positive shares count as the
+// average of the sound ones; the result adds up to 1.
+QVector<double> saneFactors(QVector<double> factors, int count);
+
 // A shared, immutable stored tree: what layout records hold.
 using CLayoutTreePtr = std::shared_ptr<const ILayoutElement>;
 
