@@ -5,6 +5,8 @@
 #include "platform/widgets/EventWidget.h"
 
 #include <QBoxLayout>
+#include <QHash>
+#include <QList>
 #include <QRect>
 #include <QSplitter>
 #include <QToolButton>
@@ -51,6 +53,9 @@ public:
     virtual void showInRect(const QRect& rect);
     // The rectangle `rect` brought onto the screen that holds most of it, or the primary screen.
     static QRect fitToScreens(const QRect& rect, const QSize& minimum = QSize(320, 240));
+    // The same against given available screen areas, `primary` indexing the primary one.
+    static QRect fitToScreens(const QRect& rect, const QList<QRect>& screens, int primary,
+                              const QSize& minimum);
 };
 
 // A frameless top-level window with its own title area: it can be moved by
@@ -66,6 +71,8 @@ public:
     int titleHeight() const { return m_titleHeight; }
     int borderMargin() const;
     void toggleMaximized();
+    // The edges that a press at `pos` (window coordinates) would resize; none while maximised.
+    Qt::Edges edgesAt(const QPoint& pos) const;
 
 protected:
     // Lays out the content for the window size `size`.
@@ -77,12 +84,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Qt::Edges edgesAt(const QPoint& pos) const;
+    void updateCursor(const QPoint& pos);
     int m_titleHeight;
+    // A press in the move area starts a move only once the pointer travels, so
+    // that clicks and double-clicks on the title stay clicks.
+    bool m_movePending = false;
+    bool m_manualMove = false;
+    QPoint m_pressGlobal;
+    QPoint m_pressTopLeft;
 };
 
 // A flat tool button with an icon from the theme, a tool tip and a button id;
@@ -95,8 +109,10 @@ public:
     int buttonId() const { return m_id; }
     void setImage(const QString& imageKey);
     QString image() const { return m_imageKey; }
+    QSize sizeHint() const override;
 
 private:
+    void reloadIcon();
     int m_id;
     QString m_imageKey;
 };
@@ -138,10 +154,19 @@ public:
     void setDragEnabled(bool enabled);
     void setSplitterColor(const QColor& color);
     QSplitter* splitter() const { return m_splitter; }
+    bool isDragEnabled() const { return m_dragEnabled; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void applyDragEnabled();
+    void applyLengths();
+    void storeFixedLengths();
     QSplitter* m_splitter;
     bool m_dragEnabled = true;
+    QHash<QWidget*, int> m_stretch;     // 0 for a fixed widget
+    QHash<QWidget*, int> m_fixedLength; // what a fixed widget keeps when the list resizes
 };
 
 } // namespace GK

@@ -1,12 +1,142 @@
-// Placeholder until the theme files land: every key answers a neutral value.
+// Theme resources: the base file names every key with the look of "new";
+// a theme file overrides only what differs. A colour may name another
+// colour ("@clr_accent"), so a theme changes a handful of core colours and
+// the rest follows.
 #include "platform/widgets/UiResource.h"
 
-#include "platform/utils/Singleton.h"
+#include "platform/utils/Log.h"
+#include "platform/widgets/Style.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIconEngine>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
 #include <QPalette>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QWidget>
+
+#include <cmath>
 
 namespace GK {
+
+namespace {
+
+const char* const kSections[] = {"colors", "fonts", "sizes", "images"};
+const char kDefaultTint[] = "clr_icon";
+const char kHoverTint[] = "clr_icon_hover";
+const char kDisabledTint[] = "clr_icon_disabled";
+const int kMissingSize = 16;
+
+QJsonObject readJson(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("theme file %s cannot be read", qPrintable(path));
+        return {};
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!doc.isObject())
+        qWarning("theme file %s: %s", qPrintable(path), qPrintable(error.errorString()));
+    return doc.object();
+}
+
+QString iconPath(const QString& icon)
+{
+    return QStringLiteral(":/icons/%1.svg").arg(icon);
+}
+
+// An SVG drawn in `currentColor`, rendered in the tint of each icon mode, at
+// whatever pixel size is asked for: sharp at every device pixel ratio.
+class CTintedIconEngine : public QIconEngine
+{
+public:
+    CTintedIconEngine(QByteArray svg, QColor normal, QColor active, QColor disabled)
+        : m_svg(std::move(svg)), m_normal(normal), m_active(active), m_disabled(disabled)
+    {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        render(painter, rect, mode);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(mode);
+        auto it = m_cache.constFind(key);
+        if (it != m_cache.constEnd())
+            return *it;
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        render(&painter, QRect(QPoint(0, 0), size), mode);
+        painter.end();
+        m_cache.insert(key, pixmap);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override
+    {
+        return new CTintedIconEngine(m_svg, m_normal, m_active, m_disabled);
+    }
+    QString key() const override { return QStringLiteral("casement-tinted-svg"); }
+
+private:
+    QColor tint(QIcon::Mode mode) const
+    {
+        if (mode == QIcon::Disabled)
+            return m_disabled;
+        return mode == QIcon::Active ? m_active : m_normal;
+    }
+
+    void render(QPainter* painter, const QRect& rect, QIcon::Mode mode) const
+    {
+        const QColor colour = tint(mode);
+        QByteArray svg = m_svg;
+        svg.replace("currentColor", colour.name(QColor::HexRgb).toLatin1());
+        QSvgRenderer renderer(svg);
+        QRectF target = rect;
+        // Icons keep their square; fills (backgrounds, separators) stretch.
+        if (!svg.contains("preserveAspectRatio=\"none\"")) {
+            const qreal side = qMin(rect.width(), rect.height());
+            target = QRectF(rect.x() + (rect.width() - side) / 2.0, rect.y() + (rect.height() - side) / 2.0,
+                            side, side);
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setOpacity(painter->opacity() * colour.alphaF());
+        renderer.render(painter, target);
+        painter->restore();
+    }
+
+    QByteArray m_svg;
+    QColor m_normal, m_active, m_disabled;
+    QHash<QString, QPixmap> m_cache;
+};
+
+QColor parseColor(const QHash<QString, QString>& raw, const QString& key, int depth = 0)
+{
+    const QString value = raw.value(key);
+    if (value.startsWith('@')) {
+        const QString target = value.mid(1);
+        if (depth > 8 || !raw.contains(target)) {
+            qWarning("theme colour %s refers to unknown colour %s", qPrintable(key), qPrintable(target));
+            return CUiResource::missingColor();
+        }
+        return parseColor(raw, target, depth + 1);
+    }
+    const QColor colour(value);
+    if (!colour.isValid()) {
+        qWarning("theme colour %s has no valid value: %s", qPrintable(key), qPrintable(value));
+        return CUiResource::missingColor();
+    }
+    return colour;
+}
+
+} // namespace
 
 CUiResource* CUiResource::instance()
 {
@@ -14,43 +144,186 @@ CUiResource* CUiResource::instance()
     return resource;
 }
 
-CUiResource::CUiResource() : m_theme("new") {}
+CUiResource::CUiResource()
+{
+    load(themeNames().first());
+}
 
 QStringList CUiResource::themeNames()
 {
     return {"new", "skyblue", "dark"};
 }
+
 bool CUiResource::setTheme(const QString& name)
 {
-    return themeNames().contains(name);
-}
-bool CUiResource::load(const QString&)
-{
+    if (!themeNames().contains(name)) {
+        TLOG_ERROR("unknown theme %1%", name);
+        return false;
+    }
+    if (name != m_theme || !m_applied)
+        load(name);
+    apply();
+    TLOG_INFO("theme %1% applied", name);
+    Q_EMIT sigThemeChanged(name);
     return true;
 }
-QColor CUiResource::getColor(const QString&) const
+
+bool CUiResource::load(const QString& name)
 {
-    return QApplication::palette().color(QPalette::Text);
-}
-QFont CUiResource::getFont(const QString&) const
-{
-    return QApplication::font();
-}
-int CUiResource::getSize(const QString&) const
-{
-    return 24;
-}
-QIcon CUiResource::getIcon(const QString&) const
-{
-    return QIcon();
-}
-QPixmap CUiResource::getPixmap(const QString&, const QSize&) const
-{
-    return QPixmap();
-}
-bool CUiResource::hasKey(const QString&) const
-{
+    const QJsonObject base = readJson(QStringLiteral(":/themes/base.json"));
+    const QJsonObject theme = readJson(QStringLiteral(":/themes/%1.json").arg(name));
+    if (base.isEmpty())
+        return false;
+
+    // Merge: a theme may only override what the base names, so a misspelt key is caught here.
+    QJsonObject merged[4];
+    for (int i = 0; i < 4; ++i) {
+        merged[i] = base.value(kSections[i]).toObject();
+        const QJsonObject overrides = theme.value(kSections[i]).toObject();
+        for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+            if (!merged[i].contains(it.key()))
+                qWarning("theme %s overrides %s, which the base does not name", qPrintable(name),
+                         qPrintable(it.key()));
+            merged[i].insert(it.key(), it.value());
+        }
+    }
+    for (const QString& key : theme.keys())
+        if (!base.contains(key))
+            qWarning("theme %s has an unknown section %s", qPrintable(name), qPrintable(key));
+
+    const QString family = theme.value("fontFamily").toString(base.value("fontFamily").toString());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    m_scale = screen ? qMax(1.0, screen->logicalDotsPerInchY() / 96.0) : 1.0;
+
+    QHash<QString, QString> rawColors;
+    for (auto it = merged[0].begin(); it != merged[0].end(); ++it)
+        rawColors.insert(it.key(), it.value().toString());
+    m_colors.clear();
+    for (auto it = rawColors.cbegin(); it != rawColors.cend(); ++it)
+        m_colors.insert(it.key(), parseColor(rawColors, it.key()));
+
+    m_fonts.clear();
+    for (auto it = merged[1].begin(); it != merged[1].end(); ++it) {
+        const QJsonObject spec = it.value().toObject();
+        QFont font(spec.value("family").toString(family));
+        font.setPixelSize(qRound(spec.value("size").toDouble(12) * m_scale));
+        font.setBold(spec.value("bold").toBool(false));
+        font.setStyleStrategy(QFont::PreferAntialias);
+        m_fonts.insert(it.key(), font);
+    }
+
+    m_sizes.clear();
+    for (auto it = merged[2].begin(); it != merged[2].end(); ++it)
+        m_sizes.insert(it.key(), qRound(it.value().toDouble() * m_scale));
+
+    m_images.clear();
+    for (auto it = merged[3].begin(); it != merged[3].end(); ++it) {
+        const QString spec = it.value().toString();
+        const QString icon = spec.section(':', 0, 0);
+        const QString tint = spec.section(':', 1);
+        if (!QSvgRenderer(iconPath(icon)).isValid())
+            qWarning("theme image %s names a missing or broken icon %s", qPrintable(it.key()),
+                     qPrintable(icon));
+        if (!tint.isEmpty() && !m_colors.contains(tint))
+            qWarning("theme image %s is tinted by unknown colour %s", qPrintable(it.key()), qPrintable(tint));
+        m_images.insert(it.key(), spec);
+    }
+
+    m_iconCache.clear();
+    m_theme = name;
     return true;
+}
+
+// Hands the theme to the application: the proxy style once, then the palette
+// and font; widgets that paint with theme colours repaint.
+void CUiResource::apply()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    if (!qobject_cast<CStyle*>(QApplication::style()))
+        QApplication::setStyle(new CStyle());
+    QApplication::setPalette(CStyle::themePalette());
+    QApplication::setFont(getFont("fnt_default"));
+    m_applied = true;
+    for (QWidget* widget : QApplication::allWidgets())
+        widget->update();
+}
+
+QColor CUiResource::getColor(const QString& key) const
+{
+    auto it = m_colors.constFind(key);
+    if (it != m_colors.constEnd())
+        return *it;
+    qWarning("unknown theme colour %s", qPrintable(key));
+    return missingColor();
+}
+
+QFont CUiResource::getFont(const QString& key) const
+{
+    auto it = m_fonts.constFind(key);
+    if (it != m_fonts.constEnd())
+        return *it;
+    qWarning("unknown theme font %s", qPrintable(key));
+    QFont font = m_fonts.value("fnt_default", QApplication::font());
+    font.setItalic(true);
+    return font;
+}
+
+int CUiResource::getSize(const QString& key) const
+{
+    auto it = m_sizes.constFind(key);
+    if (it != m_sizes.constEnd())
+        return *it;
+    qWarning("unknown theme size %s", qPrintable(key));
+    return qRound(kMissingSize * m_scale);
+}
+
+QIcon CUiResource::getIcon(const QString& key) const
+{
+    auto cached = m_iconCache.constFind(key);
+    if (cached != m_iconCache.constEnd())
+        return *cached;
+    auto it = m_images.constFind(key);
+    if (it == m_images.constEnd()) {
+        qWarning("unknown theme image %s", qPrintable(key));
+        return makeIcon(QStringLiteral("missing:clr_global_red"));
+    }
+    const QIcon icon = makeIcon(*it);
+    m_iconCache.insert(key, icon);
+    return icon;
+}
+
+QIcon CUiResource::makeIcon(const QString& spec) const
+{
+    const QString icon = spec.section(':', 0, 0);
+    const QString tintKey = spec.section(':', 1);
+    QFile file(iconPath(icon));
+    if (!file.open(QIODevice::ReadOnly))
+        return QIcon();
+    // Icons in the default tint light up on hover; icons with a tint of their own keep it.
+    const QColor normal = m_colors.value(tintKey.isEmpty() ? kDefaultTint : tintKey, missingColor());
+    const QColor active = tintKey.isEmpty() ? m_colors.value(kHoverTint, normal) : normal;
+    QColor disabled = m_colors.value(kDisabledTint, normal);
+    return QIcon(new CTintedIconEngine(file.readAll(), normal, active, disabled));
+}
+
+QPixmap CUiResource::getPixmap(const QString& key, const QSize& size) const
+{
+    return getIcon(key).pixmap(size);
+}
+
+bool CUiResource::hasKey(const QString& key) const
+{
+    return m_colors.contains(key) || m_fonts.contains(key) || m_sizes.contains(key) || m_images.contains(key);
+}
+
+QStringList CUiResource::keys() const
+{
+    QStringList all = m_colors.keys() + m_fonts.keys() + m_sizes.keys() + m_images.keys();
+    all.sort();
+    return all;
 }
 
 QRect centerRect(const QRect& reference, int width, int height)

@@ -32,6 +32,12 @@ public:
     QIcon getIcon(const QString& key) const;
     QPixmap getPixmap(const QString& key, const QSize& size) const;
     bool hasKey(const QString& key) const;
+    // Every colour, font, size and image key of the current theme.
+    QStringList keys() const;
+    // Logical pixels per design pixel: fonts and sizes grow together with the screen's font scale.
+    double scale() const { return m_scale; }
+    // What an unknown colour key answers: loud on purpose, so that it is seen.
+    static QColor missingColor() { return QColor(255, 0, 255); }
 
 Q_SIGNALS:
     void sigThemeChanged(const QString& name);
@@ -45,6 +51,10 @@ private:
     QHash<QString, int> m_sizes;
     QHash<QString, QString> m_images; // key -> "icon[:colour key]"
     mutable QHash<QString, QIcon> m_iconCache;
+    double m_scale = 1.0;
+    bool m_applied = false;
+    void apply();
+    QIcon makeIcon(const QString& spec) const;
 };
 
 // Centres a w x h rectangle on `reference`.

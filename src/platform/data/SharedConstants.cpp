@@ -1,0 +1,229 @@
+#include "platform/data/SharedConstants.h"
+
+#include "platform/data/TradeTypes.h"
+
+namespace TC {
+
+const QString g_panelKeys[PANEL_KEY_COUNT] = {
+    "act",
+    "dal",
+    "msg",
+    "opt",
+    "odr",
+    "pst",
+    "qte",
+    "ntsk",
+    "itm",
+    "bsk",
+    "nbkt",
+    "cmd",
+    "hdg",
+    "bpa",
+    "cpt",
+    "sbj",
+    "eam",
+    "ast",
+    "pld",
+    "stkkeymonitor",
+    "fdf",
+    "opc",
+    "prt",
+    "stlm",
+    "blacklist",
+    "ndl",
+    "npn",
+    "storage",
+    "fee",
+    "bdl",
+    "bpn",
+    "odmc",
+    "pricet",
+    "opst",
+    "opsp",
+    "dbt",
+    "etfhdg",
+    "etfcmpstk",
+    "pomo",
+    "chq",
+    "mts",
+    "ms",
+    "cad",
+    "ntvt",
+    "rtp",
+    "rtd",
+    "tdal",
+    "tpst",
+    "rnsl",
+    "nsp",
+    "crdact",
+    "lmtoc",
+    "sgngrp",
+    "ff",
+    "st",
+    "prodast",
+    "otcbpn",
+    "otcdct",
+    "otcapr",
+    "rto",
+    "ibodr",
+    "ibdd",
+    "otcoi",
+    "btdrd",
+    "btdqy",
+    "btdallo",
+    "btdexec",
+    "oii",
+    "oir",
+    "oirp",
+    "oid",
+    "oip",
+    "oipr",
+    "ficcpurchase",
+    "ficcincash",
+    "ficcshagree",
+    "ficcszagree",
+    "ficcpledgerepo",
+    "gridorder",
+    "positionreduction",
+    "btr",
+    "ficcshcash",
+    "ficcszcash",
+    "ficcpledge",
+    "ficcdealer",
+    "bif",
+    "invest",
+    "elecp",
+    "pfpa",
+    "pfm",
+    "pfmg",
+    "gdct",
+    "crdam",
+    "crdaq",
+    "ficcconvertresale",
+    "t0strategy",
+};
+
+const QString g_shortPanelKeys[SHORT_PANEL_KEY_COUNT] = {"act", "dal", "msg", "odr", "pst", "cpt"};
+
+const QString g_tradeTypeNames[TRADE_TYPE_NAME_COUNT] = {
+    QStringLiteral("股票"),     QStringLiteral("期货"),      QStringLiteral("组合"),
+    QStringLiteral("融资融券"), QStringLiteral("黄金T+D"),   QStringLiteral("股票期权"),
+    QStringLiteral("港股通"),   QStringLiteral("北证/股转"), QStringLiteral("风控员"),
+    QStringLiteral("场外业务"), QStringLiteral("期货期权"),  QStringLiteral("ETF申赎"),
+    QStringLiteral("外盘"),     QStringLiteral("银行间"),    QStringLiteral("全业务"),
+    QStringLiteral("日内回转"), QStringLiteral("综合"),      QStringLiteral("固收业务"),
+    QStringLiteral("券商理财"), QStringLiteral("转融通"),    QStringLiteral("快捷交易"),
+    QStringLiteral("转账录入"), QStringLiteral("融券通"),    QStringLiteral("境外电子盘"),
+    QStringLiteral("投组管理"), QStringLiteral("转托管"),    QStringLiteral("利率互换"),
+    QStringLiteral("债券投标"), QStringLiteral("数字货币"),
+};
+
+const std::string g_messageCategoryNames[MESSAGE_CATEGORY_COUNT] = {
+    "系统消息", "交易消息", "行情消息",   "风控消息",     "报警信息",     "成交消息",
+    "转账消息", "模型消息", "停复牌消息", "自动分派消息", "算法触价消息", "算法有效时间消息",
+    "改单消息", "净值异常", "算法消息",   "指令信息",
+};
+
+const std::string g_priorityNames[PRIORITY_NAME_COUNT] = {"紧急", "重要", "普通"};
+
+const QString g_panelObjectNames[PANEL_OBJECT_NAME_COUNT] = {
+    "indexMainPanel",       "positionPanel",       "buyPositionPanel",  "sellPositionPanel",
+    "operationDetailPanel", "allowBuyListPanel",   "messagePanel",      "investBuy",
+    "investSell",           "investPosition",      "investDealDetail",  "accountHedgePanel",
+    "starryPanel",          "tradeMonitor",        "tradeUserSet",      "tradeTaskList",
+    "stockTrade",           "futureTrade",         "commandTask",       "commandPanel",
+    "tradeBaskets",         "tradeBlacks",         "orderService",      "operationStockPanel",
+    "positionPanel",        "monitorMessagePanel", "trafficWatchPanel",
+};
+
+QString tradeTypeNameOfIndex(int index)
+{
+    if (index < 0 || index >= int(ttservice::allTraderTypes.size()))
+        return QString();
+    // The integrated view's name sits between the sixteenth and seventeenth type.
+    return g_tradeTypeNames[index < TRADE_TYPE_NAME_INTEGRATED_INDEX ? index : index + 1];
+}
+
+const std::string SERVICE_TT_LOGIN = "tt_login", SERVICE_TT_LOGOUT = "tt_logout",
+                  SERVICE_FUTURE_TRADE = "future_trade", SERVICE_FUTURE_QUOTE = "future_quote",
+                  SERVICE_STOCK_TRADE = "stock_trade", SERVICE_STOCK_QUOTE = "stock_quote",
+                  SERVICE_PROXY = "proxy", SERVICE_WEBSERVICE = "webservice",
+                  SERVICE_MANAGERSERVICE = "managerservice", SERVICE_TRADINGMONITOR = "tradingmonitor",
+                  SERVICE_RISKCONTROL = "riskcontrol", SERVICE_INDEXSERVICE = "indexservice",
+                  SERVICE_BROKERSERVICE = "brokerservice", SERVICE_RC_ACC = "rc_acc",
+                  SERVICE_RC_ACC_POLLING = "rc_acc_polling", SERVICE_RC_ACC_TEST = "rc_acc_test",
+                  SERVICE_RC_PD = "rc_pd", SERVICE_RC_PD_POLLING = "rc_pd_polling",
+                  SERVICE_RC_PD_TEST = "rc_pd_test", SERVICE_RC_GD = "rc_gd",
+                  SERVICE_RC_GD_POLLING = "rc_gd_polling", SERVICE_RC_GD_TEST = "rc_gd_test",
+                  SERVICE_RC_GRP = "rc_grp", SERVICE_RC_GRP_POLLING = "rc_grp_polling",
+                  SERVICE_RC_GRP_TEST = "rc_grp_test", SERVICE_RC_PRDGRP = "rc_prdgrp",
+                  SERVICE_RC_PRDGRP_POLLING = "rc_prdgrp_polling", SERVICE_RC_PRDGRP_TEST = "rc_prdgrp_test",
+                  SERVICE_RC_PDU = "rc_pdu", SERVICE_RC_PDU_POLLING = "rc_pdu_polling",
+                  SERVICE_RC_PDU_TEST = "rc_pdu_test", SERVICE_RC_DP = "rc_dp",
+                  SERVICE_RC_DP_POLLING = "rc_dp_polling", SERVICE_RC_DP_TEST = "rc_dp_test";
+
+const std::string MESK_ACCOUNT_GROUP = "vro_mesk_account_group", MESK_ACCOUNT = "vro_mesk_account",
+                  MESK_ASSET = "vro_mesk_asset", MESK_AUTH_TEMPLATE = "vro_mesk_auth_template",
+                  MESK_CATEGORY = "vro_mesk_category", MESK_CREDIT = "vro_mesk_credit",
+                  MESK_DATA_STATISTICS = "vro_mesk_data_statistics", MESK_DEPARTMENT = "vro_mesk_department",
+                  MESK_GRADEFUND = "vro_mesk_gradefund", MESK_INSTITUTION = "vro_mesk_institution",
+                  MESK_INSTRUMENT_FEE = "vro_mesk_instrument_fee",
+                  MESK_LOAN_REPURCHASE = "vro_mesk_loan_repurchase", MESK_LOGIN = "vro_mesk_login",
+                  MESK_PLATFORM_AND_BROKER = "vro_mesk_platform_and_broker",
+                  MESK_PRODUCT_GROUP = "vro_mesk_product_group", MESK_PRODUCT = "vro_mesk_product",
+                  MESK_QUOTER_SOURCE = "vro_mesk_quoter_source", MESK_RCAPPROVAL = "vro_mesk_rcapproval",
+                  MESK_RCGLOBAL = "vro_mesk_rcglobal", MESK_RCTEMPLATE = "vro_mesk_rctemplate",
+                  MESK_ROLE = "vro_mesk_role", MESK_SYS_LOG = "vro_mesk_sys_log",
+                  MESK_SYS_SETTING = "vro_mesk_sys_setting", MESK_SYS_STATUS = "vro_mesk_sys_status",
+                  MESK_SYS_TOPOLOGY = "vro_mesk_sys_topology", MESK_TRADEDATE = "vro_mesk_tradedate",
+                  MESK_USER = "vro_mesk_user", MESK_UTILS = "vro_mesk_utils",
+                  MESK_WELCOME = "vro_mesk_welcome", MESK_RCREPORT = "vro_mesk_rcreport",
+                  MESK_DISTRIBUTE = "vro_mesk_distribute",
+                  // Spelled so by the console.
+    MESK_PORTFOLI = "vro_mesk_portfoli", MESK_VALUATION = "vro_mesk_valuation",
+                  MESK_NEWPORTFOLI = "vro_mesk_newportfoli", MESK_OTCDATA = "vro_mesk_otcdata",
+                  MESK_BONDINFO_DETAIL = "vro_mesk_bondinfo_detail";
+
+const std::string ORDER_SIDE_BUY = "buy", ORDER_SIDE_SELL = "sell", ORDER_SIDE_POS = "pos",
+                  ORDER_SIDE_COMPACT = "compact", ORDER_SIDE_BUYPOS = "buypos",
+                  ORDER_SIDE_SELLPOS = "sellpos", ORDER_SIDE_JOINER = "_";
+
+const std::string NUMBER_TEXT_0 = "0", NUMBER_TEXT_1 = "1", NUMBER_TEXT_2 = "2", NUMBER_TEXT_3 = "3",
+                  NUMBER_TEXT_4 = "4", NUMBER_TEXT_5 = "5", NUMBER_TEXT_6 = "6", NUMBER_TEXT_7 = "7",
+                  NUMBER_TEXT_8 = "8", NUMBER_TEXT_9 = "9", NUMBER_TEXT_12 = "12", NUMBER_TEXT_11 = "11",
+                  NUMBER_TEXT_13 = "13", NUMBER_TEXT_14 = "14", NUMBER_TEXT_15 = "15", NUMBER_TEXT_16 = "16",
+                  NUMBER_TEXT_17 = "17", NUMBER_TEXT_18 = "18", NUMBER_TEXT_19 = "19";
+
+const std::string CODE_204001 = "204001", CODE_204002 = "204002", CODE_204003 = "204003",
+                  CODE_204004 = "204004", CODE_204007 = "204007", CODE_204014 = "204014",
+                  CODE_204028 = "204028", CODE_204091 = "204091", CODE_204182 = "204182";
+const std::string CODE_131810 = "131810", CODE_131811 = "131811", CODE_131800 = "131800",
+                  CODE_131809 = "131809", CODE_131801 = "131801", CODE_131802 = "131802",
+                  CODE_131803 = "131803", CODE_131805 = "131805", CODE_131806 = "131806";
+const std::string CODE_ROW_SEPARATOR = "/";
+const std::string CODE_206001 = "206001", CODE_206007 = "206007", CODE_206014 = "206014",
+                  CODE_206021 = "206021", CODE_206030 = "206030", CODE_206090 = "206090",
+                  CODE_206180 = "206180", CODE_206270 = "206270", CODE_206365 = "206365";
+const std::string CODE_131981 = "131981", CODE_131982 = "131982", CODE_131983 = "131983",
+                  CODE_131984 = "131984", CODE_131985 = "131985", CODE_131986 = "131986",
+                  CODE_131987 = "131987", CODE_131988 = "131988", CODE_131989 = "131989";
+
+const std::string CURRENCY_CNY = "156", CURRENCY_USD = "840", CURRENCY_HKD = "344", CURRENCY_CAD = "124",
+                  CURRENCY_JPY = "392", CURRENCY_AUD = "036", CURRENCY_CHF = "756", CURRENCY_GBP = "826",
+                  CURRENCY_SGD = "702", CURRENCY_NZD = "554", CURRENCY_MOP = "446", CURRENCY_KRW = "410",
+                  CURRENCY_EUR = "978";
+
+const std::string TEXT_JOINER = "|";
+const std::string TEXT_EMPTY_1, TEXT_EMPTY_2, TEXT_EMPTY_3;
+const std::string TEXT_SYSTEM = "系统";
+const std::string DATE_FAR_FUTURE = "20990101";
+const std::string TEXT_UNDERSCORES = "____";
+const std::string TEXT_MASK = "XXXXXX";
+const QString TEXT_TWO_BLANKS = QStringLiteral("  ");
+const QString TEXT_SPACED_SLASH = QStringLiteral(" / ");
+const QString TEXT_PERCENT = QStringLiteral("%");
+const QString TEXT_PRICE_SPREAD = QStringLiteral("价差");
+const QString TEXT_OPEN_PERCENT = QStringLiteral("今开盘%");
+const QString TEXT_PRE_CLOSE_PERCENT = QStringLiteral("昨收盘%");
+
+} // namespace TC

@@ -1,0 +1,92 @@
+#pragma once
+// Constants shared with the neighbouring modules: panel keys, names of trade
+// types, message categories and panel objects, service names, keys of the
+// management console, order-side keys, instrument and currency codes and a few
+// short texts. Each is spelled once here; tables are indexed from 0 and their
+// order is part of the contract (a panel key's index is its panel-menu id).
+
+#include <QString>
+
+#include <string>
+
+namespace TC {
+
+inline constexpr int PANEL_KEY_COUNT = 96;
+inline constexpr int SHORT_PANEL_KEY_COUNT = 6;
+inline constexpr int TRADE_TYPE_NAME_COUNT = 29;
+inline constexpr int MESSAGE_CATEGORY_COUNT = 16;
+inline constexpr int PRIORITY_NAME_COUNT = 3;
+inline constexpr int PANEL_OBJECT_NAME_COUNT = 27;
+// The integrated view's entry in the trade-type name table.
+inline constexpr int TRADE_TYPE_NAME_INTEGRATED_INDEX = 16;
+
+extern const QString g_panelKeys[PANEL_KEY_COUNT];
+// Used in place of the full table by the full-business query view.
+extern const QString g_shortPanelKeys[SHORT_PANEL_KEY_COUNT];
+// Entries 0-15 name allTraderTypes[0..15], 16 the integrated view, 17-28 allTraderTypes[16..27].
+extern const QString g_tradeTypeNames[TRADE_TYPE_NAME_COUNT];
+extern const std::string g_messageCategoryNames[MESSAGE_CATEGORY_COUNT];
+extern const std::string g_priorityNames[PRIORITY_NAME_COUNT];
+extern const QString g_panelObjectNames[PANEL_OBJECT_NAME_COUNT];
+
+// The trade-type name of allTraderTypes[index]; empty outside the array.
+QString tradeTypeNameOfIndex(int index);
+
+// Service names.
+extern const std::string SERVICE_TT_LOGIN, SERVICE_TT_LOGOUT, SERVICE_FUTURE_TRADE, SERVICE_FUTURE_QUOTE,
+    SERVICE_STOCK_TRADE, SERVICE_STOCK_QUOTE, SERVICE_PROXY, SERVICE_WEBSERVICE, SERVICE_MANAGERSERVICE,
+    SERVICE_TRADINGMONITOR, SERVICE_RISKCONTROL, SERVICE_INDEXSERVICE, SERVICE_BROKERSERVICE, SERVICE_RC_ACC,
+    SERVICE_RC_ACC_POLLING, SERVICE_RC_ACC_TEST, SERVICE_RC_PD, SERVICE_RC_PD_POLLING, SERVICE_RC_PD_TEST,
+    SERVICE_RC_GD, SERVICE_RC_GD_POLLING, SERVICE_RC_GD_TEST, SERVICE_RC_GRP, SERVICE_RC_GRP_POLLING,
+    SERVICE_RC_GRP_TEST, SERVICE_RC_PRDGRP, SERVICE_RC_PRDGRP_POLLING, SERVICE_RC_PRDGRP_TEST, SERVICE_RC_PDU,
+    SERVICE_RC_PDU_POLLING, SERVICE_RC_PDU_TEST, SERVICE_RC_DP, SERVICE_RC_DP_POLLING, SERVICE_RC_DP_TEST;
+
+// Keys of the management console.
+extern const std::string MESK_ACCOUNT_GROUP, MESK_ACCOUNT, MESK_ASSET, MESK_AUTH_TEMPLATE, MESK_CATEGORY,
+    MESK_CREDIT, MESK_DATA_STATISTICS, MESK_DEPARTMENT, MESK_GRADEFUND, MESK_INSTITUTION, MESK_INSTRUMENT_FEE,
+    MESK_LOAN_REPURCHASE, MESK_LOGIN, MESK_PLATFORM_AND_BROKER, MESK_PRODUCT_GROUP, MESK_PRODUCT,
+    MESK_QUOTER_SOURCE, MESK_RCAPPROVAL, MESK_RCGLOBAL, MESK_RCTEMPLATE, MESK_ROLE, MESK_SYS_LOG,
+    MESK_SYS_SETTING, MESK_SYS_STATUS, MESK_SYS_TOPOLOGY, MESK_TRADEDATE, MESK_USER, MESK_UTILS, MESK_WELCOME,
+    MESK_RCREPORT, MESK_DISTRIBUTE, MESK_PORTFOLI, MESK_VALUATION, MESK_NEWPORTFOLI, MESK_OTCDATA,
+    MESK_BONDINFO_DETAIL;
+
+// Order-side keys and their joiner.
+extern const std::string ORDER_SIDE_BUY, ORDER_SIDE_SELL, ORDER_SIDE_POS, ORDER_SIDE_COMPACT,
+    ORDER_SIDE_BUYPOS, ORDER_SIDE_SELLPOS, ORDER_SIDE_JOINER;
+
+// Number texts (there is none for ten).
+extern const std::string NUMBER_TEXT_0, NUMBER_TEXT_1, NUMBER_TEXT_2, NUMBER_TEXT_3, NUMBER_TEXT_4,
+    NUMBER_TEXT_5, NUMBER_TEXT_6, NUMBER_TEXT_7, NUMBER_TEXT_8, NUMBER_TEXT_9, NUMBER_TEXT_12, NUMBER_TEXT_11,
+    NUMBER_TEXT_13, NUMBER_TEXT_14, NUMBER_TEXT_15, NUMBER_TEXT_16, NUMBER_TEXT_17, NUMBER_TEXT_18,
+    NUMBER_TEXT_19;
+
+// Repurchase instrument codes, four rows of nine, with a separator between rows two and three.
+extern const std::string CODE_204001, CODE_204002, CODE_204003, CODE_204004, CODE_204007, CODE_204014,
+    CODE_204028, CODE_204091, CODE_204182;
+extern const std::string CODE_131810, CODE_131811, CODE_131800, CODE_131809, CODE_131801, CODE_131802,
+    CODE_131803, CODE_131805, CODE_131806;
+extern const std::string CODE_ROW_SEPARATOR;
+extern const std::string CODE_206001, CODE_206007, CODE_206014, CODE_206021, CODE_206030, CODE_206090,
+    CODE_206180, CODE_206270, CODE_206365;
+extern const std::string CODE_131981, CODE_131982, CODE_131983, CODE_131984, CODE_131985, CODE_131986,
+    CODE_131987, CODE_131988, CODE_131989;
+
+// Currency codes (ISO 4217 numeric).
+extern const std::string CURRENCY_CNY, CURRENCY_USD, CURRENCY_HKD, CURRENCY_CAD, CURRENCY_JPY, CURRENCY_AUD,
+    CURRENCY_CHF, CURRENCY_GBP, CURRENCY_SGD, CURRENCY_NZD, CURRENCY_MOP, CURRENCY_KRW, CURRENCY_EUR;
+
+// Short texts.
+extern const std::string TEXT_JOINER;
+extern const std::string TEXT_EMPTY_1, TEXT_EMPTY_2, TEXT_EMPTY_3;
+extern const std::string TEXT_SYSTEM;
+extern const std::string DATE_FAR_FUTURE;
+extern const std::string TEXT_UNDERSCORES;
+extern const std::string TEXT_MASK;
+extern const QString TEXT_TWO_BLANKS;
+extern const QString TEXT_SPACED_SLASH;
+extern const QString TEXT_PERCENT;
+extern const QString TEXT_PRICE_SPREAD;
+extern const QString TEXT_OPEN_PERCENT;
+extern const QString TEXT_PRE_CLOSE_PERCENT;
+
+} // namespace TC

@@ -1,0 +1,14 @@
+#include "platform/dock/DockableWidget.h"
+
+namespace GK {
+
+IDockableWidget::IDockableWidget(const QString& key, int widgetId, QWidget* parent)
+    : CBaseWidget(parent), m_key(key), m_qsId(key), m_widgetId(widgetId)
+{
+    // A click anywhere in a panel makes it the active copy of its key.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+IDockableWidget::~IDockableWidget() = default;
+
+} // namespace GK

@@ -1,0 +1,136 @@
+#pragma once
+// The environment: product settings, paths, the message and server-time
+// services, and the module switches.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <initializer_list>
+#include <utility>
+
+namespace TC {
+
+// Read-only environment configuration (from the profile's "environment" part).
+class CConfig
+{
+public:
+    QString productTitle() const { return m_productTitle; }
+    QString brokerKey() const { return m_brokerKey; }
+    QString processName() const { return m_processName; }
+    QString downloadAddress(const QString& key) const;
+    bool isBraeClient() const { return m_braeClient; }
+    QString theme() const { return m_theme; }
+    void setTheme(const QString& theme) { m_theme = theme; }
+
+    void load(const QVariantMap& environment);
+
+private:
+    QString m_productTitle = QStringLiteral("Casement 交易终端");
+    QString m_brokerKey;
+    QString m_processName = QStringLiteral("casement");
+    QVariantMap m_downloads;
+    bool m_braeClient = false;
+    QString m_theme = QStringLiteral("new");
+};
+
+CConfig* getConfig();
+
+class CEnv
+{
+public:
+    static void setMainWindow(QWidget* window);
+    static QWidget* mainWindow();
+};
+
+// Message levels of showMsg.
+enum EMsgLevel
+{
+    MSG_LEVEL_INFO = 0,
+    MSG_LEVEL_WARNING = 1,
+    MSG_LEVEL_ERROR = 2,
+};
+
+// Messages to the user; the main window shows what this service raises.
+class CMsgService : public QObject
+{
+    Q_OBJECT
+public:
+    void showMsg(const QString& text, int type = 0, int level = MSG_LEVEL_INFO);
+    QStringList shownMessages() const { return m_shown; }
+
+Q_SIGNALS:
+    void sigShowMsg(QString text, int type, int level);
+    void sigPopInfo(QString title, QString text, int category);
+    void sigTwinkleIcon(int category);
+
+private:
+    QStringList m_shown; // what was shown, newest last (bounded)
+};
+CMsgService* getMsgService();
+
+// The server time: ticks every second with the time of day as hhmmss.
+class CTimeService : public QObject
+{
+    Q_OBJECT
+public:
+    CTimeService();
+    void start();
+    int serverTime() const;
+
+Q_SIGNALS:
+    void sigTimeUpdate(int hhmmss);
+
+private:
+    QTimer m_timer;
+};
+CTimeService* getTimeService();
+
+// Quote-server and local configuration: small ini files in the data folder.
+class CFlushableConfig
+{
+public:
+    explicit CFlushableConfig(QString fileName) : m_fileName(std::move(fileName)) {}
+    QVariant value(const QString& key, const QVariant& fallback = QVariant()) const;
+    void setValue(const QString& key, const QVariant& value);
+    bool flush();
+
+private:
+    QString m_fileName;
+    mutable QVariantMap m_values;
+    mutable bool m_loaded = false;
+    void ensureLoaded() const;
+};
+CFlushableConfig* getQuotersConfig();
+CFlushableConfig* getLocalConfig();
+
+// Paths, all inside the data folder chosen at start.
+void setDataRoot(const QString& dir);
+QString getVroAppDataDir();
+QString getUserDir(const QString& user);
+QString getMiniQuotePath();
+QString getMiniUserDataPath();
+QString vroTradeTypeToString(int type, int option = 0);
+
+} // namespace TC
+
+namespace luawrapper {
+
+// Module switches, by catalog and name. A switch not listed in the profile is off.
+class LuaModuleCtrl
+{
+public:
+    static bool checkModule(const std::pair<QString, QString>& catalogAndName);
+    static bool checkModule(int catalog, const QString& name); // 1 "mdl_order", 2 "mdl_auth"
+    static bool checkModule(const char* catalog, const char* name);
+    // Sets the switches that are on ("catalog.name"); the profile does this at load.
+    static void setSwitches(const QStringList& on);
+    static void setSwitch(const QString& catalog, const QString& name, bool on);
+};
+
+} // namespace luawrapper

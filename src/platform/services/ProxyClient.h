@@ -1,0 +1,77 @@
+#pragma once
+// The login proxy: the user's connection state, kick-out and forced quit, the
+// stored password, and the duplicate-login lock of the data folder (one
+// terminal per data folder).
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+namespace TC {
+
+enum EProxyConnectionStatus
+{
+    PROXY_STATUS_DISCONNECTED = 0,
+    PROXY_STATUS_CONNECTING = 1,
+    PROXY_STATUS_LOGIN_SUCCESS = 2,
+    PROXY_STATUS_LOGIN_FAILED = 3,
+    PROXY_STATUS_RECONNECT_FAILED = 4,
+};
+bool isProxyLoginSuccess(EProxyConnectionStatus status);
+bool isProxyLoginFail(EProxyConnectionStatus status);
+
+class CProxyClient : public QObject
+{
+    Q_OBJECT
+public:
+    CProxyClient();
+    ~CProxyClient() override;
+
+    // Takes the duplicate-login lock in the data folder. False, with a reason,
+    // while another terminal holds it; a lock left by a process that is gone
+    // does not count.
+    bool lockDupLogin(QString* error = nullptr);
+    // Releases the lock (before a restart); lockDupLogin may take it again.
+    void unlockDupLogin();
+    bool isDupLoginLocked() const;
+    // Ends the connection; the status becomes disconnected.
+    void stop();
+    bool isStopped() const { return m_stopped; }
+
+    static EProxyConnectionStatus getProxyLoginStatus();
+    // Sets the status and tells the listeners, as the connection would.
+    void setLoginStatus(EProxyConnectionStatus status, const QString& text = QString());
+    void kickOut(const QString& text);
+    void forceQuit(const QString& text);
+
+    // The stored password, as the password dialog encrypts it.
+    QString password() const { return m_password; }
+    void setPassword(const QString& password) { m_password = password; }
+    // Days until the password expires, and from how many days before it the user is warned.
+    int passwordExpireDays() const { return m_expireDays; }
+    int passwordWarnDays() const { return m_warnDays; }
+    void setPasswordDays(int expireDays, int warnDays);
+
+Q_SIGNALS:
+    void sig_loginStatus(TC::EProxyConnectionStatus status, QString text);
+    void sig_kickedOut(QString text);
+    void sig_forceQuit(QString text);
+
+private:
+    EProxyConnectionStatus m_status = PROXY_STATUS_DISCONNECTED;
+    std::unique_ptr<QLockFile> m_lock;
+    QString m_password;
+    int m_expireDays = 0;
+    int m_warnDays = 0;
+    bool m_stopped = false;
+};
+
+CProxyClient* getProxyClient();
+
+} // namespace TC
+
+Q_DECLARE_METATYPE(TC::EProxyConnectionStatus)

@@ -1,0 +1,59 @@
+#include "platform/services/QuoteClient.h"
+
+#include "platform/services/UserConfig.h"
+#include "platform/utils/Log.h"
+#include "platform/utils/Singleton.h"
+
+namespace TC {
+
+CQuoteClient* CQuoteClient::instance()
+{
+    return utils::CSingletonT<CQuoteClient>::instance();
+}
+
+int CQuoteClient::getQuoterConnectedNum()
+{
+    CQuoteClient* self = instance();
+    if (self->m_connected < 0)
+        return getUserConfig()->profileValue("quoteServersConnected").toInt();
+    return self->m_connected;
+}
+
+void CQuoteClient::setQuoterConnectedNum(int count)
+{
+    m_connected = count;
+    Q_EMIT sigQuoteConnectNum();
+}
+
+void CQuoteClient::setLiteWholeQuoteLevel(int level)
+{
+    m_level = level;
+    m_requests << QStringLiteral("level %1").arg(level);
+    TLOG_INFO("Quote request: whole-quote level %1%.", level);
+}
+
+void CQuoteClient::resubWholeQuote()
+{
+    m_requests << QStringLiteral("resub");
+    TLOG_INFO("Quote request: subscribe the whole quote again.");
+}
+
+QuoteSubClient* QuoteSubClient::instance()
+{
+    return utils::CSingletonT<QuoteSubClient>::instance();
+}
+
+void QuoteSubClient::sendInteractiveParam(const std::string& param)
+{
+    TLOG_INFO("Quote subscription message sent: %1%", param);
+    QMutexLocker lock(&m_mutex);
+    m_sent << QString::fromStdString(param);
+}
+
+QStringList QuoteSubClient::sentParams() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_sent;
+}
+
+} // namespace TC

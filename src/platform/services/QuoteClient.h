@@ -1,0 +1,51 @@
+#pragma once
+// The in-process quote client and quote subscription: no quote server to reach,
+// so requests are written to the log and kept, and the connected-server count
+// comes from the profile.
+
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+
+#include <string>
+
+namespace TC {
+
+class CQuoteClient : public QObject
+{
+    Q_OBJECT
+public:
+    static CQuoteClient* instance();
+
+    static int getQuoterConnectedNum();
+    // Changes the count (the profile gives the first) and tells the listeners.
+    void setQuoterConnectedNum(int count);
+    void setLiteWholeQuoteLevel(int level);
+    void resubWholeQuote();
+    int liteWholeQuoteLevel() const { return m_level; }
+    QStringList requests() const { return m_requests; }
+
+Q_SIGNALS:
+    void sigQuoteConnectNum();
+
+private:
+    int m_connected = -1; // -1: not yet read from the profile
+    int m_level = 0;
+    QStringList m_requests;
+};
+
+// Interactive messages to the mini quote process ("showMainView", "closeMainView",
+// "showGridStrategy", ...). Each is logged and kept in order.
+class QuoteSubClient
+{
+public:
+    static QuoteSubClient* instance();
+    void sendInteractiveParam(const std::string& param);
+    QStringList sentParams() const;
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_sent;
+};
+
+} // namespace TC

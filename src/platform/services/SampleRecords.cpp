@@ -1,0 +1,82 @@
+#include "platform/services/SampleRecords.h"
+
+#include "platform/data/TradeTypes.h"
+
+namespace TC {
+
+int tradeTypeFromValue(const QVariant& value)
+{
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (isNumber && value.type() != QVariant::String)
+        return number;
+    const QString name = value.toString();
+    for (ttservice::EVroTraderType type : ttservice::allTraderTypes)
+        if (ttservice::traderTypeName(type) == name)
+            return type;
+    if (name == QLatin1String("INTEGRATED"))
+        return ttservice::TRADER_TYPE_INTEGRATED;
+    return 0;
+}
+
+bool tradeTypesFromList(const QVariantList& values, int* set)
+{
+    int out = 0;
+    for (const QVariant& v : values) {
+        const int type = tradeTypeFromValue(v);
+        if (type == 0)
+            return false;
+        out |= type;
+    }
+    *set = out;
+    return true;
+}
+
+namespace {
+void fillData(ttservice::IData& data, const QVariantMap& record)
+{
+    data.key = record.value("key").toString().toStdString();
+    data.fields = record;
+}
+} // namespace
+
+ttservice::COrderCommandPtr commandFromRecord(const QVariantMap& record)
+{
+    auto command = boost::make_shared<ttservice::COrderCommand>();
+    fillData(*command, record);
+    command->commandId = record.value("commandId").toInt();
+    if (command->key.empty())
+        command->key = std::to_string(command->commandId);
+    command->traderType = tradeTypeFromValue(record.value("tradeType"));
+    for (const QVariant& account : record.value("accounts").toList())
+        command->accountKeys.push_back(account.toString().toStdString());
+    command->instrument = record.value("instrument").toString();
+    command->operation = record.value("operation").toInt();
+    command->volume = record.value("volume").toDouble();
+    command->price = record.value("price").toDouble();
+    return command;
+}
+
+ttservice::COrderDetailPtr orderFromRecord(const QVariantMap& record)
+{
+    auto order = boost::make_shared<ttservice::COrderDetail>();
+    fillData(*order, record);
+    order->accountKey = record.value("account").toString().toStdString();
+    order->traderType = tradeTypeFromValue(record.value("tradeType"));
+    order->running = record.value("running").toBool();
+    return order;
+}
+
+ttservice::CMessagePtr messageFromRecord(const QVariantMap& record)
+{
+    auto message = boost::make_shared<ttservice::CMessage>();
+    fillData(*message, record);
+    message->messageId = record.value("messageId").toInt();
+    message->category = record.value("category").toInt();
+    message->level = record.value("level", 2).toInt();
+    message->title = record.value("title").toString();
+    message->content = record.value("content").toString();
+    return message;
+}
+
+} // namespace TC

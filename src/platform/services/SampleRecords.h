@@ -1,0 +1,23 @@
+#pragma once
+// The profile's sample records as the services hand them out. A record is a
+// map of display fields; a few keys also fill the typed members:
+// "key", "account", "accounts", "tradeType", "running", "commandId", "groupId",
+// "instrument", "operation", "volume", "price", "category", "level", "title", "content".
+
+#include "platform/data/Records.h"
+
+#include <QVariant>
+#include <QVariantMap>
+
+namespace TC {
+
+// A trade type written as a number or as the enumerator's name without prefix ("STOCK"); 0 when neither.
+int tradeTypeFromValue(const QVariant& value);
+// The OR of a list of such values; false when one of them is not a trade type.
+bool tradeTypesFromList(const QVariantList& values, int* set);
+
+ttservice::COrderCommandPtr commandFromRecord(const QVariantMap& record);
+ttservice::COrderDetailPtr orderFromRecord(const QVariantMap& record);
+ttservice::CMessagePtr messageFromRecord(const QVariantMap& record);
+
+} // namespace TC

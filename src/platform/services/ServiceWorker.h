@@ -1,0 +1,39 @@
+#pragma once
+// The worker thread of an in-process service: jobs run one after another, off
+// the GUI thread, as a real service raises its notifications on its own thread.
+
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <deque>
+#include <functional>
+#include <thread>
+
+namespace TC {
+
+class CServiceWorker
+{
+public:
+    CServiceWorker();
+    ~CServiceWorker();
+    CServiceWorker(const CServiceWorker&) = delete;
+    CServiceWorker& operator=(const CServiceWorker&) = delete;
+
+    void post(std::function<void()> job);
+    // Returns once every job posted before the call has run.
+    void drain();
+    bool isWorkerThread() const { return std::this_thread::get_id() == m_thread.get_id(); }
+
+private:
+    void run();
+
+    QMutex m_mutex;
+    QWaitCondition m_wake;
+    QWaitCondition m_idle;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_stop = false;
+    bool m_busy = false;
+    std::thread m_thread;
+};
+
+} // namespace TC

@@ -1,0 +1,176 @@
+#include "platform/services/TradeClient.h"
+
+#include "platform/services/SampleRecords.h"
+#include "platform/services/ServiceWorker.h"
+#include "platform/services/UserConfig.h"
+#include "platform/utils/Clock.h"
+#include "platform/utils/Log.h"
+
+#include <QMutexLocker>
+
+namespace ttservice {
+
+bool isLoginStatusReady(int status)
+{
+    return status == LOGIN_STATUS_READY;
+}
+
+} // namespace ttservice
+
+namespace TC {
+
+namespace {
+// Requests kept for tests and the diagnostics; older ones are dropped.
+constexpr int kMaxRequests = 500;
+} // namespace
+
+CTradeClient* CTradeClient::instance()
+{
+    CTradeClient* client = utils::CSingletonT<CTradeClient>::instance();
+    // Some callers reach the service through the manual singleton; both give this object.
+    if (!utils::CManualSingletonT<CTradeClient>::instance())
+        utils::CManualSingletonT<CTradeClient>::setInstance(client);
+    return client;
+}
+
+CTradeClient::CTradeClient() : m_worker(std::make_unique<CServiceWorker>())
+{
+    qRegisterMetaType<ttservice::CAccountInfo>("ttservice::CAccountInfo");
+}
+
+CTradeClient::~CTradeClient()
+{
+    m_worker.reset(); // joins the worker before the signals go
+    if (utils::CManualSingletonT<CTradeClient>::instance() == this)
+        utils::CManualSingletonT<CTradeClient>::setInstance(nullptr);
+}
+
+void CTradeClient::post(std::function<void()> job)
+{
+    m_worker->post(std::move(job));
+}
+
+void CTradeClient::drain()
+{
+    m_worker->drain();
+}
+
+void CTradeClient::setStatus(const std::string& key, int status)
+{
+    QMutexLocker lock(&m_mutex);
+    m_status[key] = status;
+}
+
+void CTradeClient::loginAccount(const ttservice::CAccountInfoPtr& account)
+{
+    if (!account)
+        return;
+    CTradeClient* self = instance();
+    const std::string key = account->getKey();
+    self->setStatus(key, ttservice::LOGIN_STATUS_LOGGING);
+    self->record(QStringLiteral("login %1").arg(QString::fromStdString(key)));
+    // The copy travels to the worker, so the caller may drop its pointer at once.
+    const ttservice::CAccountInfo copy = *account;
+    self->post([self, copy] {
+        self->setStatus(copy.getKey(), ttservice::LOGIN_STATUS_READY);
+        self->loginStatusChanged(copy, ttservice::LOGIN_STATUS_READY);
+        Q_EMIT self->sigLoginStatus(copy, ttservice::LOGIN_STATUS_READY);
+    });
+}
+
+int CTradeClient::getLoginStatus(const std::string& accountKey)
+{
+    CTradeClient* self = instance();
+    QMutexLocker lock(&self->m_mutex);
+    const auto it = self->m_status.find(accountKey);
+    return it == self->m_status.end() ? ttservice::LOGIN_STATUS_NONE : it->second;
+}
+
+void CTradeClient::clearAccountsLoginStatus()
+{
+    CTradeClient* self = instance();
+    QMutexLocker lock(&self->m_mutex);
+    self->m_status.clear();
+}
+
+void CTradeClient::setAsyncPlaceCommandsFunc(PlaceCommandsFunc func)
+{
+    CTradeClient* self = instance();
+    QMutexLocker lock(&self->m_mutex);
+    self->m_place = std::move(func);
+}
+
+CTradeClient::PlaceCommandsFunc CTradeClient::asyncPlaceCommandsFunc()
+{
+    CTradeClient* self = instance();
+    QMutexLocker lock(&self->m_mutex);
+    return self->m_place;
+}
+
+void CTradeClient::notifyAccountChanged(const ttservice::CAccountInfoPtr& account)
+{
+    post([this, account] { accountChanged(account); });
+}
+
+void CTradeClient::record(const QString& request)
+{
+    TLOG_INFO("Trade request: %1%", request);
+    QMutexLocker lock(&m_mutex);
+    m_requests << request;
+    if (m_requests.size() > kMaxRequests)
+        m_requests.removeFirst();
+}
+
+QStringList CTradeClient::requests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_requests;
+}
+
+void CTradeClient::cancelOrder(const ttservice::COrderDetailPtr& order, ttservice::EEntrustOption option)
+{
+    if (!order)
+        return;
+    instance()->record(
+        QStringLiteral("cancel %1 option %2").arg(QString::fromStdString(order->getKey())).arg(option));
+}
+
+void CTradeClient::refreshData()
+{
+    instance()->record(QStringLiteral("refresh"));
+}
+
+ttservice::COrderCommandPtr CTradeClient::getCommandByKey(const std::string& key)
+{
+    for (const QVariantMap& record : getUserConfig()->sampleRecords("commands")) {
+        ttservice::COrderCommandPtr command = commandFromRecord(record);
+        if (command->getKey() == key)
+            return command;
+    }
+    return ttservice::COrderCommandPtr();
+}
+
+std::map<int, ttservice::COrderCommandPtr> CTradeClient::getCommandsByGroupID(int groupId)
+{
+    std::map<int, ttservice::COrderCommandPtr> out;
+    for (const QVariantMap& record : getUserConfig()->sampleRecords("commands"))
+        if (record.value("groupId").toInt() == groupId) {
+            ttservice::COrderCommandPtr command = commandFromRecord(record);
+            out[command->commandId] = command;
+        }
+    return out;
+}
+
+ttservice::CLastLoginInfoPtr CTradeClient::getLastLoginInfoPtr()
+{
+    const QVariantMap last = getUserConfig()->profileValue("lastLogin").toMap();
+    if (last.isEmpty())
+        return ttservice::CLastLoginInfoPtr();
+    auto info = boost::make_shared<ttservice::CLastLoginInfo>();
+    info->time = last.value("time").toString();
+    info->ip = last.value("ip").toString();
+    info->mac = last.value("mac").toString();
+    return info;
+}
+
+} // namespace TC

@@ -1,0 +1,111 @@
+#pragma once
+// The in-process trade, quote and assist services, answering from the profile.
+// Log-in results are reported from a worker thread, as a real service does.
+
+#include "platform/data/Records.h"
+#include "platform/utils/Singleton.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <boost/signals2.hpp>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ttservice {
+
+enum ELoginStatus
+{
+    LOGIN_STATUS_NONE = 0,
+    LOGIN_STATUS_LOGGING = 1,
+    LOGIN_STATUS_READY = 2,
+    LOGIN_STATUS_FAILED = 3,
+};
+bool isLoginStatusReady(int status);
+
+// Options of an entrust request; a cancel passes NONE.
+enum EEntrustOption : int
+{
+    ENTRUST_OPTION_NONE = -1,
+};
+
+// Where and when the user last logged in, for the first-show notice.
+struct CLastLoginInfo
+{
+    QString time;
+    QString ip;
+    QString mac;
+};
+using CLastLoginInfoPtr = boost::shared_ptr<CLastLoginInfo>;
+
+} // namespace ttservice
+
+namespace TC {
+
+class CServiceWorker;
+
+class CTradeClient : public QObject
+{
+    Q_OBJECT
+public:
+    static CTradeClient* instance();
+    ~CTradeClient() override;
+
+    // Starts logging the account in; the result comes from a worker thread.
+    static void loginAccount(const ttservice::CAccountInfoPtr& account);
+    // Thread-safe.
+    static int getLoginStatus(const std::string& accountKey);
+    static void clearAccountsLoginStatus();
+    using PlaceCommandsFunc = std::function<int(const std::vector<ttservice::COrderCommandPtr>&)>;
+    static void setAsyncPlaceCommandsFunc(PlaceCommandsFunc func);
+    static PlaceCommandsFunc asyncPlaceCommandsFunc();
+
+    // Raised on the worker thread.
+    boost::signals2::signal<void(const ttservice::CAccountInfoPtr&)> accountChanged;
+    boost::signals2::signal<void(const ttservice::CAccountInfoPtr&)> accountAssetChanged;
+    boost::signals2::signal<void(const ttservice::CAccountInfo&, int)> loginStatusChanged;
+    boost::signals2::signal<void()> loginRequested;
+
+    // Raised when the quote settings change, and when the restart settings on the server change.
+    boost::signals2::signal<void()> quoteSettingChanged;
+    boost::signals2::signal<void()> resetTimeChanged;
+
+    // Makes the service report an account change from its worker thread.
+    void notifyAccountChanged(const ttservice::CAccountInfoPtr& account);
+    // Waits until the worker has reported everything queued so far (tests, shutdown).
+    void drain();
+
+    // Requests with no back end: each is written to the log and kept in requests().
+    static void cancelOrder(const ttservice::COrderDetailPtr& order, ttservice::EEntrustOption option);
+    static void refreshData();
+    QStringList requests() const;
+
+    // Commands of the profile's samples: by key (null when unknown), and by group as a map by command id.
+    static ttservice::COrderCommandPtr getCommandByKey(const std::string& key);
+    static std::map<int, ttservice::COrderCommandPtr> getCommandsByGroupID(int groupId);
+    static ttservice::CLastLoginInfoPtr getLastLoginInfoPtr();
+
+Q_SIGNALS:
+    void sigLoginStatus(ttservice::CAccountInfo account, int status);
+    void sigPopTradeError(int code, const QString& title, QString text, int level);
+
+private:
+    CTradeClient();
+    void post(std::function<void()> job);
+    void setStatus(const std::string& key, int status);
+    void record(const QString& request);
+
+    mutable QMutex m_mutex;
+    std::map<std::string, int> m_status;
+    PlaceCommandsFunc m_place;
+    QStringList m_requests;
+    std::unique_ptr<CServiceWorker> m_worker;
+    friend class utils::CSingletonT<CTradeClient>;
+};
+
+} // namespace TC

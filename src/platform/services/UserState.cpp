@@ -1,0 +1,405 @@
+// The user's own state: read at start, written atomically, with the last good
+// copy kept beside it. A damaged file is set aside, never overwritten.
+
+#include "platform/services/UserConfig.h"
+
+#include "platform/services/Environment.h"
+#include "platform/utils/Clock.h"
+#include "platform/utils/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace TC {
+
+namespace {
+
+const char* const kStateFileName = "state.json";
+const char* const kBackupSuffix = ".bak";
+// Message categories are numbered 0 to 15; -1 stands for an unknown category and is ignored.
+constexpr int kMessageCategories = 16;
+
+template <typename Value, typename ToJson>
+QJsonObject intMapToJson(const QMap<int, Value>& map, ToJson toJson)
+{
+    QJsonObject out;
+    for (auto it = map.begin(); it != map.end(); ++it)
+        out.insert(QString::number(it.key()), toJson(it.value()));
+    return out;
+}
+
+QJsonArray setToJson(const QSet<QString>& set)
+{
+    QStringList list(set.begin(), set.end());
+    list.sort();
+    return QJsonArray::fromStringList(list);
+}
+
+QSet<QString> setFromJson(const QJsonValue& value)
+{
+    QSet<QString> out;
+    for (const QJsonValue& v : value.toArray())
+        out.insert(v.toString());
+    return out;
+}
+
+// Walks an object keyed by decimal integers; false when a key is not one or a value is not an object/array.
+template <typename Fn> bool forIntKeys(const QJsonValue& value, QJsonValue::Type type, Fn fn)
+{
+    if (value.isUndefined())
+        return true;
+    if (!value.isObject())
+        return false;
+    const QJsonObject o = value.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        bool ok = false;
+        const int key = it.key().toInt(&ok);
+        if (!ok || it.value().type() != type)
+            return false;
+        fn(key, it.value());
+    }
+    return true;
+}
+
+QString setAsideName(const QString& path)
+{
+    const QString stamp = utils::currentDateTime().toString("yyyyMMdd-hhmmss");
+    QString candidate = QStringLiteral("%1.damaged-%2").arg(path, stamp);
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = QStringLiteral("%1.damaged-%2-%3").arg(path, stamp).arg(n);
+    return candidate;
+}
+
+} // namespace
+
+QString CUserConfig::stateFile() const
+{
+    const QString base = m_dataDir.isEmpty() ? getVroAppDataDir() : m_dataDir;
+    return QDir(base).filePath(QStringLiteral("users/%1/%2").arg(m_userName, kStateFileName));
+}
+
+void CUserConfig::resetState()
+{
+    m_layouts.clear();
+    m_templates.clear();
+    m_state.clear();
+    m_alwaysShown.clear();
+    m_msgPopDialog.clear();
+    m_selectCodes.clear();
+    m_hedgeExpressions.clear();
+    m_customWindows.clear();
+}
+
+void CUserConfig::fillDefaultLayouts()
+{
+    // The main group's record, with the defaults of the trade types the user holds only.
+    CPanelGroupLayoutSetting main;
+    if (!CSyncUserConfig().getDefaultLayoutSetting(main))
+        return;
+    for (auto it = main.typedLayouts.begin(); it != main.typedLayouts.end();)
+        it = hasSetTraderType(it.key()) ? std::next(it) : main.typedLayouts.erase(it);
+    m_layouts.insert(main.groupId, main);
+}
+
+QJsonObject CUserConfig::stateToJson() const
+{
+    QJsonObject templates;
+    for (auto it = m_templates.begin(); it != m_templates.end(); ++it) {
+        QJsonObject named;
+        for (auto t = it.value().begin(); t != it.value().end(); ++t)
+            named.insert(t.key(), t.value().toJson());
+        templates.insert(QString::number(it.key()), named);
+    }
+    QJsonObject custom;
+    for (auto it = m_customWindows.begin(); it != m_customWindows.end(); ++it)
+        custom.insert(it.key(), it.value().toJson());
+    return QJsonObject{
+        {"version", kStateVersion},
+        {"user", m_userName},
+        {"layouts", intMapToJson(m_layouts, [](const CPanelGroupLayoutSetting& s) { return s.toJson(); })},
+        {"templates", templates},
+        {"settings", QJsonObject::fromVariantMap(m_state)},
+        {"alwaysShown", intMapToJson(m_alwaysShown,
+                                     [](const QMap<QString, bool>& m) {
+                                         QJsonObject o;
+                                         for (auto it = m.begin(); it != m.end(); ++it)
+                                             o.insert(it.key(), it.value());
+                                         return o;
+                                     })},
+        {"msgPopDialog", intMapToJson(m_msgPopDialog, [](bool b) { return QJsonValue(b); })},
+        {"selectCodes", intMapToJson(m_selectCodes, setToJson)},
+        {"hedgeExpressions", setToJson(m_hedgeExpressions)},
+        {"customWindows", custom},
+    };
+}
+
+bool CUserConfig::stateFromJson(const QJsonObject& root, QStringList* problems)
+{
+    const QJsonValue version = root.value("version");
+    if (!version.isDouble() || version.toInt() < 1 || version.toInt() > kStateVersion) {
+        *problems << QStringLiteral("version");
+        return false;
+    }
+    auto objectOrAbsent = [&](const char* key) {
+        const QJsonValue v = root.value(key);
+        if (v.isUndefined() || v.isObject())
+            return true;
+        *problems << QString::fromLatin1(key);
+        return false;
+    };
+    for (const char* key :
+         {"layouts", "templates", "settings", "alwaysShown", "msgPopDialog", "selectCodes", "customWindows"})
+        if (!objectOrAbsent(key))
+            return false;
+    if (!root.value("hedgeExpressions").isUndefined() && !root.value("hedgeExpressions").isArray()) {
+        *problems << QStringLiteral("hedgeExpressions");
+        return false;
+    }
+
+    bool ok = forIntKeys(root.value("layouts"), QJsonValue::Object, [&](int id, const QJsonValue& v) {
+        CPanelGroupLayoutSetting s = CPanelGroupLayoutSetting::fromJson(v.toObject(), problems);
+        s.groupId = id;
+        m_layouts.insert(id, s);
+    });
+    ok = ok && forIntKeys(root.value("templates"), QJsonValue::Object, [&](int type, const QJsonValue& v) {
+             const QJsonObject named = v.toObject();
+             for (auto it = named.begin(); it != named.end(); ++it)
+                 m_templates[type].insert(it.key(),
+                                          CTypedLayoutSetting::fromJson(it.value().toObject(), problems));
+         });
+    ok = ok && forIntKeys(root.value("alwaysShown"), QJsonValue::Object, [&](int type, const QJsonValue& v) {
+             const QJsonObject keys = v.toObject();
+             for (auto it = keys.begin(); it != keys.end(); ++it)
+                 m_alwaysShown[type].insert(it.key(), it.value().toBool(true));
+         });
+    ok = ok &&
+         forIntKeys(root.value("msgPopDialog"), QJsonValue::Bool,
+                    [&](int category, const QJsonValue& v) { m_msgPopDialog.insert(category, v.toBool()); });
+    ok = ok && forIntKeys(root.value("selectCodes"), QJsonValue::Array,
+                          [&](int type, const QJsonValue& v) { m_selectCodes.insert(type, setFromJson(v)); });
+    if (!ok) {
+        *problems << QStringLiteral("a map keyed by number");
+        return false;
+    }
+    m_state = root.value("settings").toObject().toVariantMap();
+    m_hedgeExpressions = setFromJson(root.value("hedgeExpressions"));
+    const QJsonObject custom = root.value("customWindows").toObject();
+    for (auto it = custom.begin(); it != custom.end(); ++it)
+        m_customWindows.insert(it.key(), CLayoutWindow::fromJson(it.value().toObject(), problems));
+    return true;
+}
+
+// Reads one state file into the members; false with the reason when it is unusable.
+bool CUserConfig::readStateFile(const QString& path, QString* reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!doc.isObject()) {
+        *reason = parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                               : QStringLiteral("not an object");
+        return false;
+    }
+    QStringList problems;
+    resetState();
+    if (!stateFromJson(doc.object(), &problems)) {
+        resetState();
+        *reason = QStringLiteral("bad field: ") + problems.join(", ");
+        return false;
+    }
+    if (!problems.isEmpty())
+        TLOG_INFO("User state %1%: parts dropped: %2%", path, problems.join("; "));
+    return true;
+}
+
+void CUserConfig::loadState(const QString& dataDir, QString* notice)
+{
+    m_dataDir = dataDir;
+    resetState();
+    if (notice)
+        notice->clear();
+    const QString path = stateFile();
+    const QString backup = path + kBackupSuffix;
+    QString reason;
+    if (QFileInfo::exists(path) && readStateFile(path, &reason))
+        return;
+
+    QString aside;
+    if (QFileInfo::exists(path)) {
+        aside = setAsideName(path);
+        TLOG_ERROR("User state %1% is damaged (%2%); set aside as %3%.", path, reason, aside);
+        if (!QFile::rename(path, aside))
+            aside.clear();
+    }
+    const bool damaged = !reason.isEmpty();
+    QString backupReason;
+    if (QFileInfo::exists(backup) && readStateFile(backup, &backupReason)) {
+        if (notice)
+            *notice = damaged
+                          ? QStringLiteral("用户状态文件 %1 已损坏，已另存为 %2；已从上次保存的副本恢复。")
+                                .arg(path, aside.isEmpty() ? QStringLiteral("(无法另存)") : aside)
+                          : QStringLiteral("用户状态文件 %1 不存在；已从上次保存的副本恢复。").arg(path);
+        return;
+    }
+    resetState();
+    fillDefaultLayouts();
+    if (damaged && notice)
+        *notice = QStringLiteral("用户状态文件 %1 已损坏，已另存为 %2；已使用默认设置。")
+                      .arg(path, aside.isEmpty() ? QStringLiteral("(无法另存)") : aside);
+}
+
+QString CUserConfig::saveToString() const
+{
+    return QString::fromUtf8(QJsonDocument(stateToJson()).toJson(QJsonDocument::Indented));
+}
+
+bool CUserConfig::saveToFile(QString* error)
+{
+    const QString path = stateFile();
+    const QString backup = path + kBackupSuffix;
+    auto failed = [&](const QString& why) {
+        TLOG_ERROR("Saving the user state failed: %1%", why);
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return failed(QStringLiteral("无法建立目录 %1").arg(QFileInfo(path).absolutePath()));
+
+    QByteArray previous;
+    {
+        QFile old(path);
+        if (old.open(QIODevice::ReadOnly))
+            previous = old.readAll();
+    }
+    const QByteArray bytes = saveToString().toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(QStringLiteral("无法写入 %1: %2").arg(path, file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return failed(QStringLiteral("无法写入 %1: %2").arg(path, file.errorString()));
+
+    // The file just replaced was read in whole at start, so it is the last good copy.
+    if (previous.isEmpty() || previous == bytes)
+        return true;
+    QSaveFile copy(backup);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(previous) != previous.size() || !copy.commit())
+        TLOG_ERROR("Could not keep the last good copy %1%: %2%", backup, copy.errorString());
+    return true;
+}
+
+// --- Templates -------------------------------------------------------------------
+
+QStringList CUserConfig::getTypedTemplates(int type) const
+{
+    return m_templates.value(type).keys();
+}
+
+bool CUserConfig::saveLayoutToTemplate(int groupId, int type, const QString& name)
+{
+    if (name.trimmed().isEmpty() || !m_layouts.contains(groupId) ||
+        !m_layouts[groupId].typedLayouts.contains(type))
+        return false;
+    m_templates[type].insert(name, m_layouts[groupId].typedLayouts.value(type));
+    return true;
+}
+
+bool CUserConfig::loadLayoutFromTemplate(int groupId, int type, const QString& name)
+{
+    const std::optional<CTypedLayoutSetting> layout = templateLayout(type, name);
+    if (!layout)
+        return false;
+    CPanelGroupLayoutSetting& record = m_layouts[groupId];
+    record.groupId = groupId;
+    record.typedLayouts.insert(type, *layout);
+    return true;
+}
+
+bool CUserConfig::renameTemplate(int type, const QString& from, const QString& to)
+{
+    if (to.trimmed().isEmpty() || !m_templates.value(type).contains(from) ||
+        m_templates.value(type).contains(to))
+        return false;
+    m_templates[type].insert(to, m_templates[type].take(from));
+    return true;
+}
+
+bool CUserConfig::deleteTemplate(int type, const QString& name)
+{
+    return m_templates.contains(type) && m_templates[type].remove(name) > 0;
+}
+
+std::optional<CTypedLayoutSetting> CUserConfig::templateLayout(int type, const QString& name) const
+{
+    const auto named = m_templates.value(type);
+    if (!named.contains(name))
+        return std::nullopt;
+    return named.value(name);
+}
+
+// --- Settings ----------------------------------------------------------------------
+
+QVariant CUserConfig::setting(const QString& key, const QVariant& fallback) const
+{
+    if (m_state.contains(key))
+        return m_state.value(key);
+    return m_settings.value(key, fallback);
+}
+
+void CUserConfig::setSetting(const QString& key, const QVariant& value)
+{
+    m_state.insert(key, value);
+}
+
+bool CUserConfig::isAlwaysShown(int type, const QString& key) const
+{
+    return m_alwaysShown.value(type).value(key, true);
+}
+
+void CUserConfig::setAlwaysShown(int type, const QString& key, bool shown)
+{
+    m_alwaysShown[type].insert(key, shown);
+}
+
+CMsgSetting CUserConfig::getMsgSetting(int category) const
+{
+    CMsgSetting s;
+    const QVariantMap profile = m_settings.value("messages").toMap().value(QString::number(category)).toMap();
+    s.popDialog = m_msgPopDialog.value(category, profile.value("popDialog", true).toBool());
+    s.twinkle = profile.value("twinkle", false).toBool();
+    s.sound = profile.value("sound", false).toBool();
+    return s;
+}
+
+void CUserConfig::setMsgSettingPopDialog(int index, bool pop)
+{
+    if (index < 0 || index >= kMessageCategories)
+        return;
+    m_msgPopDialog.insert(index, pop);
+}
+
+void CUserConfig::appendSelectCode(int type, const QString& code)
+{
+    m_selectCodes[type].insert(code);
+}
+
+void CUserConfig::removeSelectCode(int type, const QString& code)
+{
+    if (m_selectCodes.contains(type))
+        m_selectCodes[type].remove(code);
+}
+
+void CUserConfig::clearSelectCode(int type)
+{
+    m_selectCodes.remove(type);
+}
+
+} // namespace TC

@@ -1,0 +1,259 @@
+#include "platform/utils/IniFile.h"
+
+#include "platform/utils/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace utils {
+
+namespace {
+
+// Sealed files begin with this, then the nonce, then the sealed text.
+const QByteArray kMagic = QByteArrayLiteral("CSE1");
+const char* const kKeyFileName = "casement.key";
+
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QJsonObject sectionsToJson(const QMap<QString, QVariantMap>& sections)
+{
+    QJsonObject root;
+    for (auto it = sections.begin(); it != sections.end(); ++it)
+        root.insert(it.key(), QJsonObject::fromVariantMap(it.value()));
+    return root;
+}
+
+QMap<QString, QVariantMap> sectionsFromJson(const QJsonObject& root)
+{
+    QMap<QString, QVariantMap> out;
+    for (auto it = root.begin(); it != root.end(); ++it)
+        out.insert(it.key(), it.value().toObject().toVariantMap());
+    return out;
+}
+
+bool sodiumReady()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+// Writes a new key file readable by its owner only; the mode is set at creation,
+// so the key is never visible to others, not even for a moment.
+bool createKeyFile(const QString& path, QByteArray* key)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    key->resize(crypto_secretbox_KEYBYTES);
+    randombytes_buf(key->data(), size_t(key->size()));
+    const QByteArray temp = QFile::encodeName(path + ".new");
+    ::unlink(temp.constData());
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, key->constData(), size_t(key->size())) == key->size();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    return true;
+}
+
+bool readKey(const QString& keyDir, QByteArray* key)
+{
+    const QString path = CEncryptedIni::keyFile(keyDir);
+    QFile file(path);
+    if (!file.exists())
+        return createKeyFile(path, key);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *key = file.readAll();
+    // A key file loosened by hand is tightened again.
+    ::chmod(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR);
+    return key->size() == int(crypto_secretbox_KEYBYTES);
+}
+
+} // namespace
+
+// --- CIniFile -------------------------------------------------------------------
+
+CIniFile::CIniFile(QString path) : m_path(std::move(path))
+{
+    if (!exists())
+        return;
+    QSettings ini(m_path, QSettings::IniFormat);
+    for (const QString& group : ini.childGroups()) {
+        ini.beginGroup(group);
+        for (const QString& key : ini.childKeys())
+            m_sections[group].insert(key, ini.value(key));
+        ini.endGroup();
+    }
+    for (const QString& key : ini.childKeys())
+        m_sections["General"].insert(key, ini.value(key));
+}
+
+QVariant CIniFile::value(const QString& section, const QString& key, const QVariant& fallback) const
+{
+    return m_sections.value(section).value(key, fallback);
+}
+
+void CIniFile::setValue(const QString& section, const QString& key, const QVariant& value)
+{
+    m_sections[section].insert(key, value);
+}
+
+bool CIniFile::write(const QString& section, const QString& key, const QVariant& value)
+{
+    setValue(section, key, value);
+    return save();
+}
+
+bool CIniFile::exists() const
+{
+    return QFileInfo(m_path).isFile();
+}
+
+bool CIniFile::save(QString* error)
+{
+    // QSettings writes the text; it goes to a scratch file first so that the
+    // real file is replaced in one step or not at all.
+    const QString scratch = m_path + ".tmp";
+    QFile::remove(scratch);
+    {
+        QSettings ini(scratch, QSettings::IniFormat);
+        for (auto it = m_sections.begin(); it != m_sections.end(); ++it) {
+            // Keys outside any group are QSettings' [General] section.
+            const bool general = it.key() == QLatin1String("General");
+            if (!general)
+                ini.beginGroup(it.key());
+            for (auto kv = it.value().begin(); kv != it.value().end(); ++kv)
+                ini.setValue(kv.key(), kv.value());
+            if (!general)
+                ini.endGroup();
+        }
+        ini.sync();
+    }
+    QFile file(scratch);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    file.close();
+    QFile::remove(scratch);
+    return writeAtomically(m_path, bytes, error);
+}
+
+// --- CEncryptedIni ------------------------------------------------------------
+
+CEncryptedIni::CEncryptedIni(QString path, QString keyDir)
+    : m_path(std::move(path)), m_keyDir(std::move(keyDir))
+{
+    m_readable = load();
+}
+
+QString CEncryptedIni::keyFile(const QString& keyDir)
+{
+    return QDir(keyDir).filePath(kKeyFileName);
+}
+
+bool CEncryptedIni::exists() const
+{
+    return QFileInfo(m_path).isFile();
+}
+
+bool CEncryptedIni::load()
+{
+    if (!exists())
+        return true;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_loadError = file.errorString();
+        return false;
+    }
+    const QByteArray sealed = file.readAll();
+    const int header = kMagic.size() + int(crypto_secretbox_NONCEBYTES);
+    QByteArray key;
+    if (!sodiumReady() || !sealed.startsWith(kMagic) ||
+        sealed.size() < header + int(crypto_secretbox_MACBYTES) || !readKey(m_keyDir, &key)) {
+        m_loadError = QStringLiteral("not a sealed file, or no key");
+        return false;
+    }
+    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData() + kMagic.size());
+    const auto* cipher = reinterpret_cast<const unsigned char*>(sealed.constData() + header);
+    const size_t cipherSize = size_t(sealed.size() - header);
+    std::vector<unsigned char> plain(cipherSize - crypto_secretbox_MACBYTES);
+    if (crypto_secretbox_open_easy(plain.data(), cipher, cipherSize, nonce,
+                                   reinterpret_cast<const unsigned char*>(key.constData())) != 0) {
+        m_loadError = QStringLiteral("the key does not open it");
+        return false;
+    }
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(plain.data()), int(plain.size())));
+    sodium_memzero(plain.data(), plain.size());
+    if (!doc.isObject()) {
+        m_loadError = QStringLiteral("damaged content");
+        return false;
+    }
+    m_sections = sectionsFromJson(doc.object());
+    return true;
+}
+
+QVariant CEncryptedIni::value(const QString& section, const QString& key, const QVariant& fallback) const
+{
+    return m_sections.value(section).value(key, fallback);
+}
+
+void CEncryptedIni::setValue(const QString& section, const QString& key, const QVariant& value)
+{
+    m_sections[section].insert(key, value);
+}
+
+bool CEncryptedIni::write(const QString& section, const QString& key, const QVariant& value)
+{
+    setValue(section, key, value);
+    return save();
+}
+
+bool CEncryptedIni::save(QString* error)
+{
+    QByteArray key;
+    if (!sodiumReady() || !readKey(m_keyDir, &key)) {
+        if (error)
+            *error = QStringLiteral("%1: no key").arg(keyFile(m_keyDir));
+        return false;
+    }
+    const QByteArray plain = QJsonDocument(sectionsToJson(m_sections)).toJson(QJsonDocument::Compact);
+    QByteArray sealed = kMagic;
+    QByteArray nonce(int(crypto_secretbox_NONCEBYTES), Qt::Uninitialized);
+    randombytes_buf(nonce.data(), size_t(nonce.size()));
+    sealed += nonce;
+    QByteArray cipher(plain.size() + int(crypto_secretbox_MACBYTES), Qt::Uninitialized);
+    crypto_secretbox_easy(reinterpret_cast<unsigned char*>(cipher.data()),
+                          reinterpret_cast<const unsigned char*>(plain.constData()), size_t(plain.size()),
+                          reinterpret_cast<const unsigned char*>(nonce.constData()),
+                          reinterpret_cast<const unsigned char*>(key.constData()));
+    sealed += cipher;
+    return writeAtomically(m_path, sealed, error);
+}
+
+} // namespace utils

@@ -1,0 +1,32 @@
+#include "platform/utils/Process.h"
+
+#include "platform/utils/Log.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <cstdlib>
+
+namespace utils {
+
+bool startProcess(const QString& program, const QStringList& arguments, const QString& workingDir,
+                  qint64* pid)
+{
+    const bool started = QProcess::startDetached(program, arguments, workingDir, pid);
+    if (!started)
+        TLOG_ERROR_S("Could not start %1%.", program);
+    return started;
+}
+
+void endProgramProcesses(int exitCode)
+{
+    TLOG_INFO_S("QUIT : end the program with code %1%.", exitCode);
+    // With an event loop the host returns from exec() and unwinds in order.
+    if (QCoreApplication::instance()) {
+        QCoreApplication::exit(exitCode);
+        return;
+    }
+    std::exit(exitCode);
+}
+
+} // namespace utils

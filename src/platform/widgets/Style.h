@@ -1,0 +1,36 @@
+#pragma once
+// The application's look without a style sheet: a proxy over Fusion that
+// draws flat, dense widgets in the theme's colours, and the palette built
+// from the same colours.
+
+#include <QPalette>
+#include <QProxyStyle>
+
+namespace GK {
+
+class CStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    CStyle();
+
+    // The palette of the current theme of CUiResource.
+    static QPalette themePalette();
+    // Name of the widget property that overrides the splitter colour of a QSplitter.
+    static const char* splitterColorProperty() { return "casementSplitterColor"; }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* data = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void polish(QWidget* widget) override;
+    using QProxyStyle::polish;
+};
+
+} // namespace GK

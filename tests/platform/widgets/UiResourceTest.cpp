@@ -1,0 +1,242 @@
+#include "platform/widgets/UiResource.h"
+#include "platform/widgets/BaseWidget.h"
+#include "platform/widgets/Style.h"
+#include "support/Fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace casement::test;
+using GK::CUiResource;
+
+namespace {
+
+QJsonObject baseTheme()
+{
+    QFile file(":/themes/base.json");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+double luminance(const QColor& c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// Share of the pixmap's pixels that are drawn at all.
+double coverage(const QImage& image)
+{
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += qAlpha(image.pixel(x, y)) > 0;
+    return double(drawn) / (image.width() * image.height());
+}
+
+QColor dominantColor(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                return QColor(image.pixel(x, y));
+    return QColor();
+}
+
+} // namespace
+
+// Every key the base names resolves, without a warning, in every theme, and
+// each image key gives a drawn icon (a warning fails the test).
+TEST(UiResource, EveryBaseKeyResolvesInEveryTheme)
+{
+    const QJsonObject base = baseTheme();
+    auto* ui = CUiResource::instance();
+    for (const QString& theme : CUiResource::themeNames()) {
+        SCOPED_TRACE(theme.toStdString());
+        ASSERT_TRUE(ui->setTheme(theme));
+        EXPECT_EQ(ui->theme(), theme);
+        for (const char* section : {"colors", "fonts", "sizes", "images"})
+            for (const QString& key : base.value(section).toObject().keys())
+                EXPECT_TRUE(ui->hasKey(key)) << key.toStdString();
+        for (const QString& key : base.value("colors").toObject().keys())
+            EXPECT_NE(ui->getColor(key), CUiResource::missingColor()) << key.toStdString();
+        for (const QString& key : base.value("sizes").toObject().keys())
+            EXPECT_GT(ui->getSize(key), 0) << key.toStdString();
+        for (const QString& key : base.value("images").toObject().keys())
+            EXPECT_GT(coverage(ui->getPixmap(key, QSize(16, 16)).toImage()), 0.0) << key.toStdString();
+        EXPECT_EQ(ui->keys().size(),
+                  base.value("colors").toObject().size() + base.value("fonts").toObject().size() +
+                      base.value("sizes").toObject().size() + base.value("images").toObject().size());
+    }
+}
+
+// The keys the shell's windows ask for by name.
+TEST(UiResource, ShellKeysExist)
+{
+    const char* const keys[] = {
+        "tc_siz_mainwindow_title_height",
+        "tc_siz_mainwindow_toolbar_height",
+        "siz_arrow_button_width",
+        "clr_tc_main_window_icon_bg",
+        "clr_tc_main_window_bottom_border",
+        "clr_mainwindow_frame_border",
+        "clr_graph_background",
+        "clr_global_rise",
+        "clr_global_equal_d",
+        "clr_data_query_btn_checked",
+        "clr_data_query_btn_unchecked",
+        "clr_data_query_btn_text",
+        "fnt_nav_dataquery_text_btn_normal",
+        "fnt_default_normal_fix",
+        "img_mainbar_btn_min",
+        "img_mianbar_btn_max",
+        "img_mainbar_btn_restore",
+        "img_tab_btn_close_unchecked",
+        "tc_img_btn_dock_window_left",
+        "tc_img_btn_dock_window_right",
+        "img_nav_tree_widget_locked",
+        "img_nav_tree_widget_unlock",
+        "tc_img_btn_option_quotes_break",
+        "ic_clr_timewidget_close_bg",
+        "time_widget_close",
+        "tc_siz_operation_portfolio_min_width",
+    };
+    for (const char* key : keys)
+        EXPECT_TRUE(CUiResource::instance()->hasKey(key)) << key;
+}
+
+TEST(UiResource, UnknownKeysWarnAndAnswerVisibly)
+{
+    auto* ui = CUiResource::instance();
+    EXPECT_FALSE(ui->hasKey("clr_no_such_key"));
+
+    expectWarning("unknown theme colour clr_no_such_key");
+    EXPECT_EQ(ui->getColor("clr_no_such_key"), CUiResource::missingColor());
+    expectWarning("unknown theme size siz_no_such_key");
+    EXPECT_GT(ui->getSize("siz_no_such_key"), 0);
+    expectWarning("unknown theme font fnt_no_such_key");
+    EXPECT_TRUE(ui->getFont("fnt_no_such_key").italic());
+    expectWarning("unknown theme image img_no_such_key");
+    const QImage missing = ui->getPixmap("img_no_such_key", QSize(16, 16)).toImage();
+    EXPECT_GT(coverage(missing), 0.5);
+    checkExpectedWarnings();
+
+    EXPECT_FALSE(ui->setTheme("purple"));
+    EXPECT_EQ(ui->theme(), "new");
+}
+
+// Switching applies the style and palette to the application, tells listeners, and
+// buttons take icons in the new tint.
+TEST(UiResource, SwitchingThemeChangesApplication)
+{
+    auto* ui = CUiResource::instance();
+    ASSERT_TRUE(ui->setTheme("new"));
+    EXPECT_NE(qobject_cast<GK::CStyle*>(QApplication::style()), nullptr);
+    EXPECT_EQ(QApplication::font().family(), "Noto Sans CJK SC");
+    const QColor lightWindow = QApplication::palette().color(QPalette::Window);
+    GK::CPushButton button(1, "img_mainbar_set");
+    const QColor lightIcon = dominantColor(button.icon().pixmap(QSize(32, 32)).toImage());
+
+    QSignalSpy spy(ui, &CUiResource::sigThemeChanged);
+    ASSERT_TRUE(ui->setTheme("dark"));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toString(), "dark");
+    EXPECT_NE(QApplication::palette().color(QPalette::Window), lightWindow);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), ui->getColor("clr_window_bg"));
+    EXPECT_LT(luminance(QApplication::palette().color(QPalette::Window)), 0.05);
+    const QColor darkIcon = dominantColor(button.icon().pixmap(QSize(32, 32)).toImage());
+    EXPECT_EQ(darkIcon, ui->getColor("clr_icon"));
+    EXPECT_NE(darkIcon, lightIcon);
+}
+
+// Pairs of text and background that must stay readable in every theme, and the
+// market convention: red for rise, green for fall.
+TEST(UiResource, ColoursAreReadableInEveryTheme)
+{
+    const struct
+    {
+        const char* text;
+        const char* background;
+        double minimum;
+    } pairs[] = {
+        {"clr_text_default", "clr_window_bg", 7.0},
+        {"clr_text_default", "clr_panel_bg", 7.0},
+        {"clr_text_secondary", "clr_panel_bg", 4.5},
+        {"clr_tab_text", "clr_tab_bg", 4.5},
+        {"clr_tab_text_selected", "clr_tab_selected_bg", 7.0},
+        {"clr_table_header_text", "clr_table_header_bg", 4.5},
+        {"clr_table_selection_text", "clr_table_selection_bg", 4.5},
+        {"clr_text_highlight_default", "clr_nav_tree_selection_bg", 4.5},
+        {"clr_data_query_btn_text", "clr_data_query_btn_checked", 4.5},
+        {"clr_data_query_btn_text", "clr_data_query_btn_unchecked", 4.5},
+        {"clr_text_mian_bar", "clr_title_bg", 7.0},
+        {"clr_tooltip_text", "clr_tooltip_bg", 7.0},
+        {"clr_icon", "clr_title_bg", 4.5},
+        {"clr_global_rise", "clr_panel_bg", 3.0},
+        {"clr_global_fall", "clr_panel_bg", 3.0},
+        {"clr_global_equal_d", "clr_global_white", 7.0},
+        {"ic_clr_timewidget_text_color", "ic_clr_timewidget_bg", 7.0},
+        {"clr_navigation_time_time_text", "clr_navigation_winodw_background", 7.0},
+    };
+    auto* ui = CUiResource::instance();
+    for (const QString& theme : CUiResource::themeNames()) {
+        ASSERT_TRUE(ui->setTheme(theme));
+        for (const auto& p : pairs)
+            EXPECT_GE(contrast(ui->getColor(p.text), ui->getColor(p.background)), p.minimum)
+                << theme.toStdString() << ": " << p.text << " on " << p.background;
+        const QColor rise = ui->getColor("clr_global_rise"), fall = ui->getColor("clr_global_fall");
+        EXPECT_TRUE(rise.red() > 2 * rise.green() && rise.red() > 2 * rise.blue()) << theme.toStdString();
+        EXPECT_TRUE(fall.green() > 2 * fall.red() && fall.green() > fall.blue()) << theme.toStdString();
+    }
+}
+
+// Rows, tabs and headers are high enough for their text, whatever the font scale.
+TEST(UiResource, TextSizesFitTheirFonts)
+{
+    const struct
+    {
+        const char* size;
+        const char* font;
+    } cases[] = {
+        {"siz_table_row_height", "fnt_table"},
+        {"siz_table_header_height", "fnt_table_header"},
+        {"siz_tab_height", "fnt_tab"},
+        {"siz_menu_item_height", "fnt_default"},
+        {"siz_window_title_height", "fnt_title"},
+        {"tc_siz_mainwindow_title_height", "fnt_nav_dataquery_text_btn_normal"},
+        {"siz_push_button", "fnt_default"},
+    };
+    auto* ui = CUiResource::instance();
+    for (const auto& c : cases)
+        EXPECT_GE(ui->getSize(c.size), QFontMetrics(ui->getFont(c.font)).height() + 2) << c.size;
+}
+
+// Icons are drawn at the asked pixel size, not scaled up from a small bitmap: a
+// large render of a diagonal stroke has a solid core and only a thin soft rim.
+TEST(UiResource, IconsRenderSharpAtAnyPixelSize)
+{
+    const QImage large = CUiResource::instance()->getIcon("img_btn_close").pixmap(QSize(64, 64)).toImage();
+    ASSERT_EQ(large.size(), QSize(64, 64));
+    int solid = 0, soft = 0;
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x) {
+            const int alpha = qAlpha(large.pixel(x, y));
+            solid += alpha == 255;
+            soft += alpha > 0 && alpha < 255;
+        }
+    EXPECT_GT(solid, 100);
+    EXPECT_LT(soft, solid);
+}
