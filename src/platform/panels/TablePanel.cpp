@@ -1,5 +1,6 @@
 #include "platform/panels/TablePanel.h"
 
+#include "platform/services/SampleRecords.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/UiResource.h"
 
@@ -22,10 +23,20 @@ std::map<QString, CPanelSpec>& specs()
     return table;
 }
 
+const int kRecordRole = Qt::UserRole + 1;
+
+// The number a figure stands for; sample figures may be grouped ("1,250.00") or a percentage.
+double numberOf(const QVariant& value)
+{
+    QString text = value.toString();
+    text.remove(QLatin1Char(',')).remove(QLatin1Char('%'));
+    return text.trimmed().toDouble();
+}
+
 QString displayText(const QVariant& value, bool numeric)
 {
-    if (!numeric || !value.canConvert<double>())
-        return value.toString();
+    if (!numeric || value.type() == QVariant::String)
+        return value.toString(); // texts stand as the profile wrote them
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok)
@@ -53,7 +64,8 @@ void registerPanelSpecs(const QVector<CPanelSpec>& rows)
 
 CTablePanel::CTablePanel(const CPanelSpec& spec, int widgetId, int tradeType, QWidget* parent)
     : ITradeDockableWidget(QString::fromLatin1(spec.key), widgetId, tradeType, parent), m_spec(spec),
-      m_view(new QTableView(this)), m_model(new QStandardItemModel(this)), m_empty(new QLabel(m_view->viewport()))
+      m_view(new QTableView(this)), m_model(new QStandardItemModel(this)),
+      m_empty(new QLabel(m_view->viewport())), m_note(new QLabel(this))
 {
     setWindowTitle(spec.title);
     setCopiable(spec.copiable);
@@ -61,6 +73,9 @@ CTablePanel::CTablePanel(const CPanelSpec& spec, int widgetId, int tradeType, QW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_view);
+    layout->addWidget(m_note);
+    m_note->setContentsMargins(6, 2, 6, 2);
+    m_note->hide();
     m_view->viewport()->installEventFilter(this);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setText(QStringLiteral("暂无数据"));
@@ -80,9 +95,8 @@ CTablePanel::CTablePanel(const CPanelSpec& spec, int widgetId, int tradeType, QW
     m_view->horizontalHeader()->setHighlightSections(false);
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->setSortingEnabled(true);
-    connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        Q_EMIT sigRowActivated(index.row());
-    });
+    connect(m_view, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { Q_EMIT sigRowActivated(index.row()); });
     rebuild();
 }
 
@@ -92,7 +106,10 @@ void CTablePanel::setDataFilterAccKeys(const std::set<std::string>& keys)
     rebuild();
 }
 
-int CTablePanel::rowCount() const { return m_model->rowCount(); }
+int CTablePanel::rowCount() const
+{
+    return m_model->rowCount();
+}
 
 QString CTablePanel::cellText(int row, const char* field) const
 {
@@ -104,7 +121,10 @@ QString CTablePanel::cellText(int row, const char* field) const
     return QString();
 }
 
-void CTablePanel::refresh() { rebuild(); }
+void CTablePanel::refresh()
+{
+    rebuild();
+}
 
 void CTablePanel::requestAccount(const ttservice::CAccountInfo& account)
 {
@@ -136,7 +156,10 @@ void CTablePanel::ignoreCurAccouunts()
     rebuild();
 }
 
-bool CTablePanel::acceptRecord(const QVariantMap&) const { return true; }
+bool CTablePanel::acceptRecord(const QVariantMap&) const
+{
+    return true;
+}
 
 bool CTablePanel::eventFilter(QObject* watched, QEvent* event)
 {
@@ -146,41 +169,143 @@ bool CTablePanel::eventFilter(QObject* watched, QEvent* event)
     return ITradeDockableWidget::eventFilter(watched, event);
 }
 
+QList<QVariantMap> CTablePanel::sourceRecords() const
+{
+    if (!*m_spec.recordSet)
+        return {};
+    return getUserConfig()->sampleRecords(QString::fromLatin1(m_spec.recordSet));
+}
+
+bool CTablePanel::recordVisible(const QVariantMap& record, const std::set<std::string>& handed) const
+{
+    // A record of an account shows when that account was handed (and passes the filter);
+    // a record of several accounts when one of them does; a record of none always.
+    QStringList owners;
+    if (record.contains(QStringLiteral("account")))
+        owners << record.value(QStringLiteral("account")).toString();
+    else if (record.contains(QStringLiteral("accounts")))
+        owners = record.value(QStringLiteral("accounts")).toStringList();
+    if (record.contains(QStringLiteral("account")) || record.contains(QStringLiteral("accounts"))) {
+        bool any = false;
+        for (const QString& owner : owners) {
+            const std::string key = owner.toStdString();
+            if (handed.count(key) && (m_filter.empty() || m_filter.count(key)))
+                any = true;
+        }
+        if (!any)
+            return false;
+    }
+    // A panel of one trade type (or view) shows the records of that type.
+    const int type = tradeType();
+    if (type != ttservice::TRADER_TYPE_NONE && type != ttservice::TRADER_TYPE_ALL &&
+        record.contains(QStringLiteral("tradeType"))) {
+        const int recordType = tradeTypeFromValue(record.value(QStringLiteral("tradeType")));
+        if (recordType != 0 && (recordType & type) == 0)
+            return false;
+    }
+    return acceptRecord(record);
+}
+
 void CTablePanel::rebuild()
 {
     m_model->removeRows(0, m_model->rowCount());
-    if (*m_spec.recordSet) {
-        std::set<std::string> handed;
-        for (const ttservice::CAccountInfo& account : accounts())
-            handed.insert(account.getKey());
-        const QColor rise = GK::CUiResource::instance()->getColor("clr_global_rise");
-        const QColor fall = GK::CUiResource::instance()->getColor("clr_global_fall");
-        const QList<QVariantMap> records = getUserConfig()->sampleRecords(QString::fromLatin1(m_spec.recordSet));
-        for (const QVariantMap& record : records) {
-            const std::string account = record.value("account").toString().toStdString();
-            if (record.contains("account") && !handed.count(account))
-                continue;
-            if (!m_filter.empty() && !m_filter.count(account))
-                continue;
-            if (!acceptRecord(record))
-                continue;
-            QList<QStandardItem*> row;
-            for (const CColumnSpec& column : m_spec.columns) {
-                const QVariant value = record.value(QString::fromLatin1(column.field));
-                auto* item = new QStandardItem(displayText(value, column.numeric));
-                if (column.numeric) {
-                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                    item->setData(value.toDouble(), Qt::UserRole);
-                }
-                if (column.colourBySign && value.toDouble() != 0)
-                    item->setForeground(value.toDouble() > 0 ? rise : fall);
-                row << item;
+    m_shown.clear();
+    std::set<std::string> handed;
+    for (const ttservice::CAccountInfo& account : accounts())
+        handed.insert(account.getKey());
+    const QColor rise = GK::CUiResource::instance()->getColor("clr_global_rise");
+    const QColor fall = GK::CUiResource::instance()->getColor("clr_global_fall");
+    for (const QVariantMap& record : sourceRecords()) {
+        if (!recordVisible(record, handed))
+            continue;
+        QList<QStandardItem*> row;
+        for (const CColumnSpec& column : m_spec.columns) {
+            const QVariant value = record.value(QString::fromUtf8(column.field));
+            auto* item = new QStandardItem(displayText(value, column.numeric));
+            if (column.numeric) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                item->setData(numberOf(value), Qt::UserRole);
             }
-            m_model->appendRow(row);
+            const double sign = numberOf(value);
+            if (column.colourBySign && sign != 0)
+                item->setForeground(sign > 0 ? rise : fall);
+            row << item;
         }
+        if (!row.isEmpty())
+            row.first()->setData(m_shown.size(), kRecordRole);
+        m_model->appendRow(row);
+        m_shown << record;
     }
     m_empty->setVisible(m_model->rowCount() == 0);
     m_view->resizeColumnsToContents();
+    onRebuilt();
+}
+
+QString CTablePanel::note() const
+{
+    return m_note->text();
+}
+
+void CTablePanel::setNote(const QString& text)
+{
+    m_note->setText(text);
+    m_note->setVisible(!text.isEmpty());
+}
+
+ttservice::CAccountInfoPtr CTablePanel::accountInfo(const std::string& key) const
+{
+    for (const ttservice::CAccountInfo& account : accounts())
+        if (account.getKey() == key)
+            return boost::make_shared<ttservice::CAccountInfo>(account);
+    return {};
+}
+
+QVBoxLayout* CTablePanel::boxLayout() const
+{
+    return static_cast<QVBoxLayout*>(layout());
+}
+
+void CTablePanel::setTradeType(int type)
+{
+    ITradeDockableWidget::setTradeType(type);
+    rebuild();
+}
+
+bool CTablePanel::selectRowWhere(const char* field, const QVariant& value)
+{
+    const QString key = QString::fromUtf8(field);
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (rowRecord(row).value(key).toString() == value.toString()) {
+            m_view->selectRow(row);
+            m_view->scrollTo(m_model->index(row, 0));
+            return true;
+        }
+    return false;
+}
+
+int CTablePanel::currentRow() const
+{
+    const QModelIndexList rows = m_view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+bool CTablePanel::isEmptyNoticeShown() const
+{
+    return !m_empty->isHidden();
+}
+
+Qt::Alignment CTablePanel::cellAlignment(int row, int column) const
+{
+    const QStandardItem* item = m_model->item(row, column);
+    return item ? item->textAlignment() : Qt::Alignment();
+}
+
+QVariantMap CTablePanel::rowRecord(int row) const
+{
+    // Rows may have been sorted by the user: each remembers its record.
+    const QStandardItem* item = m_model->item(row, 0);
+    const int index = item ? item->data(kRecordRole).toInt() : -1;
+    return index >= 0 && index < m_shown.size() ? m_shown[index] : QVariantMap();
 }
 
 } // namespace TC

@@ -22,9 +22,9 @@ namespace TC {
 
 struct CColumnSpec
 {
-    const char* field;  // key of the record's display field
-    QString heading;    // Chinese heading
-    bool numeric;       // right-aligned, coloured by sign where `signed`
+    const char* field; // key of the record's display field
+    QString heading;   // Chinese heading
+    bool numeric;      // right-aligned, coloured by sign where `signed`
     bool colourBySign;
 };
 
@@ -32,7 +32,7 @@ struct CPanelSpec
 {
     const char* key;
     QString title;
-    int tradeTypes;      // where the panel may exist (TRADER_TYPE_ALL: everywhere)
+    int tradeTypes; // where the panel may exist (TRADER_TYPE_ALL: everywhere)
     bool copiable;
     QVector<CColumnSpec> columns;
     const char* recordSet; // sample record set shown ("" for none)
@@ -63,22 +63,48 @@ public:
     void onTimer(QFlags<TC::ETimerUpdateFlag> flags) override;
     void ignoreAccount(const std::string& accountKey) override;
     void ignoreCurAccouunts() override;
+    void setTradeType(int type) override;
+
+    // Selects the first row whose field holds the value; false when none does.
+    bool selectRowWhere(const char* field, const QVariant& value);
+    // The selected row, -1 when none.
+    int currentRow() const;
+    // Whether the empty notice shows.
+    bool isEmptyNoticeShown() const;
+    // Alignment of a cell, for the look of figures.
+    Qt::Alignment cellAlignment(int row, int column) const;
+    // The one-line note under the table ("" hides it).
+    QString note() const;
+    // The record a shown row came from.
+    QVariantMap rowRecord(int row) const;
 
 Q_SIGNALS:
     void sigRowActivated(int row);
 
 protected:
+    void setNote(const QString& text);
+    // Called after every rebuild of the rows.
+    virtual void onRebuilt() {}
+    // The handed account of a key; null when it was not handed.
+    ttservice::CAccountInfoPtr accountInfo(const std::string& key) const;
+    // The panel's column layout, for bars above or below the table.
+    class QVBoxLayout* boxLayout() const;
+    // The records the panel draws from: the profile's set by default.
+    virtual QList<QVariantMap> sourceRecords() const;
     // Which records of the set this panel shows; all by default.
     virtual bool acceptRecord(const QVariantMap& record) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool recordVisible(const QVariantMap& record, const std::set<std::string>& handed) const;
     void rebuild();
     CPanelSpec m_spec;
     QTableView* m_view;
     QStandardItemModel* m_model;
     QLabel* m_empty;
+    QLabel* m_note;
     std::set<std::string> m_filter;
+    QList<QVariantMap> m_shown;
 };
 
 } // namespace TC

@@ -61,7 +61,10 @@ void ITradeDockableWidget::setTradeType(int type)
     setDockTradeType(type);
 }
 
-void ITradeDockableWidget::ignoreCurAccouunts() { clear(); }
+void ITradeDockableWidget::ignoreCurAccouunts()
+{
+    clear();
+}
 
 void ITradeDockableWidget::ignoreAccount(const std::string& accountKey)
 {
@@ -87,9 +90,15 @@ void ITradeDockableWidget::release()
     GK::IDockableWidget::release();
 }
 
-bool ITradeDockableWidget::allowedInTradeType(int type) const { return allowInTradeType(id(), type); }
+bool ITradeDockableWidget::allowedInTradeType(int type) const
+{
+    return allowInTradeType(id(), type);
+}
 
-bool ITradeDockableWidget::hasAuthTradeType() const { return hasAuthTradeType(id(), m_tradeType); }
+bool ITradeDockableWidget::hasAuthTradeType() const
+{
+    return hasAuthTradeType(id(), m_tradeType);
+}
 
 void ITradeDockableWidget::testDoPendRelease()
 {
@@ -97,7 +106,10 @@ void ITradeDockableWidget::testDoPendRelease()
         deliverRelease();
 }
 
-void ITradeDockableWidget::deliverRelease() { release(); }
+void ITradeDockableWidget::deliverRelease()
+{
+    release();
+}
 
 int ITradeDockableWidget::subscribeDestruct(DestructHandler handler)
 {
@@ -106,7 +118,10 @@ int ITradeDockableWidget::subscribeDestruct(DestructHandler handler)
     return id;
 }
 
-void ITradeDockableWidget::unsubscribeDestruct(int id) { m_destructHandlers.erase(id); }
+void ITradeDockableWidget::unsubscribeDestruct(int id)
+{
+    m_destructHandlers.erase(id);
+}
 
 bool ITradeDockableWidget::allowInTradeType(const QString& key, int type)
 {
@@ -122,6 +137,18 @@ bool ITradeDockableWidget::isCopiable(const QString& key)
 {
     const CPanelSpec* spec = findPanelSpec(key.section('|', 0, 0));
     return spec ? spec->copiable : true;
+}
+
+bool ITradeDockableWidget::getDockWidgetInfo(const QString& key, TC::CDockWidgetInfo& info)
+{
+    const CPanelSpec* spec = findPanelSpec(key.section('|', 0, 0));
+    if (!spec)
+        return false;
+    info.key = QString::fromLatin1(spec->key);
+    info.title = spec->title;
+    info.tradeTypes = spec->tradeTypes;
+    info.copiable = spec->copiable;
+    return true;
 }
 
 bool ITradeDockableWidget::hasAuthTradeType(const QString& key, int type)

@@ -32,6 +32,15 @@ Q_DECLARE_FLAGS(ETimerUpdateFlags, ETimerUpdateFlag)
 
 class ITradeDockableWidget;
 
+// What the catalogue knows of a panel key.
+struct CDockWidgetInfo
+{
+    QString key;
+    QString title;
+    int tradeTypes = 0;
+    bool copiable = true;
+};
+
 // Lets a panel ask a group for a copy of itself (implemented by the shell).
 class ICopyDelegate
 {
@@ -98,11 +107,17 @@ public:
 
     static bool allowInTradeType(const QString& key, int type);
     static bool isCopiable(const QString& key);
+    // The catalogue's information on a key (a composite key counts as its panel key); false when unknown.
+    static bool getDockWidgetInfo(const QString& key, TC::CDockWidgetInfo& info);
     static bool hasAuthTradeType(const QString& key, int type);
 
 Q_SIGNALS:
     // The accounts of the panel changed.
     void sigAccountsChanged();
+    // Asks the group to open the settings dialog at a page.
+    void sig_showSettingPage(int page);
+    void sig_showSettingPageWithParam(int page, QString param);
+    void sig_showSettingPageWithSubPage(int page, int subPage, QString param);
 
 protected:
     virtual void onAccountsChanged() {}
