@@ -1,0 +1,1035 @@
+#include "platform/panels/KeyedPanels.h"
+
+#include "platform/data/SharedConstants.h"
+#include "platform/services/SampleRecords.h"
+#include "platform/services/UserConfig.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace TC {
+
+namespace {
+
+constexpr int kNoTradeType = ttservice::TRADER_TYPE_NONE;
+
+const QString kAccount = QStringLiteral("account");
+const QString kCode = QStringLiteral("证券代码");
+const QString kOptionalMark = QStringLiteral("★");
+
+// Marks the rows whose code is among the optional codes.
+QList<QVariantMap> markOptional(QList<QVariantMap> records, const QSet<QString>& codes)
+{
+    for (QVariantMap& record : records)
+        if (codes.contains(record.value(kCode).toString()))
+            record.insert(QStringLiteral("自选"), kOptionalMark);
+    return records;
+}
+
+void applyCodeOp(QSet<QString>& codes, int op, const QSet<QString>& given)
+{
+    switch (op) {
+    case 0:
+        codes.unite(given);
+        break;
+    case 1:
+        codes.subtract(given);
+        break;
+    case 2:
+        codes.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+ttservice::IDataPtr dataOf(const QVariantMap& record)
+{
+    auto data = boost::make_shared<ttservice::IData>("COffIpoInfo");
+    data->key = record.value(QStringLiteral("key")).toString().toStdString();
+    data->fields = record;
+    return data;
+}
+
+TC::CPositionParam positionOf(const QVariantMap& record, const ttservice::CAccountInfoPtr& account)
+{
+    TC::CPositionParam position;
+    position.account = account;
+    position.code = record.value(kCode).toString();
+    position.name = record.value(QStringLiteral("证券名称")).toString();
+    QString volume =
+        record.value(QStringLiteral("可用数量"), record.value(QStringLiteral("持仓数量"))).toString();
+    position.volume = volume.remove(QLatin1Char(',')).toDouble();
+    position.fields = record;
+    return position;
+}
+
+TC::CPortfolioRevolvingParam revolvingOf(const QVariantMap& record)
+{
+    TC::CPortfolioRevolvingParam param;
+    param.code = record.value(kCode).toString().toStdString();
+    param.market = record.value(QStringLiteral("市场后缀")).toString().toStdString();
+    return param;
+}
+
+} // namespace
+
+// --- Accounts, orders, deals, positions ------------------------------------------------
+
+CAccountsPanelNew::CAccountsPanelNew(int id, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec("act"), id, tradeType, parent)
+{
+    registerPanelMetaTypes();
+    connect(this, &CTablePanel::sigRowActivated, this, &CAccountsPanelNew::onRowActivated);
+}
+
+QList<QVariantMap> CAccountsPanelNew::sourceRecords() const
+{
+    // The accounts panel shows the accounts it was handed.
+    QList<QVariantMap> records;
+    for (const ttservice::CAccountInfo& account : accounts()) {
+        QVariantMap record = account.fields;
+        record.insert(kAccount, QString::fromStdString(account.getKey()));
+        if (!record.contains(QStringLiteral("账户")))
+            record.insert(QStringLiteral("账户"), QString::fromStdString(account.getKey()));
+        if (!record.contains(QStringLiteral("名称")))
+            record.insert(QStringLiteral("名称"), account.name);
+        records << record;
+    }
+    return records;
+}
+
+void CAccountsPanelNew::setFutureFilter(TC::EFutureFilter filter)
+{
+    if (m_futureFilter == filter)
+        return;
+    m_futureFilter = filter;
+    const QString text = futureFilterText(filter);
+    setNote(text.isEmpty() ? QString() : QStringLiteral("期货筛选：%1").arg(text));
+    Q_EMIT sigFutureFilterChanged(int(filter));
+}
+
+void CAccountsPanelNew::onRowActivated(int row)
+{
+    const QVariantMap record = rowRecord(row);
+    const std::string key = record.value(kAccount).toString().toStdString();
+    list<ttservice::CAccountInfoPtr> chosen;
+    if (ttservice::CAccountInfoPtr account = accountInfo(key))
+        chosen.push_back(account);
+    Q_EMIT sigLinkageFilter(QString::fromStdString(key), chosen);
+}
+
+CTradeRecordsPanel::CTradeRecordsPanel(const char* key, int id, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec(key), id, tradeType, parent)
+{
+    registerPanelMetaTypes();
+}
+
+void CTradeRecordsPanel::setFilter(QString filter, list<ttservice::CAccountInfoPtr> accounts)
+{
+    m_filterText = filter;
+    std::set<std::string> keys;
+    for (const ttservice::CAccountInfoPtr& account : accounts)
+        if (account)
+            keys.insert(account->getKey());
+    setDataFilterAccKeys(keys);
+}
+
+void CTradeRecordsPanel::setFutureFilter(TC::EFutureFilter filter)
+{
+    m_futureFilter = filter;
+    refresh();
+}
+
+bool CTradeRecordsPanel::acceptRecord(const QVariantMap& record) const
+{
+    if (m_futureFilter == FUTURE_FILTER_ALL)
+        return true;
+    if (tradeTypeFromValue(record.value(QStringLiteral("tradeType"))) != ttservice::TRADER_TYPE_FUTURE)
+        return true;
+    // A futures record without a hedge flag is a speculation, the exchanges' default.
+    const QString flag = record.value(QStringLiteral("投保"), QStringLiteral("投机")).toString();
+    return flag == futureFilterText(m_futureFilter);
+}
+
+CDealDetailPanel::CDealDetailPanel(int id, int tradeType, QWidget* parent)
+    : CTradeRecordsPanel("dal", id, tradeType, parent)
+{}
+
+COrdersPanel::COrdersPanel(int id, int tradeType, QWidget* parent)
+    : CTradeRecordsPanel("odr", id, tradeType, parent)
+{}
+
+void COrdersPanel::showRunning()
+{
+    m_runningOnly = true;
+    setNote(QStringLiteral("仅显示未完成委托"));
+    refresh();
+}
+
+bool COrdersPanel::acceptRecord(const QVariantMap& record) const
+{
+    if (m_runningOnly && !record.value(QStringLiteral("running")).toBool())
+        return false;
+    return CTradeRecordsPanel::acceptRecord(record);
+}
+
+void COrdersPanel::onRebuilt()
+{
+    int running = 0;
+    for (int row = 0; row < rowCount(); ++row)
+        running += rowRecord(row).value(QStringLiteral("running")).toBool() ? 1 : 0;
+    if (running == m_lastRunning)
+        return;
+    m_lastRunning = running;
+    Q_EMIT sigRunningOrders(ttservice::EVroTraderType(tradeType()), running);
+}
+
+CPositionsPanel::CPositionsPanel(int id, int tradeType, QWidget* parent)
+    : CTradeRecordsPanel("pst", id, tradeType, parent)
+{
+    // A double click asks the order entry to close the position.
+    connect(this, &CTablePanel::sigRowActivated, this,
+            [this](int row) { Q_EMIT sigClosePosition(positionAt(row), false, false); });
+}
+
+TC::CPositionParam CPositionsPanel::positionAt(int row) const
+{
+    const QVariantMap record = rowRecord(row);
+    return positionOf(record, accountInfo(record.value(kAccount).toString().toStdString()));
+}
+
+// --- Quotes, instruments, messages -------------------------------------------------------
+
+CQuotesPanel::CQuotesPanel(int id, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec("qte"), id, tradeType, parent)
+{
+    connect(this, &CTablePanel::sigRowActivated, this,
+            [this](int row) { Q_EMIT sigSelectStock(rowRecord(row).value(kCode).toString()); });
+}
+
+void CQuotesPanel::updateSingleCode(int, int op, QString code)
+{
+    applyCodeOp(m_optional, op, {code});
+    refresh();
+}
+
+void CQuotesPanel::updateHedgeExpr(int, int op, QString expr)
+{
+    if (op == 0 && !m_hedgeExprs.contains(expr))
+        m_hedgeExprs << expr;
+    else if (op == 1)
+        m_hedgeExprs.removeAll(expr);
+    else if (op == 2)
+        m_hedgeExprs.clear();
+    refresh();
+}
+
+QList<QVariantMap> CQuotesPanel::sourceRecords() const
+{
+    QList<QVariantMap> records = markOptional(CTablePanel::sourceRecords(), m_optional);
+    // A hedge expression has no quote of its own here: it shows as a row without figures.
+    for (const QString& expr : m_hedgeExprs)
+        records << QVariantMap{{kCode, expr}, {QStringLiteral("证券名称"), QStringLiteral("对冲组合")}};
+    return records;
+}
+
+bool CQuotesPanel::isCanTrade(ttservice::EVroTraderType type)
+{
+    return type != ttservice::TRADER_TYPE_RISK_CONTROL && type != ttservice::TRADER_TYPE_PB_FULL &&
+           type != ttservice::TRADER_TYPE_NONE;
+}
+
+CInstrumentsPanel::CInstrumentsPanel(int id, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec("itm"), id, tradeType, parent)
+{
+    connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
+        const QString code = rowRecord(row).value(kCode).toString();
+        Q_EMIT sigSelectStock(code);
+        Q_EMIT sigRefreshCommandPanel(code);
+    });
+}
+
+void CInstrumentsPanel::updateOptionalStatus(int, int op, const QSet<QString>& codes)
+{
+    applyCodeOp(m_optional, op, codes);
+    refresh();
+}
+
+void CInstrumentsPanel::refreshBondTenderWinBidAmount(const QString& code, double amount)
+{
+    m_tender[code].insert(QStringLiteral("中标金额"), amount);
+    refresh();
+}
+
+void CInstrumentsPanel::refreshBondTenderReportData(const QString& code, double amount, double rate)
+{
+    m_tender[code].insert(QStringLiteral("中标金额"), amount);
+    m_tender[code].insert(QStringLiteral("申报利率"), rate);
+    refresh();
+}
+
+QList<QVariantMap> CInstrumentsPanel::sourceRecords() const
+{
+    QList<QVariantMap> records = markOptional(CTablePanel::sourceRecords(), m_optional);
+    for (QVariantMap& record : records) {
+        const QVariantMap figures = m_tender.value(record.value(kCode).toString());
+        for (auto it = figures.begin(); it != figures.end(); ++it)
+            record.insert(it.key(), it.value());
+    }
+    return records;
+}
+
+CMessagePanel::CMessagePanel(int id, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec("msg"), id, tradeType, parent)
+{
+    refresh();
+}
+
+QList<QVariantMap> CMessagePanel::sourceRecords() const
+{
+    static const char* const kLevels[] = {"紧急", "重要", "普通"};
+    QList<QVariantMap> records = CTablePanel::sourceRecords();
+    for (QVariantMap& record : records) {
+        const int category = record.value(QStringLiteral("category")).toInt();
+        const int level = record.value(QStringLiteral("level"), 2).toInt();
+        if (category >= 0 && category < MESSAGE_CATEGORY_COUNT)
+            record.insert(QStringLiteral("类别"), QString::fromStdString(g_messageCategoryNames[category]));
+        if (level >= 0 && level < 3)
+            record.insert(QStringLiteral("级别"), QString::fromUtf8(kLevels[level]));
+    }
+    return records;
+}
+
+bool CMessagePanel::acceptRecord(const QVariantMap& record) const
+{
+    return m_level < 0 || record.value(QStringLiteral("level"), 2).toInt() == m_level;
+}
+
+void CMessagePanel::showMessage(boost::shared_ptr<ttservice::CMessage> message)
+{
+    if (!message)
+        return;
+    if (m_level >= 0) {
+        m_level = -1;
+        setNote(QString());
+        refresh();
+    }
+    if (!selectRowWhere("messageId", message->messageId))
+        setNote(QStringLiteral("%1：%2").arg(message->title, message->content));
+}
+
+void CMessagePanel::showLevelMessages(int level)
+{
+    static const char* const kLevels[] = {"紧急", "重要", "普通"};
+    m_level = level >= 0 && level < 3 ? level : -1;
+    setNote(m_level < 0 ? QString()
+                        : QStringLiteral("仅显示%1消息").arg(QString::fromUtf8(kLevels[m_level])));
+    refresh();
+}
+
+void CMessagePanel::showEvent(QShowEvent* event)
+{
+    CTablePanel::showEvent(event);
+    Q_EMIT sig_activeChanged(true);
+}
+
+void CMessagePanel::hideEvent(QHideEvent* event)
+{
+    CTablePanel::hideEvent(event);
+    Q_EMIT sig_activeChanged(false);
+}
+
+// --- Commands and tasks -------------------------------------------------------------------
+
+CCommandsPanelBase::CCommandsPanelBase(const char* key, int id, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec(key), id, tradeType, parent),
+      m_accept(new QCheckBox(QStringLiteral("自动接收"), this)),
+      m_cancel(new QCheckBox(QStringLiteral("自动撤销"), this)),
+      m_dispatch(new QCheckBox(QStringLiteral("自动分派"), this))
+{
+    registerPanelMetaTypes();
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(6, 2, 6, 2);
+    bar->addWidget(m_accept);
+    bar->addWidget(m_cancel);
+    bar->addWidget(m_dispatch);
+    bar->addStretch(1);
+    boxLayout()->insertLayout(0, bar);
+    // Only the user's toggles are announced: a switch set from outside came from the announcement.
+    connect(m_accept, &QCheckBox::clicked, this, &CCommandsPanelBase::sigAutoAcceptChanged);
+    connect(m_cancel, &QCheckBox::clicked, this, &CCommandsPanelBase::sigAutoCancelChanged);
+    connect(m_dispatch, &QCheckBox::clicked, this, &CCommandsPanelBase::sigAutoDispatchChanged);
+    connect(this, &CTablePanel::sigRowActivated, this, &CCommandsPanelBase::onRowActivated);
+}
+
+void CCommandsPanelBase::setAutoAccept(bool on)
+{
+    m_accept->setChecked(on);
+}
+void CCommandsPanelBase::setAutoCancel(bool on)
+{
+    m_cancel->setChecked(on);
+}
+void CCommandsPanelBase::setAutoDispatch(bool on)
+{
+    m_dispatch->setChecked(on);
+}
+bool CCommandsPanelBase::isAutoAccept() const
+{
+    return m_accept->isChecked();
+}
+bool CCommandsPanelBase::isAutoCancel() const
+{
+    return m_cancel->isChecked();
+}
+bool CCommandsPanelBase::isAutoDispatch() const
+{
+    return m_dispatch->isChecked();
+}
+
+void CCommandsPanelBase::onRowActivated(int row)
+{
+    // A double click hands the command to the order entry and shows its tasks.
+    const QVariantMap record = rowRecord(row);
+    if (record.isEmpty())
+        return;
+    ttservice::COrderCommandPtr command = commandFromRecord(record);
+    auto param = boost::make_shared<CFillCommandGroupParam>();
+    param->commands[command->commandId] = command;
+    Q_EMIT sigCommandGroup(param);
+    set<int> ids{command->commandId};
+    Q_EMIT sigLinkageTask(ids);
+}
+
+CNewCommandsPanel::CNewCommandsPanel(int id, int tradeType, QWidget* parent)
+    : CCommandsPanelBase("cmd", id, tradeType, parent)
+{}
+
+void CNewCommandsPanel::setFilter(QString, list<ttservice::CAccountInfoPtr> accounts)
+{
+    std::set<std::string> keys;
+    for (const ttservice::CAccountInfoPtr& account : accounts)
+        if (account)
+            keys.insert(account->getKey());
+    setDataFilterAccKeys(keys);
+}
+
+void CNewCommandsPanel::loadAccountGroupSettings()
+{
+    refresh();
+}
+
+void CNewCommandsPanel::refreshCommandPanel(const QString& code)
+{
+    selectRowWhere("证券代码", code);
+}
+
+namespace grid_center {
+
+namespace {
+CNodeManagerAdaptor* s_adaptor = nullptr;
+}
+
+CNodeManagerAdaptor* CNodeManagerAdaptor::instance()
+{
+    return s_adaptor;
+}
+
+void initNodeManagerAdaptor()
+{
+    if (s_adaptor)
+        return;
+    // One adaptor for the process; it lives until the process ends.
+    s_adaptor = new CNodeManagerAdaptor;
+    s_adaptor->m_nodes = getUserConfig()->sampleRecords(QStringLiteral("gridStrategies"));
+}
+
+CGridCenterPanel::CGridCenterPanel(int id, int tradeType, QWidget* parent)
+    : CCommandsPanelBase("gdct", id, tradeType, parent)
+{
+    initNodeManagerAdaptor();
+    refresh();
+}
+
+QList<QVariantMap> CGridCenterPanel::sourceRecords() const
+{
+    return CNodeManagerAdaptor::instance()->nodes();
+}
+
+} // namespace grid_center
+
+CInvestAdvicePanel::CInvestAdvicePanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("invest"), id, kNoTradeType, parent)
+{
+    registerPanelMetaTypes();
+    connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
+        const QVariantMap record = rowRecord(row);
+        if (record.isEmpty())
+            return;
+        ttservice::COrderCommandPtr command = commandFromRecord(record);
+        auto param = boost::make_shared<CFillCommandGroupParam>();
+        param->commands[command->commandId] = command;
+        Q_EMIT sigCommandGroup(param);
+    });
+}
+
+CTaskPanelNew::CTaskPanelNew(int id, const QString& key, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec(key.toLatin1().constData()), id, tradeType, parent)
+{}
+
+void CTaskPanelNew::setLinkageCommands(std::set<int>& commandIds)
+{
+    m_commands = commandIds;
+    refresh();
+}
+
+void CTaskPanelNew::expandOrFoldAll(bool expand)
+{
+    m_expanded = expand;
+    setNote(expand ? QString() : QStringLiteral("已折叠全部任务"));
+}
+
+bool CTaskPanelNew::acceptRecord(const QVariantMap& record) const
+{
+    return m_commands.empty() || m_commands.count(record.value(QStringLiteral("commandId")).toInt());
+}
+
+// --- Baskets, hedges, credit -----------------------------------------------------------
+
+CBasketsPanel::CBasketsPanel(int id, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec("bsk"), id, tradeType, parent)
+{
+    refresh();
+    connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
+        m_current = rowRecord(row).value(QStringLiteral("篮子名称")).toString();
+        Q_EMIT sigFillComposeLastBasket(m_current);
+    });
+}
+
+void CBasketsPanel::setCurrentBasket(const QString& name)
+{
+    m_current = name;
+    selectRowWhere("篮子名称", name);
+}
+
+void CBasketsPanel::updateBasketSettingChange(QString text)
+{
+    setNote(text.isEmpty() ? QString() : QStringLiteral("篮子设置：%1").arg(text));
+}
+
+CHedgesPanel::CHedgesPanel(int id, QWidget* parent) : CTablePanel(panelSpec("hdg"), id, kNoTradeType, parent)
+{
+    refresh();
+}
+
+void CHedgesPanel::updateHedgeParamPair(const ttservice::CFutureHedgeParamPair& pair)
+{
+    for (ttservice::CFutureHedgeParamPair& known : m_pairs)
+        if (known.first == pair.first && known.second == pair.second) {
+            known.ratio = pair.ratio;
+            refresh();
+            return;
+        }
+    m_pairs << pair;
+    refresh();
+}
+
+QList<QVariantMap> CHedgesPanel::sourceRecords() const
+{
+    QList<QVariantMap> records = CTablePanel::sourceRecords();
+    for (const ttservice::CFutureHedgeParamPair& pair : m_pairs)
+        records << QVariantMap{{QStringLiteral("主合约"), pair.first},
+                               {QStringLiteral("对冲合约"), pair.second},
+                               {QStringLiteral("对冲比例"), pair.ratio}};
+    return records;
+}
+
+CCompactsPanel::CCompactsPanel(int id, int compactType, QWidget* parent)
+    : CTablePanel(panelSpec("cpt"), id, kNoTradeType, parent), m_compactType(compactType)
+{}
+
+CCreditComponentCommonPanel::CCreditComponentCommonPanel(int id, const QString& key, QWidget* parent)
+    : CTablePanel(panelSpec(key.toLatin1().constData()), id, kNoTradeType, parent)
+{
+    refresh();
+}
+
+CInsFeePanel::CInsFeePanel(int id, QWidget* parent) : CTablePanel(panelSpec("fee"), id, kNoTradeType, parent)
+{
+    refresh();
+}
+
+bool CInsFeePanel::isAllowCreate(ttservice::EVroTraderType type)
+{
+    return ITradeDockableWidget::allowInTradeType(QStringLiteral("fee"), type);
+}
+
+// --- Options ---------------------------------------------------------------------------------
+
+COptionCoveredPanel::COptionCoveredPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("opc"), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
+{
+    registerPanelMetaTypes();
+    connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
+        const QVariantMap record = rowRecord(row);
+        Q_EMIT sigClosePosition(
+            positionOf(record, accountInfo(record.value(kAccount).toString().toStdString())), false, false);
+    });
+}
+
+void COptionCoveredPanel::slotSelectSecuCode(QString code)
+{
+    selectRowWhere("证券代码", code);
+}
+
+COptionDMeltCoveredPanel::COptionDMeltCoveredPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("odmc"), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
+{
+    registerPanelMetaTypes();
+    connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
+        const QVariantMap record = rowRecord(row);
+        auto position = boost::make_shared<ttservice::SmtTransferPosition>();
+        position->accountKey = record.value(kAccount).toString().toStdString();
+        position->code = record.value(kCode).toString();
+        position->volume = positionOf(record, {}).volume;
+        Q_EMIT sigTransferPosition(position);
+    });
+}
+
+COptionPriceTPanel::COptionPriceTPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("pricet"), id, kNoTradeType, parent)
+{
+    refresh();
+}
+
+void COptionPriceTPanel::updateGreek()
+{
+    ++m_greekUpdates;
+    refresh();
+}
+
+CTBoardManagerPanel::CTBoardManagerPanel(int id, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec("tbm"), id, tradeType, parent)
+{
+    connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
+        Q_EMIT sigSelectStock(rowRecord(row).value(kCode).toString(), this->tradeType());
+    });
+}
+
+COptionStrategyPositionPanel::COptionStrategyPositionPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("opsp"), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
+{
+    registerPanelMetaTypes();
+    connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
+        const QVariantMap record = rowRecord(row);
+        auto detail = boost::make_shared<ttservice::CStkOptCombPositionDetail>();
+        detail->accountKey = record.value(kAccount).toString().toStdString();
+        detail->strategy = record.value(QStringLiteral("证券名称")).toString();
+        detail->volume = positionOf(record, {}).volume;
+        Q_EMIT sigCloseOptionCombPosition(detail);
+    });
+}
+
+// --- Over the counter, offline IPO, bond tender ----------------------------------------------
+
+COtcPositionsPanel::COtcPositionsPanel(int id, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec("npn"), id, tradeType, parent)
+{
+    registerPanelMetaTypes();
+    connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
+        const QVariantMap record = rowRecord(row);
+        auto detail = boost::make_shared<ttservice::COTCPositionDetail>();
+        detail->accountKey = record.value(kAccount).toString().toStdString();
+        detail->code = record.value(kCode).toString();
+        detail->volume = positionOf(record, {}).volume;
+        Q_EMIT sigOtcPositionDetail(detail);
+    });
+}
+
+COffIpoInfoPanel::COffIpoInfoPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("oii"), id, kNoTradeType, parent)
+{
+    refresh();
+    // A double click opens the run view with the chosen issue.
+    connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
+        const std::vector<ttservice::IDataPtr> data{dataOf(rowRecord(row))};
+        Q_EMIT sigOffIpoShowTab(QStringLiteral("oir"), data);
+    });
+}
+
+COffIpoRunPanel::COffIpoRunPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("oir"), id, kNoTradeType, parent)
+{
+    refresh();
+}
+
+void COffIpoRunPanel::resetUiByQsId()
+{
+    const CPanelSpec* spec = findPanelSpec(id());
+    if (!spec)
+        return;
+    setWindowTitle(spec->title);
+    refresh();
+}
+
+void COffIpoRunPanel::initCmds(const std::vector<ttservice::IDataPtr>& data)
+{
+    m_handed.clear();
+    for (const ttservice::IDataPtr& item : data)
+        if (item)
+            m_handed << item->fields;
+    m_hasHanded = true;
+    refresh();
+}
+
+QList<QVariantMap> COffIpoRunPanel::sourceRecords() const
+{
+    return m_hasHanded ? m_handed : CTablePanel::sourceRecords();
+}
+
+CPanelBondTenderAllocationPanel::CPanelBondTenderAllocationPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("btdallo"), id, ttservice::TRADER_TYPE_BTD, parent)
+{}
+
+void CPanelBondTenderAllocationPanel::put(const QString& code, double amount, const QString& state)
+{
+    for (QVariantMap& row : m_rows)
+        if (row.value(kCode).toString() == code) {
+            row.insert(QStringLiteral("金额"), amount);
+            row.insert(QStringLiteral("状态"), state);
+            refresh();
+            return;
+        }
+    m_rows << QVariantMap{{kCode, code}, {QStringLiteral("金额"), amount}, {QStringLiteral("状态"), state}};
+    refresh();
+}
+
+void CPanelBondTenderAllocationPanel::refreshSettleStatusBond(const QString& code, double amount)
+{
+    put(code, amount, QStringLiteral("已结算"));
+}
+
+void CPanelBondTenderAllocationPanel::refreshWinBidAllocationPanel(bool, const QString& code, double amount)
+{
+    put(code, amount, QStringLiteral("待分配"));
+}
+
+void CPanelBondTenderAllocationPanel::clearAllocationPanel()
+{
+    m_rows.clear();
+    refresh();
+}
+
+CPanelBondTenderExecutionPanel::CPanelBondTenderExecutionPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("btdexec"), id, ttservice::TRADER_TYPE_BTD, parent)
+{}
+
+void CPanelBondTenderExecutionPanel::refreshExecutionPanel(const QString& code, double amount,
+                                                           bool fromAllocation)
+{
+    const QString state = fromAllocation ? QStringLiteral("待执行") : QStringLiteral("已成交");
+    for (QVariantMap& row : m_rows)
+        if (row.value(kCode).toString() == code) {
+            row.insert(QStringLiteral("金额"), amount);
+            row.insert(QStringLiteral("状态"), state);
+            refresh();
+            return;
+        }
+    m_rows << QVariantMap{{kCode, code}, {QStringLiteral("金额"), amount}, {QStringLiteral("状态"), state}};
+    refresh();
+}
+
+void CPanelBondTenderExecutionPanel::clearExecutionPanel(const QString& code)
+{
+    for (int i = m_rows.size() - 1; i >= 0; --i)
+        if (code.isEmpty() || m_rows[i].value(kCode).toString() == code)
+            m_rows.removeAt(i);
+    refresh();
+}
+
+// --- Index, portfolio revolving, portfolio ---------------------------------------------------
+
+CIndexMainPanel::CIndexMainPanel(int id, int, bool, QWidget* parent)
+    : CTablePanel(panelSpec("quograph"), id, kNoTradeType, parent)
+{
+    refresh();
+}
+
+void CIndexMainPanel::updateIndex(const QString& name, int, int, int, int)
+{
+    m_index = name;
+    setNote(QStringLiteral("指标：%1").arg(name));
+}
+
+CRotaryTradeDaysPositionPanel::CRotaryTradeDaysPositionPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("pfpst"), id, kNoTradeType, parent)
+{
+    registerPanelMetaTypes();
+    connect(this, &CTablePanel::sigRowActivated, this,
+            [this](int row) { Q_EMIT sigPfRevolvingPosition(revolvingOf(rowRecord(row)), true); });
+}
+
+CRotaryTradeCurrentPositionPanel::CRotaryTradeCurrentPositionPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("pfcurpst"), id, kNoTradeType, parent)
+{
+    registerPanelMetaTypes();
+    connect(this, &CTablePanel::sigRowActivated, this,
+            [this](int row) { Q_EMIT sigPfRevolvingPosition(revolvingOf(rowRecord(row)), true); });
+}
+
+CRotaryResourceStockPanel::CRotaryResourceStockPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("pfresstock"), id, kNoTradeType, parent)
+{
+    registerPanelMetaTypes();
+    connect(this, &CTablePanel::sigRowActivated, this,
+            [this](int row) { Q_EMIT sigPfRevolvingPositionParam(revolvingOf(rowRecord(row)), false); });
+}
+
+CPortfolioMainPanel::CPortfolioMainPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("pfmg"), id, kNoTradeType, parent)
+{
+    refresh();
+}
+
+void CPortfolioMainPanel::getMenuList(QMap<QString, QMap<QString, QString>>& menus) const
+{
+    // Keys are "order_caption": the number keeps the menu order.
+    for (int row = 0; row < rowCount(); ++row) {
+        const QVariantMap record = rowRecord(row);
+        const QString menu =
+            QStringLiteral("%1_%2").arg(row).arg(record.value(QStringLiteral("组合类型")).toString());
+        const QString name = record.value(QStringLiteral("组合名称")).toString();
+        menus[menu][QStringLiteral("0_%1").arg(name)] = name + QStringLiteral("|1");
+    }
+}
+
+// --- The rest ------------------------------------------------------------------------------------
+
+CStockKeyMonitorQueryPanel::CStockKeyMonitorQueryPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("stkkeymonitor"), id, kNoTradeType, parent)
+{}
+
+CCreditAssetsDetailPanel::CCreditAssetsDetailPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("cad"), id, kNoTradeType, parent)
+{}
+
+CETFCompStockPanel::CETFCompStockPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("etfcmpstk"), id, kNoTradeType, parent)
+{}
+
+CMoneyTransferPanel::CMoneyTransferPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("mts"), id, kNoTradeType, parent)
+{}
+
+CMoneyStreamPanel::CMoneyStreamPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("ms"), id, kNoTradeType, parent)
+{}
+
+CCreditSubjectsPanel::CCreditSubjectsPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("sbj"), id, kNoTradeType, parent)
+{}
+
+CAssuranceTransRecordsPanel::CAssuranceTransRecordsPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("trc"), id, kNoTradeType, parent)
+{}
+
+CDebtsPanel::CDebtsPanel(int id, QWidget* parent) : CTablePanel(panelSpec("dbt"), id, kNoTradeType, parent) {}
+
+CDealDownPanel::CDealDownPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("ibdd"), id, kNoTradeType, parent)
+{}
+
+CBasketPositionAdjustmentPanel::CBasketPositionAdjustmentPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("bpa"), id, kNoTradeType, parent)
+{}
+
+CQueryCashPanel::CQueryCashPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("chq"), id, kNoTradeType, parent)
+{}
+
+CAssetsStatusPanel::CAssetsStatusPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("ast"), id, kNoTradeType, parent)
+{}
+
+CProductAssetPanel::CProductAssetPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("prodast"), id, kNoTradeType, parent)
+{}
+
+CPledgesPanel::CPledgesPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("pld"), id, kNoTradeType, parent)
+{}
+
+CFundFlowPanel::CFundFlowPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("fdf"), id, kNoTradeType, parent)
+{}
+
+CParitiesPanel::CParitiesPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("prt"), id, kNoTradeType, parent)
+{}
+
+CSettlementDetailPanel::CSettlementDetailPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("stlm"), id, kNoTradeType, parent)
+{}
+
+CBlacklistPanel::CBlacklistPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("blacklist"), id, kNoTradeType, parent)
+{}
+
+CSignalGroupPanel::CSignalGroupPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("sgngrp"), id, kNoTradeType, parent)
+{}
+
+CRateTransferPositionsPanel::CRateTransferPositionsPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("rtp"), id, kNoTradeType, parent)
+{}
+
+CRateTransferDealsPanel::CRateTransferDealsPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("rtd"), id, kNoTradeType, parent)
+{}
+
+CTransOfCustodyDealDetailPanel::CTransOfCustodyDealDetailPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("tdal"), id, kNoTradeType, parent)
+{}
+
+CTransOfCustodyPositionsPanel::CTransOfCustodyPositionsPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("tpst"), id, kNoTradeType, parent)
+{}
+
+COtcBillPositionsPanel::COtcBillPositionsPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("otcbpn"), id, kNoTradeType, parent)
+{}
+
+COtcDealContractPanel::COtcDealContractPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("otcdct"), id, kNoTradeType, parent)
+{}
+
+CBondDealDetailPanel::CBondDealDetailPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("bdl"), id, kNoTradeType, parent)
+{}
+
+CBondPositionsPanel::CBondPositionsPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("bpn"), id, kNoTradeType, parent)
+{}
+
+CIBankOrdersPanel::CIBankOrdersPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("ibodr"), id, kNoTradeType, parent)
+{}
+
+COffIpoPriceRecordsPanel::COffIpoPriceRecordsPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("oipr"), id, kNoTradeType, parent)
+{}
+
+COffIpoDealPanel::COffIpoDealPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("oid"), id, kNoTradeType, parent)
+{}
+
+COffIpoPositionPanel::COffIpoPositionPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("oip"), id, kNoTradeType, parent)
+{}
+
+CPanelBondTenderRecordsPanel::CPanelBondTenderRecordsPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("btdrd"), id, kNoTradeType, parent)
+{}
+
+CStoragePanel::CStoragePanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("storage"), id, kNoTradeType, parent)
+{}
+
+COptionStrategyTradePanel::COptionStrategyTradePanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("opst"), id, kNoTradeType, parent)
+{}
+
+CRotaryTradePublicStockPanel::CRotaryTradePublicStockPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("pfpublicstock"), id, kNoTradeType, parent)
+{}
+
+CEtfHedgesPanel::CEtfHedgesPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("etfhdg"), id, kNoTradeType, parent)
+{}
+
+CReservationSerialPanel::CReservationSerialPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("rnsl"), id, kNoTradeType, parent)
+{}
+
+CPositionViolationPanel::CPositionViolationPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("pomo"), id, kNoTradeType, parent)
+{}
+
+CNetVotePanel::CNetVotePanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("ntvt"), id, kNoTradeType, parent)
+{}
+
+CLmtOutContractPanel::CLmtOutContractPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("lmtoc"), id, kNoTradeType, parent)
+{}
+
+CCreditAccountDetailInfoPanel::CCreditAccountDetailInfoPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("crdact"), id, kNoTradeType, parent)
+{}
+
+CPositionReductionPanel::CPositionReductionPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("positionreduction"), id, kNoTradeType, parent)
+{}
+
+CSecLendingSingleApplyPanel::CSecLendingSingleApplyPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("sls"), id, kNoTradeType, parent)
+{}
+
+CSecLendingComposeApplyPanel::CSecLendingComposeApplyPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("slc"), id, kNoTradeType, parent)
+{}
+
+CBasketsSecLendingManagePanel::CBasketsSecLendingManagePanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("slbm"), id, kNoTradeType, parent)
+{}
+
+CSecLendingBatchApplyPanel::CSecLendingBatchApplyPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("slbt"), id, kNoTradeType, parent)
+{}
+
+CFiccCashDealersPanel::CFiccCashDealersPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("ficcdealer"), id, kNoTradeType, parent)
+{}
+
+CBondInfoPanel::CBondInfoPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("bif"), id, kNoTradeType, parent)
+{}
+
+CAssetsElectronicPanel::CAssetsElectronicPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("elecp"), id, kNoTradeType, parent)
+{}
+
+CAppointmentMarginPanel::CAppointmentMarginPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("crdam"), id, kNoTradeType, parent)
+{}
+
+CQueryAppointmentInfoPanel::CQueryAppointmentInfoPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("crdaq"), id, kNoTradeType, parent)
+{}
+
+CRTGSClearInfoPanel::CRTGSClearInfoPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("ficcrtgs"), id, kNoTradeType, parent)
+{}
+
+CT0StrategyPanel::CT0StrategyPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec("t0strategy"), id, kNoTradeType, parent)
+{}
+
+COtcDealDetailPanel::COtcDealDetailPanel(int id, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec("ndl"), id, tradeType, parent)
+{}
+
+COtcOrderInfoPanel::COtcOrderInfoPanel(int id, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec("otcoi"), id, tradeType, parent)
+{}
+
+CNewSTKPurchasePanel::CNewSTKPurchasePanel(int id, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec("nsp"), id, tradeType, parent)
+{}
+
+CStockTransferPanel::CStockTransferPanel(int id, int tradeType, QWidget* parent)
+    : CTablePanel(panelSpec("st"), id, tradeType, parent)
+{}
+} // namespace TC

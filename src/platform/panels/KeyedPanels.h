@@ -1,0 +1,971 @@
+#pragma once
+// The keyed panels of the catalogue. Each is a table panel configured by its
+// catalogue row; a class has members only for what the shell calls on it and
+// the linkage signals it raises (their signatures are spelled as the shell
+// connects them).
+
+#include "platform/panels/PanelTypes.h"
+#include "platform/panels/TablePanel.h"
+#include "platform/services/Formula.h"
+
+#include <QMap>
+#include <QSet>
+
+class QCheckBox;
+
+namespace GK {
+class CDockPanel;
+}
+
+namespace TC {
+
+// The row of a key that the catalogue registered; a Qt warning and an empty row when there is none.
+const CPanelSpec& panelSpec(const char* key);
+
+// --- Accounts, orders, deals, positions ------------------------------------------------
+
+class CAccountsPanelNew : public CTablePanel
+{
+    Q_OBJECT
+public:
+    CAccountsPanelNew(int id, int tradeType, QWidget* parent = nullptr);
+    void setFutureFilter(TC::EFutureFilter filter);
+    TC::EFutureFilter getFutureFilter() const { return m_futureFilter; }
+
+Q_SIGNALS:
+    // The user picked accounts: the other panels show only theirs.
+    void sigLinkageFilter(const QString& filter, const list<ttservice::CAccountInfoPtr>& accounts);
+    void sigFutureFilterChanged(int filter);
+
+protected:
+    QList<QVariantMap> sourceRecords() const override;
+    void onAccountsChanged() override { refresh(); }
+
+private:
+    void onRowActivated(int row);
+    TC::EFutureFilter m_futureFilter = FUTURE_FILTER_ALL;
+};
+
+// Orders, deals and positions share the account filter and the futures filter.
+class CTradeRecordsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    // Shows the records of these accounts only (an empty list: all handed).
+    virtual void setFilter(QString filter, list<ttservice::CAccountInfoPtr> accounts);
+    QString filterText() const { return m_filterText; }
+    void setFutureFilter(TC::EFutureFilter filter);
+    TC::EFutureFilter getFutureFilter() const { return m_futureFilter; }
+
+protected:
+    CTradeRecordsPanel(const char* key, int id, int tradeType, QWidget* parent);
+    bool acceptRecord(const QVariantMap& record) const override;
+
+private:
+    QString m_filterText;
+    TC::EFutureFilter m_futureFilter = FUTURE_FILTER_ALL;
+};
+
+class CDealDetailPanel : public CTradeRecordsPanel
+{
+    Q_OBJECT
+public:
+    CDealDetailPanel(int id, int tradeType, QWidget* parent = nullptr);
+};
+
+class COrdersPanel : public CTradeRecordsPanel
+{
+    Q_OBJECT
+public:
+    COrdersPanel(int id, int tradeType, QWidget* parent = nullptr);
+    // Shows the running orders only.
+    void showRunning();
+    bool isShowingRunning() const { return m_runningOnly; }
+
+Q_SIGNALS:
+    void sigRunningOrders(ttservice::EVroTraderType tradeType, int count);
+
+protected:
+    bool acceptRecord(const QVariantMap& record) const override;
+    void onRebuilt() override;
+
+private:
+    bool m_runningOnly = false;
+    int m_lastRunning = -1;
+};
+
+class CPositionsPanel : public CTradeRecordsPanel
+{
+    Q_OBJECT
+public:
+    CPositionsPanel(int id, int tradeType, QWidget* parent = nullptr);
+    // The position of a shown row, as the order entry takes it.
+    TC::CPositionParam positionAt(int row) const;
+
+Q_SIGNALS:
+    void sigClosePosition(TC::CPositionParam position, bool direct, bool quick);
+    void sigClosePositions(QVector<TC::CPositionParam> positions, bool direct, bool quick);
+    void sigBatchPositions(QVector<TC::CPositionParam> positions, TC::FTempBatchOrderFlag flags);
+};
+
+// --- Quotes, instruments, messages -------------------------------------------------------
+
+class CQuotesPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    CQuotesPanel(int id, int tradeType, QWidget* parent = nullptr);
+    // Adds (op 0), removes (1) or clears (2) an optional code of a trade type.
+    void updateSingleCode(int tradeType, int op, QString code);
+    // Adds (0), removes (1) or clears (2) a hedge expression, shown as a row of its own.
+    void updateHedgeExpr(int tradeType, int op, QString expr);
+    QSet<QString> optionalCodes() const { return m_optional; }
+    // Whether the quotes of a trade type lead to an order entry (a copiable quotes panel).
+    static bool isCanTrade(ttservice::EVroTraderType type);
+
+Q_SIGNALS:
+    void sigSelectStock(QString code);
+    void sigSingleCodeOption(int tradeType, int op, QString code);
+    void sigUpdateOptionalStatus(int tradeType, int op, QString code);
+    void sigHedgeExprOption(int tradeType, int op, QString expr);
+    void sigFutureHedgeOption(ttservice::CFutureHedgeParamPair pair, int count);
+    void sigDragPositionActive();
+
+protected:
+    QList<QVariantMap> sourceRecords() const override;
+
+private:
+    QSet<QString> m_optional;
+    QStringList m_hedgeExprs;
+};
+
+class CInstrumentsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    CInstrumentsPanel(int id, int tradeType, QWidget* parent = nullptr);
+    // The optional codes changed: op 0 adds, 1 removes, 2 clears the codes given.
+    void updateOptionalStatus(int tradeType, int op, const QSet<QString>& codes);
+    QSet<QString> optionalCodes() const { return m_optional; }
+    // Bond tender figures handed back by the tender panels, shown in the bond's row.
+    void refreshBondTenderWinBidAmount(const QString& code, double amount);
+    void refreshBondTenderReportData(const QString& code, double amount, double rate);
+
+Q_SIGNALS:
+    void sigSelectStock(QString code);
+    void sigRefreshCommandPanel(QString code);
+    void sigSingleCodeOption(int tradeType, int op, QString code);
+    void sigBondAllocationDealFinishedTenderBond(QString text);
+    void sigBondAllocationSettleFinishedTenderBond(QString text);
+    void sigBondExecutionLockedTenderBond(QString text);
+    void sigBondExecutionDealFinishedTenderBond(QString text);
+    void sigBondExecutionApprovingTenderBond(QString text);
+    void sigBondExecutionRunningTenderBond(QString text);
+    void sigBondExecutionStoppedTenderBond(QString text);
+    void sigBondExecutionSettleFinishedTenderBond(QString text);
+    void sigBondAllocationLockedTenderBond(QString text);
+    void sigBondAllocationApprovingTenderBond(QString text);
+    void sigBondAllocationRunningTenderBond(QString text);
+    void sigBondAllocationStoppedTenderBond(QString text);
+
+protected:
+    QList<QVariantMap> sourceRecords() const override;
+
+private:
+    QSet<QString> m_optional;
+    QMap<QString, QVariantMap> m_tender; // code -> figures
+};
+
+class CMessagePanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    CMessagePanel(int id, int tradeType, QWidget* parent = nullptr);
+    // Selects the message (all levels shown again).
+    void showMessage(boost::shared_ptr<ttservice::CMessage> message);
+    // Shows the messages of one level only (0 urgent, 1 important, 2 normal; other: all).
+    void showLevelMessages(int level);
+    int shownLevel() const { return m_level; }
+
+Q_SIGNALS:
+    void sig_activeChanged(bool active);
+
+protected:
+    QList<QVariantMap> sourceRecords() const override;
+    bool acceptRecord(const QVariantMap& record) const override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    int m_level = -1;
+};
+
+// --- Commands and tasks -------------------------------------------------------------------
+
+// Commands to execute, with the automatic accept, cancel and dispatch switches.
+class CCommandsPanelBase : public CTablePanel
+{
+    Q_OBJECT
+public:
+    void setAutoAccept(bool on);
+    void setAutoCancel(bool on);
+    void setAutoDispatch(bool on);
+    bool isAutoAccept() const;
+    bool isAutoCancel() const;
+    bool isAutoDispatch() const;
+
+Q_SIGNALS:
+    void sigCmdFinished(std::string commandKey, bool finished);
+    void sigAutoAcceptChanged(bool on);
+    void sigAutoCancelChanged(bool on);
+    void sigAutoDispatchChanged(bool on);
+    void sigPatchCommand(QString text);
+    void sigPatchCommandForCompose(QString text);
+    void sigCommandGroup(TC::CFillCommandGroupParamPtr param);
+    void sigLinkageTask(set<int>& commandIds);
+
+protected:
+    CCommandsPanelBase(const char* key, int id, int tradeType, QWidget* parent);
+
+private:
+    void onRowActivated(int row);
+    QCheckBox* m_accept;
+    QCheckBox* m_cancel;
+    QCheckBox* m_dispatch;
+};
+
+class CNewCommandsPanel : public CCommandsPanelBase
+{
+    Q_OBJECT
+public:
+    CNewCommandsPanel(int id, int tradeType, QWidget* parent = nullptr);
+    void setFilter(QString filter, list<ttservice::CAccountInfoPtr> accounts);
+    void loadAccountGroupSettings() override;
+    // Selects the first command on the instrument.
+    void refreshCommandPanel(const QString& code);
+};
+
+namespace grid_center {
+
+// The grid centre's shared node adaptor: the grid strategies of the profile, read once.
+class CNodeManagerAdaptor
+{
+public:
+    static CNodeManagerAdaptor* instance(); // null before initNodeManagerAdaptor()
+    QList<QVariantMap> nodes() const { return m_nodes; }
+
+private:
+    friend void initNodeManagerAdaptor();
+    QList<QVariantMap> m_nodes;
+};
+
+// Creates the adaptor on the first call; later calls change nothing.
+void initNodeManagerAdaptor();
+
+class CGridCenterPanel : public CCommandsPanelBase
+{
+    Q_OBJECT
+public:
+    CGridCenterPanel(int id, int tradeType, QWidget* parent = nullptr);
+
+protected:
+    QList<QVariantMap> sourceRecords() const override;
+};
+
+} // namespace grid_center
+
+class CInvestAdvicePanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CInvestAdvicePanel(int id, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void sigCommandGroup(TC::CFillCommandGroupParamPtr param);
+};
+
+class CTaskPanelNew : public CTablePanel
+{
+    Q_OBJECT
+public:
+    CTaskPanelNew(int id, const QString& key, int tradeType, QWidget* parent = nullptr);
+    // Shows the tasks of these commands only (empty: all).
+    void setLinkageCommands(std::set<int>& commandIds);
+    void expandOrFoldAll(bool expand);
+    bool isExpanded() const { return m_expanded; }
+
+protected:
+    bool acceptRecord(const QVariantMap& record) const override;
+
+private:
+    std::set<int> m_commands;
+    bool m_expanded = true;
+};
+
+// --- Baskets, hedges, credit -----------------------------------------------------------
+
+class CBasketsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    CBasketsPanel(int id, int tradeType, QWidget* parent = nullptr);
+    void setCurrentBasket(const QString& name);
+    QString currentBasket() const { return m_current; }
+    void updateBasketSettingChange(QString text);
+
+Q_SIGNALS:
+    void sigBasketSettingChanged();
+    void sigBasketContentChanged();
+    void sigFillComposeLastBasket(QString basket);
+
+private:
+    QString m_current;
+};
+
+class CHedgesPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CHedgesPanel(int id, QWidget* parent = nullptr);
+    // Adds the pair, or updates the ratio of a pair already shown.
+    void updateHedgeParamPair(const ttservice::CFutureHedgeParamPair& pair);
+
+protected:
+    QList<QVariantMap> sourceRecords() const override;
+
+private:
+    QList<ttservice::CFutureHedgeParamPair> m_pairs;
+};
+
+class CCompactsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    // `compactType` 0 shows every contract kind.
+    CCompactsPanel(int id, int compactType, QWidget* parent = nullptr);
+    int compactType() const { return m_compactType; }
+
+private:
+    int m_compactType;
+};
+
+class CCreditComponentCommonPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    CCreditComponentCommonPanel(int id, const QString& key, QWidget* parent = nullptr);
+};
+
+class CInsFeePanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CInsFeePanel(int id, QWidget* parent = nullptr);
+    static bool isAllowCreate(ttservice::EVroTraderType type);
+};
+
+// --- Options ---------------------------------------------------------------------------------
+
+class COptionCoveredPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit COptionCoveredPanel(int id, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void sigClosePosition(TC::CPositionParam position, bool direct, bool quick);
+
+public Q_SLOTS:
+    // The option order entry chose an instrument: select its covered position.
+    void slotSelectSecuCode(QString code);
+};
+
+class COptionDMeltCoveredPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit COptionDMeltCoveredPanel(int id, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void sigTransferPosition(ttservice::SmtTransferPositionPtr position);
+};
+
+class COptionPriceTPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit COptionPriceTPanel(int id, QWidget* parent = nullptr);
+    void updateGreek();
+    int greekUpdates() const { return m_greekUpdates; }
+
+private:
+    int m_greekUpdates = 0;
+};
+
+class CTBoardManagerPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    CTBoardManagerPanel(int id, int tradeType, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void sigSelectStock(QString code, int tradeType);
+};
+
+class COptionStrategyPositionPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit COptionStrategyPositionPanel(int id, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void sigCloseOptionCombPosition(ttservice::CStkOptCombPositionDetailPtr detail);
+};
+
+// --- Over the counter, offline IPO, bond tender ----------------------------------------------
+
+class COtcPositionsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    COtcPositionsPanel(int id, int tradeType, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void sigOtcPositionDetail(ttservice::COTCPositionDetailPtr detail);
+};
+
+class COffIpoInfoPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit COffIpoInfoPanel(int id, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void sigOffIpoShowTab(const QString& key, const std::vector<ttservice::IDataPtr>& data);
+};
+
+// One class for the offline IPO run views "oir" and "oirp": the key picks the view.
+class COffIpoRunPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit COffIpoRunPanel(int id, QWidget* parent = nullptr);
+    // Rebuilds the view for the key just set with setQsID.
+    void resetUiByQsId();
+    // Shows the issues handed by the information panel.
+    void initCmds(const std::vector<ttservice::IDataPtr>& data);
+
+protected:
+    QList<QVariantMap> sourceRecords() const override;
+
+private:
+    QList<QVariantMap> m_handed;
+    bool m_hasHanded = false;
+};
+
+class CPanelBondTenderAllocationPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CPanelBondTenderAllocationPanel(int id, QWidget* parent = nullptr);
+    void refreshSettleStatusBond(const QString& code, double amount);
+    void refreshWinBidAllocationPanel(bool editable, const QString& code, double amount);
+    void clearAllocationPanel();
+
+Q_SIGNALS:
+    void sigBondExecutionShowTab(QString text);
+    void sigRefreshBondTenderWinBidAmount(QString text);
+
+protected:
+    QList<QVariantMap> sourceRecords() const override { return m_rows; }
+
+private:
+    void put(const QString& code, double amount, const QString& state);
+    QList<QVariantMap> m_rows;
+};
+
+class CPanelBondTenderExecutionPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CPanelBondTenderExecutionPanel(int id, QWidget* parent = nullptr);
+    void refreshExecutionPanel(const QString& code, double amount, bool fromAllocation);
+    void clearExecutionPanel(const QString& code);
+
+Q_SIGNALS:
+    void sigBondAllocationShowTab(QString text);
+    void sigRefreshBondTenderReportData(QString text);
+
+protected:
+    QList<QVariantMap> sourceRecords() const override { return m_rows; }
+
+private:
+    QList<QVariantMap> m_rows;
+};
+
+// --- Index, portfolio revolving, portfolio ---------------------------------------------------
+
+class CIndexMainPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    // `mode` 0 is the main quote graph; `standalone` false keeps it in a group.
+    CIndexMainPanel(int id, int mode, bool standalone, QWidget* parent = nullptr);
+    // Switches the index (formula) the graph shows.
+    void updateIndex(const QString& name, int a, int b, int c = 0, int d = 0);
+    QString indexName() const { return m_index; }
+
+Q_SIGNALS:
+    void sigFormulaData(int group, QString reference, se::RPCGroupResultPtr result);
+    void sigFormulaAllData(int group, QString reference, void* data);
+    void sigInitPositionView(int a, int b, QString reference);
+
+private:
+    QString m_index;
+};
+
+class CRotaryTradeDaysPositionPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CRotaryTradeDaysPositionPanel(int id, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void sigPfRevolvingPosition(TC::CPortfolioRevolvingParam param, bool floating);
+};
+
+class CRotaryTradeCurrentPositionPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CRotaryTradeCurrentPositionPanel(int id, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void sigPfRevolvingPosition(TC::CPortfolioRevolvingParam param, bool floating);
+};
+
+class CRotaryResourceStockPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CRotaryResourceStockPanel(int id, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void sigPfRevolvingPositionParam(TC::CPortfolioRevolvingParam param, bool floating);
+};
+
+class CPortfolioMainPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CPortfolioMainPanel(int id, QWidget* parent = nullptr);
+    // The dock panels the portfolio view brings along (none: it shows in its own tab).
+    QList<GK::CDockPanel*> getDockPanels() const { return m_dockPanels; }
+    // Sub-menu -> item -> "parameter|state", from the portfolios shown.
+    void getMenuList(QMap<QString, QMap<QString, QString>>& menus) const;
+
+private:
+    QList<GK::CDockPanel*> m_dockPanels;
+};
+
+// --- The rest: panels that show their records and nothing more --------------------------------
+
+class CStockKeyMonitorQueryPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CStockKeyMonitorQueryPanel(int id, QWidget* parent = nullptr);
+};
+
+class CCreditAssetsDetailPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CCreditAssetsDetailPanel(int id, QWidget* parent = nullptr);
+};
+
+class CETFCompStockPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CETFCompStockPanel(int id, QWidget* parent = nullptr);
+};
+
+class CMoneyTransferPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CMoneyTransferPanel(int id, QWidget* parent = nullptr);
+};
+
+class CMoneyStreamPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CMoneyStreamPanel(int id, QWidget* parent = nullptr);
+};
+
+class CCreditSubjectsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CCreditSubjectsPanel(int id, QWidget* parent = nullptr);
+};
+
+class CAssuranceTransRecordsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CAssuranceTransRecordsPanel(int id, QWidget* parent = nullptr);
+};
+
+class CDebtsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CDebtsPanel(int id, QWidget* parent = nullptr);
+};
+
+class CDealDownPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CDealDownPanel(int id, QWidget* parent = nullptr);
+};
+
+class CBasketPositionAdjustmentPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CBasketPositionAdjustmentPanel(int id, QWidget* parent = nullptr);
+};
+
+class CQueryCashPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CQueryCashPanel(int id, QWidget* parent = nullptr);
+};
+
+class CAssetsStatusPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CAssetsStatusPanel(int id, QWidget* parent = nullptr);
+};
+
+class CProductAssetPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CProductAssetPanel(int id, QWidget* parent = nullptr);
+};
+
+class CPledgesPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CPledgesPanel(int id, QWidget* parent = nullptr);
+};
+
+class CFundFlowPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CFundFlowPanel(int id, QWidget* parent = nullptr);
+};
+
+class CParitiesPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CParitiesPanel(int id, QWidget* parent = nullptr);
+};
+
+class CSettlementDetailPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CSettlementDetailPanel(int id, QWidget* parent = nullptr);
+};
+
+class CBlacklistPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CBlacklistPanel(int id, QWidget* parent = nullptr);
+};
+
+class CSignalGroupPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CSignalGroupPanel(int id, QWidget* parent = nullptr);
+};
+
+class CRateTransferPositionsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CRateTransferPositionsPanel(int id, QWidget* parent = nullptr);
+};
+
+class CRateTransferDealsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CRateTransferDealsPanel(int id, QWidget* parent = nullptr);
+};
+
+class CTransOfCustodyDealDetailPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CTransOfCustodyDealDetailPanel(int id, QWidget* parent = nullptr);
+};
+
+class CTransOfCustodyPositionsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CTransOfCustodyPositionsPanel(int id, QWidget* parent = nullptr);
+};
+
+class COtcBillPositionsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit COtcBillPositionsPanel(int id, QWidget* parent = nullptr);
+};
+
+class COtcDealContractPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit COtcDealContractPanel(int id, QWidget* parent = nullptr);
+};
+
+class CBondDealDetailPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CBondDealDetailPanel(int id, QWidget* parent = nullptr);
+};
+
+class CBondPositionsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CBondPositionsPanel(int id, QWidget* parent = nullptr);
+};
+
+class CIBankOrdersPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CIBankOrdersPanel(int id, QWidget* parent = nullptr);
+};
+
+class COffIpoPriceRecordsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit COffIpoPriceRecordsPanel(int id, QWidget* parent = nullptr);
+};
+
+class COffIpoDealPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit COffIpoDealPanel(int id, QWidget* parent = nullptr);
+};
+
+class COffIpoPositionPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit COffIpoPositionPanel(int id, QWidget* parent = nullptr);
+};
+
+class CPanelBondTenderRecordsPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CPanelBondTenderRecordsPanel(int id, QWidget* parent = nullptr);
+};
+
+class CStoragePanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CStoragePanel(int id, QWidget* parent = nullptr);
+};
+
+class COptionStrategyTradePanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit COptionStrategyTradePanel(int id, QWidget* parent = nullptr);
+};
+
+class CRotaryTradePublicStockPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CRotaryTradePublicStockPanel(int id, QWidget* parent = nullptr);
+};
+
+class CEtfHedgesPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CEtfHedgesPanel(int id, QWidget* parent = nullptr);
+};
+
+class CReservationSerialPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CReservationSerialPanel(int id, QWidget* parent = nullptr);
+};
+
+class CPositionViolationPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CPositionViolationPanel(int id, QWidget* parent = nullptr);
+};
+
+class CNetVotePanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CNetVotePanel(int id, QWidget* parent = nullptr);
+};
+
+class CLmtOutContractPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CLmtOutContractPanel(int id, QWidget* parent = nullptr);
+};
+
+class CCreditAccountDetailInfoPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CCreditAccountDetailInfoPanel(int id, QWidget* parent = nullptr);
+};
+
+class CPositionReductionPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CPositionReductionPanel(int id, QWidget* parent = nullptr);
+};
+
+class CSecLendingSingleApplyPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CSecLendingSingleApplyPanel(int id, QWidget* parent = nullptr);
+};
+
+class CSecLendingComposeApplyPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CSecLendingComposeApplyPanel(int id, QWidget* parent = nullptr);
+};
+
+class CBasketsSecLendingManagePanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CBasketsSecLendingManagePanel(int id, QWidget* parent = nullptr);
+};
+
+class CSecLendingBatchApplyPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CSecLendingBatchApplyPanel(int id, QWidget* parent = nullptr);
+};
+
+class CFiccCashDealersPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CFiccCashDealersPanel(int id, QWidget* parent = nullptr);
+};
+
+class CBondInfoPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CBondInfoPanel(int id, QWidget* parent = nullptr);
+};
+
+class CAssetsElectronicPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CAssetsElectronicPanel(int id, QWidget* parent = nullptr);
+};
+
+class CAppointmentMarginPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CAppointmentMarginPanel(int id, QWidget* parent = nullptr);
+};
+
+class CQueryAppointmentInfoPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CQueryAppointmentInfoPanel(int id, QWidget* parent = nullptr);
+};
+
+class CRTGSClearInfoPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CRTGSClearInfoPanel(int id, QWidget* parent = nullptr);
+};
+
+class CT0StrategyPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    explicit CT0StrategyPanel(int id, QWidget* parent = nullptr);
+};
+
+class COtcDealDetailPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    COtcDealDetailPanel(int id, int tradeType, QWidget* parent = nullptr);
+};
+
+class COtcOrderInfoPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    COtcOrderInfoPanel(int id, int tradeType, QWidget* parent = nullptr);
+};
+
+class CNewSTKPurchasePanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    CNewSTKPurchasePanel(int id, int tradeType, QWidget* parent = nullptr);
+};
+
+class CStockTransferPanel : public CTablePanel
+{
+    Q_OBJECT
+public:
+    CStockTransferPanel(int id, int tradeType, QWidget* parent = nullptr);
+};
+} // namespace TC

@@ -1,0 +1,387 @@
+// The catalogue rows of every panel key: title, the trade types where the
+// panel may exist, whether it may be copied, its columns and its record set.
+// They are registered once, when the library is loaded.
+
+#include "platform/panels/PanelTypes.h"
+#include "platform/panels/TablePanel.h"
+
+#include <QLoggingCategory>
+
+namespace TC {
+
+namespace {
+
+using namespace ttservice;
+
+CColumnSpec T(const char* field, const char* heading)
+{
+    return {field, QString::fromUtf8(heading), false, false};
+}
+CColumnSpec N(const char* field, const char* heading)
+{
+    return {field, QString::fromUtf8(heading), true, false};
+}
+CColumnSpec S(const char* field, const char* heading)
+{
+    return {field, QString::fromUtf8(heading), true, true};
+}
+
+// Trade-type masks of the panel modules.
+constexpr int kEverywhere = TRADER_TYPE_ALL;
+constexpr int kStockLike = TRADER_TYPE_STOCK | TRADER_TYPE_CREDIT | TRADER_TYPE_HGT | TRADER_TYPE_SGT |
+                           TRADER_TYPE_NEEQ | TRADER_TYPE_FAST_TRADE;
+constexpr int kFutures = TRADER_TYPE_FUTURE | TRADER_TYPE_FUTURE_OPTION;
+constexpr int kOptions = TRADER_TYPE_STOCK_OPTION;
+constexpr int kCredit = TRADER_TYPE_CREDIT;
+constexpr int kBasket = TRADER_TYPE_COMPOSE | TRADER_TYPE_ETF;
+constexpr int kOtc = TRADER_TYPE_OTC | TRADER_TYPE_TOC;
+constexpr int kBonds = TRADER_TYPE_INTERBANK | TRADER_TYPE_FICC;
+constexpr int kOffIpo = TRADER_TYPE_OFF_IPO | TRADER_TYPE_SEC_LENDING;
+constexpr int kRevolving = TRADER_TYPE_PORTFOLIO_REVOLVING;
+constexpr int kFicc = TRADER_TYPE_FICC | TRADER_TYPE_FAST_TRADE;
+
+QVector<CColumnSpec> orderColumns()
+{
+    return {T("account", "账户"),      T("委托编号", "委托编号"), T("证券代码", "证券代码"),
+            T("证券名称", "证券名称"), T("方向", "方向"),         N("委托价格", "委托价格"),
+            N("委托数量", "委托数量"), N("成交数量", "成交数量"), T("状态", "状态"),
+            T("委托时间", "委托时间")};
+}
+
+QVector<CColumnSpec> dealColumns()
+{
+    return {T("account", "账户"),      T("成交编号", "成交编号"), T("证券代码", "证券代码"),
+            T("证券名称", "证券名称"), T("方向", "方向"),         N("成交价格", "成交价格"),
+            N("成交数量", "成交数量"), N("成交金额", "成交金额"), T("成交时间", "成交时间")};
+}
+
+QVector<CColumnSpec> positionColumns()
+{
+    return {T("account", "账户"),  T("证券代码", "证券代码"), T("证券名称", "证券名称"),
+            T("方向", "方向"),     N("持仓数量", "持仓数量"), N("可用数量", "可用数量"),
+            N("成本价", "成本价"), N("最新价", "最新价"),     S("浮动盈亏", "浮动盈亏")};
+}
+
+QVector<CColumnSpec> quoteColumns()
+{
+    return {T("证券代码", "证券代码"), T("证券名称", "证券名称"), N("最新价", "最新价"), S("涨跌", "涨跌"),
+            S("涨跌幅", "涨跌幅"),     N("成交量", "成交量"),     N("昨收", "昨收"),     T("自选", "自选")};
+}
+
+QVector<CColumnSpec> accountColumns()
+{
+    return {T("账户", "账户"),
+            T("名称", "名称"),
+            T("币种", "币种"),
+            N("可用资金", "可用资金"),
+            N("总资产", "总资产"),
+            N("保证金", "保证金"),
+            T("维持担保比例", "维持担保比例")};
+}
+
+QVector<CColumnSpec> commandColumns()
+{
+    return {T("指令编号", "指令编号"), T("证券代码", "证券代码"), T("证券名称", "证券名称"),
+            T("方向", "方向"),         N("指令数量", "指令数量"), T("下达人", "下达人"),
+            T("状态", "状态")};
+}
+
+QVector<CColumnSpec> taskColumns()
+{
+    return {T("account", "账户"),      T("任务编号", "任务编号"), T("算法", "算法"),
+            T("证券代码", "证券代码"), N("目标数量", "目标数量"), N("已完成", "已完成"),
+            T("状态", "状态")};
+}
+
+QVector<CColumnSpec> messageColumns()
+{
+    return {T("time", "时间"), T("类别", "类别"), T("级别", "级别"), T("title", "标题"),
+            T("content", "内容")};
+}
+
+QVector<CColumnSpec> instrumentColumns()
+{
+    return {T("证券代码", "证券代码"), T("证券名称", "证券名称"), T("市场", "市场"),
+            T("类别", "类别"),         N("昨收", "昨收"),         T("自选", "自选"),
+            N("中标金额", "中标金额"), N("申报利率", "申报利率")};
+}
+
+QVector<CColumnSpec> assetColumns()
+{
+    return {T("account", "账户"), N("总资产", "总资产"), N("可用资金", "可用资金"), N("持仓市值", "持仓市值"),
+            S("当日盈亏", "当日盈亏")};
+}
+
+QVector<CColumnSpec> moneyColumns()
+{
+    return {T("account", "账户"),      T("日期", "日期"), T("业务", "业务"),
+            S("发生金额", "发生金额"), N("余额", "余额"), T("备注", "备注")};
+}
+
+QVector<CColumnSpec> compactColumns()
+{
+    return {T("account", "账户"),      T("合约编号", "合约编号"), T("证券代码", "证券代码"),
+            T("证券名称", "证券名称"), T("合约类型", "合约类型"), N("合约数量", "合约数量"),
+            N("合约金额", "合约金额"), T("到期日", "到期日")};
+}
+
+QVector<CColumnSpec> subjectColumns()
+{
+    return {T("证券代码", "证券代码"), T("证券名称", "证券名称"), N("融资保证金比例", "融资保证金比例"),
+            N("融券保证金比例", "融券保证金比例"), N("折算率", "折算率")};
+}
+
+QVector<CColumnSpec> debtColumns()
+{
+    return {T("account", "账户"), T("负债类型", "负债类型"), N("负债金额", "负债金额"),
+            N("已还金额", "已还金额"), N("利息", "利息")};
+}
+
+QVector<CColumnSpec> basketColumns()
+{
+    return {T("篮子名称", "篮子名称"), N("成份数", "成份数"), T("创建人", "创建人"),
+            T("更新时间", "更新时间")};
+}
+
+QVector<CColumnSpec> hedgeColumns()
+{
+    return {T("主合约", "主合约"), T("对冲合约", "对冲合约"), N("对冲比例", "对冲比例")};
+}
+
+QVector<CColumnSpec> bondColumns()
+{
+    return {T("account", "账户"),      T("证券代码", "证券代码"), T("证券名称", "证券名称"),
+            N("持仓面额", "持仓面额"), N("净价", "净价"),         N("全价", "全价"),
+            S("浮动盈亏", "浮动盈亏")};
+}
+
+QVector<CColumnSpec> offIpoColumns()
+{
+    return {T("证券代码", "证券代码"), T("证券名称", "证券名称"), T("申购日期", "申购日期"),
+            T("询价区间", "询价区间"), T("状态", "状态")};
+}
+
+QVector<CColumnSpec> tenderColumns()
+{
+    return {T("证券代码", "证券代码"), N("金额", "金额"), T("状态", "状态")};
+}
+
+QVector<CColumnSpec> listColumns()
+{
+    return {T("证券代码", "证券代码"), T("证券名称", "证券名称"), T("原因", "原因"), T("设置人", "设置人")};
+}
+
+QVector<CColumnSpec> gridColumns()
+{
+    return {T("account", "账户"),      T("策略编号", "策略编号"), T("证券代码", "证券代码"),
+            T("证券名称", "证券名称"), N("网格间距", "网格间距"), T("状态", "状态")};
+}
+
+QVector<CColumnSpec> feeColumns()
+{
+    return {T("证券类别", "证券类别"), N("佣金费率", "佣金费率"), N("印花税", "印花税"),
+            N("过户费", "过户费")};
+}
+
+QVector<CColumnSpec> portfolioColumns()
+{
+    return {T("组合名称", "组合名称"), T("组合类型", "组合类型"), N("市值", "市值"), S("收益", "收益")};
+}
+
+QVector<CColumnSpec> signalColumns()
+{
+    return {T("信号组", "信号组"), T("策略", "策略"), N("成员数", "成员数"), T("状态", "状态")};
+}
+
+QVector<CColumnSpec> orderEntryColumns()
+{
+    return {};
+}
+
+CPanelSpec row(const char* key, const char* title, int types, bool copiable, QVector<CColumnSpec> columns,
+               const char* records)
+{
+    return {key, QString::fromUtf8(title), types, copiable, std::move(columns), records};
+}
+
+QVector<CPanelSpec> catalogueRows()
+{
+    return {
+        // Everywhere: the panels of every trade type.
+        row("act", "账户", kEverywhere, false, accountColumns(), ""),
+        row("dal", "成交", kEverywhere, true, dealColumns(), "deals"),
+        row("msg", "消息", kEverywhere, false, messageColumns(), "messages"),
+        row("odr", "委托", kEverywhere, true, orderColumns(), "orders"),
+        row("pst", "持仓", kEverywhere, true, positionColumns(), "positions"),
+        row("qte", "行情", kEverywhere, true, quoteColumns(), "quotes"),
+        row("itm", "证券", kEverywhere, true, instrumentColumns(), "instruments"),
+        row("cmd", "指令", kEverywhere, false, commandColumns(), "commands"),
+        row("ntsk", "算法任务", kEverywhere, false, taskColumns(), "tasks"),
+        row("tsk", "任务", kEverywhere, false, taskColumns(), "tasks"),
+        row("ast", "资产状况", kEverywhere, false, assetColumns(), "assets"),
+        row("fdf", "资金流水", kEverywhere, false, moneyColumns(), "moneyStream"),
+        row("blacklist", "黑白名单", kEverywhere, false, listColumns(), "blacklist"),
+        row("storage", "券池", kEverywhere, false, listColumns(), "blacklist"),
+        row("stlm", "交割单", kEverywhere, false, dealColumns(), "deals"),
+        row("sgngrp", "信号组", kStockLike | kFutures, false, signalColumns(), "signalGroups"),
+        row("invest", "投资建议", kEverywhere, false, commandColumns(), "commands"),
+        row("prodast", "产品资产", kEverywhere, false, assetColumns(), "assets"),
+        row("fee", "费率", TRADER_TYPE_STOCK | kFutures | kCredit | kOptions, false, feeColumns(), "fees"),
+        row("positionreduction", "减持额度", TRADER_TYPE_STOCK | kCredit, false, positionColumns(),
+            "positions"),
+        row("t0strategy", "T0策略", TRADER_TYPE_STOCK | kCredit, false, gridColumns(), "gridStrategies"),
+        // Stock and the markets like it.
+        row("stkkeymonitor", "重点监控证券", kStockLike, false, listColumns(), "blacklist"),
+        row("mts", "银证转账", TRADER_TYPE_STOCK | kFutures | kCredit, false, moneyColumns(), "moneyStream"),
+        row("ms", "资金流水", TRADER_TYPE_STOCK | kFutures | kCredit, false, moneyColumns(), "moneyStream"),
+        row("st", "股份划转", TRADER_TYPE_STOCK | kCredit, false, positionColumns(), "positions"),
+        row("nsp", "新股申购", TRADER_TYPE_STOCK | kCredit | TRADER_TYPE_NEEQ, false, offIpoColumns(),
+            "newStocks"),
+        row("ntvt", "网络投票", TRADER_TYPE_STOCK | kCredit, false, offIpoColumns(), ""),
+        row("gridorder", "网格交易", TRADER_TYPE_STOCK | kCredit | TRADER_TYPE_ELECTRONIC, false, {}, ""),
+        row("gdct", "网格中心", TRADER_TYPE_STOCK | kCredit, false, gridColumns(), "gridStrategies"),
+        row("btr", "大宗交易", TRADER_TYPE_STOCK | kCredit, false, {}, ""),
+        row("mmhg", "手动多空对冲", TRADER_TYPE_STOCK | kFutures, false, {}, ""),
+        row("fopt", "快速下单", kEverywhere, false, {}, ""),
+        row("opt", "下单", kEverywhere, true, orderEntryColumns(), ""),
+        // Baskets and ETF.
+        row("bsk", "篮子", kBasket, false, basketColumns(), "baskets"),
+        row("nbkt", "篮子任务", kBasket, false, taskColumns(), "basketTasks"),
+        row("bpa", "篮子持仓调整", kBasket, false, positionColumns(), "positions"),
+        row("etfcmpstk", "ETF成份股", kBasket, false, positionColumns(), ""),
+        row("etfhdg", "ETF对冲", kBasket | kFutures, false, hedgeColumns(), "hedges"),
+        // Futures.
+        row("hdg", "对冲", kFutures | kStockLike, false, hedgeColumns(), "hedges"),
+        row("prt", "平价", kFutures, false, quoteColumns(), "quotes"),
+        // Credit.
+        row("cpt", "合约", kCredit | TRADER_TYPE_PB_FULL, true, compactColumns(), "compacts"),
+        row("sbj", "标的证券", kCredit, false, subjectColumns(), "creditSubjects"),
+        row("eam", "担保品", kCredit, false, subjectColumns(), "creditSubjects"),
+        row("trc", "担保品划转记录", kCredit, false, moneyColumns(), ""),
+        row("dbt", "负债", kCredit, false, debtColumns(), "debts"),
+        row("cad", "信用资产明细", kCredit, false, debtColumns(), "debts"),
+        row("chq", "资金查询", kCredit, false, assetColumns(), "assets"),
+        row("crdact", "信用账户详情", kCredit, false, assetColumns(), "assets"),
+        row("crdam", "预约保证金", kCredit, false, compactColumns(), ""),
+        row("crdaq", "预约信息查询", kCredit, false, compactColumns(), "compacts"),
+        row("pld", "质押", kCredit | kBonds, false, bondColumns(), "pledges"),
+        // Stock options.
+        row("opc", "备兑持仓", kOptions, false, positionColumns(), "positions"),
+        row("odmc", "备兑解锁", kOptions, false, positionColumns(), "positions"),
+        row("pricet", "T型报价", kOptions | TRADER_TYPE_FUTURE_OPTION, false, quoteColumns(), "quotes"),
+        row("tbm", "T型看板", kOptions | TRADER_TYPE_FUTURE_OPTION, false, quoteColumns(), "quotes"),
+        row("opst", "期权策略交易", kOptions, false, positionColumns(), ""),
+        row("opsp", "期权组合持仓", kOptions, false, positionColumns(), ""),
+        // Over the counter and transfer of custody.
+        row("ndl", "场外成交", kOtc, true, dealColumns(), "deals"),
+        row("npn", "场外持仓", kOtc, true, positionColumns(), "positions"),
+        row("otcoi", "场外委托", kOtc, true, orderColumns(), "orders"),
+        row("otcbpn", "票据持仓", kOtc, false, bondColumns(), "bondPositions"),
+        row("otcdct", "成交合同", kOtc, false, dealColumns(), ""),
+        row("tdal", "转托管成交", TRADER_TYPE_TOC, false, dealColumns(), ""),
+        row("tpst", "转托管持仓", TRADER_TYPE_TOC, false, positionColumns(), ""),
+        row("rtp", "利率互换持仓", TRADER_TYPE_IRS, false, positionColumns(), ""),
+        row("rtd", "利率互换成交", TRADER_TYPE_IRS, false, dealColumns(), ""),
+        // Interbank, fixed income and bonds.
+        row("bdl", "债券成交", kBonds, false, dealColumns(), "deals"),
+        row("bpn", "债券持仓", kBonds, false, bondColumns(), "bondPositions"),
+        row("ibodr", "银行间委托", TRADER_TYPE_INTERBANK, true, orderColumns(), "orders"),
+        row("ibdd", "银行间成交下行", TRADER_TYPE_INTERBANK, false, dealColumns(), "deals"),
+        row("bif", "债券信息", kBonds, false, instrumentColumns(), "instruments"),
+        row("rnsl", "预约流水", TRADER_TYPE_FICC, false, moneyColumns(), ""),
+        row("ficcshcash", "上交所现券交易", kFicc, false, {}, ""),
+        row("ficcszcash", "深交所现券交易", kFicc, false, {}, ""),
+        row("ficcbjcash", "北交所现券交易", kFicc, false, {}, ""),
+        row("ficcdealer", "交易商", TRADER_TYPE_FICC, false, listColumns(), ""),
+        row("ficcrtgs", "RTGS清算信息", TRADER_TYPE_FICC, false, moneyColumns(), ""),
+        row("ficcpurchase", "报价回购", kFicc, false, {}, ""),
+        row("ficcincash", "现券交易", kFicc, false, {}, ""),
+        row("ficcshagree", "上交所协议回购", kFicc, false, {}, ""),
+        row("ficcszagree", "深交所协议回购", kFicc, false, {}, ""),
+        row("ficcshconfirm", "上交所回购确认", kFicc, false, {}, ""),
+        row("ficcszconfirm", "深交所回购确认", kFicc, false, {}, ""),
+        row("ficcpledgerepo", "质押式回购", kFicc, false, {}, ""),
+        row("ficcpledge", "质押券", kFicc, false, {}, ""),
+        row("ficcconvertresale", "可转债回售", kFicc, false, {}, ""),
+        // Bond tender.
+        row("btdrd", "投标记录", TRADER_TYPE_BTD, false, tenderColumns(), ""),
+        row("btdallo", "中标分配", TRADER_TYPE_BTD, false, tenderColumns(), ""),
+        row("btdexec", "分销执行", TRADER_TYPE_BTD, false, tenderColumns(), ""),
+        // Offline IPO and securities lending.
+        row("oii", "网下发行信息", kOffIpo, false, offIpoColumns(), "offIpo"),
+        row("oipr", "网下报价记录", kOffIpo, false, offIpoColumns(), "offIpo"),
+        row("oir", "网下发行执行", kOffIpo, false, offIpoColumns(), "offIpo"),
+        row("oirp", "网下报价执行", kOffIpo, false, offIpoColumns(), "offIpo"),
+        row("oid", "网下成交", kOffIpo, false, dealColumns(), ""),
+        row("oip", "网下持仓", kOffIpo, false, positionColumns(), ""),
+        row("sls", "转融券单笔申请", TRADER_TYPE_SEC_LENDING | TRADER_TYPE_LMT, false, listColumns(), ""),
+        row("slc", "转融券组合申请", TRADER_TYPE_SEC_LENDING | TRADER_TYPE_LMT, false, listColumns(), ""),
+        row("slbm", "转融券篮子管理", TRADER_TYPE_SEC_LENDING | TRADER_TYPE_LMT, false, basketColumns(),
+            "baskets"),
+        row("slbt", "转融券批量申请", TRADER_TYPE_SEC_LENDING | TRADER_TYPE_LMT, false, listColumns(), ""),
+        row("lmtoc", "转融通合约", TRADER_TYPE_LMT, false, compactColumns(), ""),
+        // Electronic trading, index and portfolio.
+        row("elecp", "电子盘资产", TRADER_TYPE_ELECTRONIC, false, assetColumns(), "assets"),
+        row("quograph", "行情图表", kEverywhere, true, quoteColumns(), "quotes"),
+        row("pfmg", "投组管理", TRADER_TYPE_PORTFOLIO, false, portfolioColumns(), "portfolios"),
+        // Portfolio revolving.
+        row("pfpst", "日内回转持仓", kRevolving, false, positionColumns(), "revolvingPositions"),
+        row("pfcurpst", "当前回转持仓", kRevolving, false, positionColumns(), "revolvingPositions"),
+        row("pfpublicstock", "公共券池", kRevolving, false, positionColumns(), "revolvingStocks"),
+        row("pfresstock", "资源券池", kRevolving, false, positionColumns(), "revolvingStocks"),
+        row("pomo", "持仓违规", kRevolving, false, positionColumns(), ""),
+    };
+}
+
+// Registered while the library loads, before any panel is made.
+[[maybe_unused]] const bool kRegistered = [] {
+    registerPanelSpecs(catalogueRows());
+    return true;
+}();
+
+} // namespace
+
+const CPanelSpec& panelSpec(const char* key)
+{
+    static const CPanelSpec kUnknown{"", QString(), TRADER_TYPE_ALL, false, {}, ""};
+    const CPanelSpec* spec = findPanelSpec(QString::fromLatin1(key));
+    if (spec)
+        return *spec;
+    qWarning("No catalogue row for the panel key %s", key);
+    return kUnknown;
+}
+
+QString futureFilterText(EFutureFilter filter)
+{
+    switch (filter) {
+    case FUTURE_FILTER_SPECULATION:
+        return QStringLiteral("投机");
+    case FUTURE_FILTER_HEDGE:
+        return QStringLiteral("套保");
+    case FUTURE_FILTER_ARBITRAGE:
+        return QStringLiteral("套利");
+    case FUTURE_FILTER_ALL:
+        break;
+    }
+    return QString();
+}
+
+void registerPanelMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<TC::CPositionParam>("TC::CPositionParam");
+        qRegisterMetaType<QVector<TC::CPositionParam>>("QVector<TC::CPositionParam>");
+        qRegisterMetaType<TC::FTempBatchOrderFlag>("TC::FTempBatchOrderFlag");
+        qRegisterMetaType<TC::CFillCommandGroupParamPtr>("TC::CFillCommandGroupParamPtr");
+        qRegisterMetaType<TC::CPortfolioRevolvingParam>("TC::CPortfolioRevolvingParam");
+        qRegisterMetaType<TC::EFutureFilter>("TC::EFutureFilter");
+        qRegisterMetaType<ttservice::SmtTransferPositionPtr>("ttservice::SmtTransferPositionPtr");
+        qRegisterMetaType<ttservice::COTCPositionDetailPtr>("ttservice::COTCPositionDetailPtr");
+        qRegisterMetaType<ttservice::CStkOptCombPositionDetailPtr>("ttservice::CStkOptCombPositionDetailPtr");
+        qRegisterMetaType<ttservice::EVROCompactType>("ttservice::EVROCompactType");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace TC

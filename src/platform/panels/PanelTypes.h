@@ -1,0 +1,183 @@
+#pragma once
+// Records that panels hand to their group through the linkage signals, and
+// the group on to the order entries. The signal signatures are a contract
+// spelled exactly (string connections match by spelling), which is why the
+// short forms `list`, `set` and `string` are brought into TC below.
+
+#include "platform/data/Records.h"
+
+#include <QFlags>
+#include <QMetaType>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+#include <boost/shared_ptr.hpp>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ttservice {
+
+using IDataPtr = boost::shared_ptr<IData>;
+
+// What an order does; the fixed-income routing tests ranges of these.
+enum EOperationType : int
+{
+    OPERATION_TYPE_NONE = 0,
+    OPERATION_TYPE_BUY = 1,
+    OPERATION_TYPE_SELL = 2,
+    OPERATION_TYPE_BUY_OPEN = 3,
+    OPERATION_TYPE_SELL_CLOSE = 4,
+    OPERATION_TYPE_SELL_OPEN = 5,
+    OPERATION_TYPE_BUY_CLOSE = 6,
+    OPERATION_TYPE_FINANCE_BUY = 7,
+    OPERATION_TYPE_SHORT_SELL = 8,
+};
+
+// One instrument of a command: operation and market.
+struct CCodeOrderParam
+{
+    EOperationType operationType = OPERATION_TYPE_NONE;
+    std::string market;
+    std::string code;
+};
+
+// Kinds of credit contract.
+enum EVROCompactType : int
+{
+    VRO_COMPACT_TYPE_FINANCE = 0,
+    VRO_COMPACT_TYPE_SECURITY = 1,
+};
+
+// A stock-option combination position.
+class CStkOptCombPositionDetail : public IData
+{
+public:
+    CStkOptCombPositionDetail() : IData("CStkOptCombPositionDetail") {}
+    std::string accountKey;
+    QString strategy;
+    double volume = 0;
+};
+using CStkOptCombPositionDetailPtr = boost::shared_ptr<CStkOptCombPositionDetail>;
+
+// A covered position moved out of the covered lock.
+class SmtTransferPosition : public IData
+{
+public:
+    SmtTransferPosition() : IData("SmtTransferPosition") {}
+    std::string accountKey;
+    QString code;
+    double volume = 0;
+};
+using SmtTransferPositionPtr = boost::shared_ptr<SmtTransferPosition>;
+
+// One over-the-counter position.
+class COTCPositionDetail : public IData
+{
+public:
+    COTCPositionDetail() : IData("COTCPositionDetail") {}
+    std::string accountKey;
+    QString code;
+    double volume = 0;
+};
+using COTCPositionDetailPtr = boost::shared_ptr<COTCPositionDetail>;
+
+} // namespace ttservice
+
+namespace TC {
+
+// The linkage signatures are spelled with these short forms.
+using std::list;
+using std::set;
+using std::string;
+
+// A position that a panel asks to close or trade.
+struct CPositionParam
+{
+    ttservice::CAccountInfoPtr account;
+    QString code;
+    QString name;
+    double volume = 0;
+    QVariantMap fields; // the position's display fields
+};
+
+// How a batch of positions becomes a basket order.
+enum ETempBatchOrderFlag
+{
+    TEMP_BATCH_ORDER_NONE = 0,
+    TEMP_BATCH_ORDER_CLOSE = 1,
+    TEMP_BATCH_ORDER_ALL_VOLUME = 2,
+};
+Q_DECLARE_FLAGS(FTempBatchOrderFlag, ETempBatchOrderFlag)
+
+// A command group (or single command) to fill into an order entry.
+struct CFillCommandGroupParam
+{
+    int source = 0;
+    // 2: fill in without bringing the order entry forward.
+    int activation = 0;
+    std::set<int> groupIds;
+    std::map<int, ttservice::COrderCommandPtr> commands;
+};
+using CFillCommandGroupParamPtr = boost::shared_ptr<CFillCommandGroupParam>;
+// Activation value that leaves the order entry where it is.
+inline constexpr int FILL_COMMAND_NO_ACTIVATE = 2;
+
+// How a command is split into child orders.
+struct sSplitCmdInfo
+{
+    int parts = 1;
+    double volumePerPart = 0;
+};
+
+// A portfolio-revolving position: code and market suffix, joined they name the instrument.
+struct CPortfolioRevolvingParam
+{
+    std::string code;
+    std::string market;
+    QString instrument() const { return QString::fromStdString(code + market); }
+};
+
+// Which futures records the orders, deals and positions panels show, by hedge flag.
+enum EFutureFilter : int
+{
+    FUTURE_FILTER_ALL = 0,
+    FUTURE_FILTER_SPECULATION = 1,
+    FUTURE_FILTER_HEDGE = 2,
+    FUTURE_FILTER_ARBITRAGE = 3,
+};
+// The hedge flag text of a filter ("投机", "套保", "套利"); empty for all.
+QString futureFilterText(EFutureFilter filter);
+
+// The form numbers of the fixed-income order entry.
+enum FICC_WIDGET_TYPE : int
+{
+    FICC_WIDGET_QUOTATION_REPURCHASE = 1,
+    FICC_WIDGET_PLEDGE_AGREE = 2,
+    FICC_WIDGET_SPOT = 3,
+    FICC_WIDGET_PLEDGE_REPO = 4,
+    FICC_WIDGET_PLEDGE = 5,
+    FICC_WIDGET_SH_CONFIRM = 6,
+    FICC_WIDGET_SZ_CONFIRM = 7,
+    FICC_WIDGET_CONVERT_RESALE = 8,
+};
+
+// Registers the linkage types for queued connections; safe to call often.
+void registerPanelMetaTypes();
+
+} // namespace TC
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TC::FTempBatchOrderFlag)
+Q_DECLARE_METATYPE(TC::CPositionParam)
+Q_DECLARE_METATYPE(QVector<TC::CPositionParam>)
+Q_DECLARE_METATYPE(TC::FTempBatchOrderFlag)
+Q_DECLARE_METATYPE(TC::CFillCommandGroupParamPtr)
+Q_DECLARE_METATYPE(TC::CPortfolioRevolvingParam)
+Q_DECLARE_METATYPE(TC::EFutureFilter)
+Q_DECLARE_METATYPE(ttservice::SmtTransferPositionPtr)
+Q_DECLARE_METATYPE(ttservice::COTCPositionDetailPtr)
+Q_DECLARE_METATYPE(ttservice::CStkOptCombPositionDetailPtr)
+Q_DECLARE_METATYPE(ttservice::EVROCompactType)

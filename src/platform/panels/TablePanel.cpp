@@ -1,0 +1,311 @@
+#include "platform/panels/TablePanel.h"
+
+#include "platform/services/SampleRecords.h"
+#include "platform/services/UserConfig.h"
+#include "platform/widgets/UiResource.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace TC {
+
+namespace {
+
+std::map<QString, CPanelSpec>& specs()
+{
+    static std::map<QString, CPanelSpec> table;
+    return table;
+}
+
+const int kRecordRole = Qt::UserRole + 1;
+
+// The number a figure stands for; sample figures may be grouped ("1,250.00") or a percentage.
+double numberOf(const QVariant& value)
+{
+    QString text = value.toString();
+    text.remove(QLatin1Char(',')).remove(QLatin1Char('%'));
+    return text.trimmed().toDouble();
+}
+
+QString displayText(const QVariant& value, bool numeric)
+{
+    if (!numeric || value.type() == QVariant::String)
+        return value.toString(); // texts stand as the profile wrote them
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return value.toString();
+    // Figures keep the precision they came with, grouped for reading.
+    const QString raw = value.toString();
+    const int dot = raw.indexOf('.');
+    const int decimals = dot < 0 ? 0 : qMin(4, int(raw.size() - dot - 1));
+    return QLocale(QLocale::Chinese, QLocale::China).toString(number, 'f', decimals);
+}
+
+} // namespace
+
+const CPanelSpec* findPanelSpec(const QString& key)
+{
+    auto it = specs().find(key);
+    return it == specs().end() ? nullptr : &it->second;
+}
+
+void registerPanelSpecs(const QVector<CPanelSpec>& rows)
+{
+    for (const CPanelSpec& row : rows)
+        specs()[QString::fromLatin1(row.key)] = row;
+}
+
+CTablePanel::CTablePanel(const CPanelSpec& spec, int widgetId, int tradeType, QWidget* parent)
+    : ITradeDockableWidget(QString::fromLatin1(spec.key), widgetId, tradeType, parent), m_spec(spec),
+      m_view(new QTableView(this)), m_model(new QStandardItemModel(this)),
+      m_empty(new QLabel(m_view->viewport())), m_note(new QLabel(this))
+{
+    setWindowTitle(spec.title);
+    setCopiable(spec.copiable);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_view);
+    layout->addWidget(m_note);
+    m_note->setContentsMargins(6, 2, 6, 2);
+    m_note->hide();
+    m_view->viewport()->installEventFilter(this);
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setText(QStringLiteral("暂无数据"));
+    m_empty->setForegroundRole(QPalette::PlaceholderText);
+
+    QStringList headings;
+    for (const CColumnSpec& column : spec.columns)
+        headings << column.heading;
+    m_model->setHorizontalHeaderLabels(headings);
+    m_view->setModel(m_model);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setAlternatingRowColors(true);
+    m_view->setShowGrid(false);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    m_view->horizontalHeader()->setHighlightSections(false);
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->setSortingEnabled(true);
+    connect(m_view, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { Q_EMIT sigRowActivated(index.row()); });
+    rebuild();
+}
+
+void CTablePanel::setDataFilterAccKeys(const std::set<std::string>& keys)
+{
+    m_filter = keys;
+    rebuild();
+}
+
+int CTablePanel::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+QString CTablePanel::cellText(int row, const char* field) const
+{
+    for (int c = 0; c < m_spec.columns.size(); ++c)
+        if (qstrcmp(m_spec.columns[c].field, field) == 0) {
+            const QStandardItem* item = m_model->item(row, c);
+            return item ? item->text() : QString();
+        }
+    return QString();
+}
+
+void CTablePanel::refresh()
+{
+    rebuild();
+}
+
+void CTablePanel::requestAccount(const ttservice::CAccountInfo& account)
+{
+    ITradeDockableWidget::requestAccount(account);
+    rebuild();
+}
+
+void CTablePanel::clear()
+{
+    ITradeDockableWidget::clear();
+    rebuild();
+}
+
+void CTablePanel::onTimer(QFlags<TC::ETimerUpdateFlag> flags)
+{
+    // The sample records do not move between ticks: nothing to redraw.
+    ITradeDockableWidget::onTimer(flags);
+}
+
+void CTablePanel::ignoreAccount(const std::string& accountKey)
+{
+    ITradeDockableWidget::ignoreAccount(accountKey);
+    rebuild();
+}
+
+void CTablePanel::ignoreCurAccouunts()
+{
+    ITradeDockableWidget::ignoreCurAccouunts();
+    rebuild();
+}
+
+bool CTablePanel::acceptRecord(const QVariantMap&) const
+{
+    return true;
+}
+
+bool CTablePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The empty notice covers the table's body, below the headings.
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        m_empty->setGeometry(m_view->viewport()->rect());
+    return ITradeDockableWidget::eventFilter(watched, event);
+}
+
+QList<QVariantMap> CTablePanel::sourceRecords() const
+{
+    if (!*m_spec.recordSet)
+        return {};
+    return getUserConfig()->sampleRecords(QString::fromLatin1(m_spec.recordSet));
+}
+
+bool CTablePanel::recordVisible(const QVariantMap& record, const std::set<std::string>& handed) const
+{
+    // A record of an account shows when that account was handed (and passes the filter);
+    // a record of several accounts when one of them does; a record of none always.
+    QStringList owners;
+    if (record.contains(QStringLiteral("account")))
+        owners << record.value(QStringLiteral("account")).toString();
+    else if (record.contains(QStringLiteral("accounts")))
+        owners = record.value(QStringLiteral("accounts")).toStringList();
+    if (record.contains(QStringLiteral("account")) || record.contains(QStringLiteral("accounts"))) {
+        bool any = false;
+        for (const QString& owner : owners) {
+            const std::string key = owner.toStdString();
+            if (handed.count(key) && (m_filter.empty() || m_filter.count(key)))
+                any = true;
+        }
+        if (!any)
+            return false;
+    }
+    // A panel of one trade type (or view) shows the records of that type.
+    const int type = tradeType();
+    if (type != ttservice::TRADER_TYPE_NONE && type != ttservice::TRADER_TYPE_ALL &&
+        record.contains(QStringLiteral("tradeType"))) {
+        const int recordType = tradeTypeFromValue(record.value(QStringLiteral("tradeType")));
+        if (recordType != 0 && (recordType & type) == 0)
+            return false;
+    }
+    return acceptRecord(record);
+}
+
+void CTablePanel::rebuild()
+{
+    m_model->removeRows(0, m_model->rowCount());
+    m_shown.clear();
+    std::set<std::string> handed;
+    for (const ttservice::CAccountInfo& account : accounts())
+        handed.insert(account.getKey());
+    const QColor rise = GK::CUiResource::instance()->getColor("clr_global_rise");
+    const QColor fall = GK::CUiResource::instance()->getColor("clr_global_fall");
+    for (const QVariantMap& record : sourceRecords()) {
+        if (!recordVisible(record, handed))
+            continue;
+        QList<QStandardItem*> row;
+        for (const CColumnSpec& column : m_spec.columns) {
+            const QVariant value = record.value(QString::fromUtf8(column.field));
+            auto* item = new QStandardItem(displayText(value, column.numeric));
+            if (column.numeric) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                item->setData(numberOf(value), Qt::UserRole);
+            }
+            const double sign = numberOf(value);
+            if (column.colourBySign && sign != 0)
+                item->setForeground(sign > 0 ? rise : fall);
+            row << item;
+        }
+        if (!row.isEmpty())
+            row.first()->setData(m_shown.size(), kRecordRole);
+        m_model->appendRow(row);
+        m_shown << record;
+    }
+    m_empty->setVisible(m_model->rowCount() == 0);
+    m_view->resizeColumnsToContents();
+    onRebuilt();
+}
+
+QString CTablePanel::note() const
+{
+    return m_note->text();
+}
+
+void CTablePanel::setNote(const QString& text)
+{
+    m_note->setText(text);
+    m_note->setVisible(!text.isEmpty());
+}
+
+ttservice::CAccountInfoPtr CTablePanel::accountInfo(const std::string& key) const
+{
+    for (const ttservice::CAccountInfo& account : accounts())
+        if (account.getKey() == key)
+            return boost::make_shared<ttservice::CAccountInfo>(account);
+    return {};
+}
+
+QVBoxLayout* CTablePanel::boxLayout() const
+{
+    return static_cast<QVBoxLayout*>(layout());
+}
+
+void CTablePanel::setTradeType(int type)
+{
+    ITradeDockableWidget::setTradeType(type);
+    rebuild();
+}
+
+bool CTablePanel::selectRowWhere(const char* field, const QVariant& value)
+{
+    const QString key = QString::fromUtf8(field);
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (rowRecord(row).value(key).toString() == value.toString()) {
+            m_view->selectRow(row);
+            m_view->scrollTo(m_model->index(row, 0));
+            return true;
+        }
+    return false;
+}
+
+int CTablePanel::currentRow() const
+{
+    const QModelIndexList rows = m_view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+bool CTablePanel::isEmptyNoticeShown() const
+{
+    return !m_empty->isHidden();
+}
+
+Qt::Alignment CTablePanel::cellAlignment(int row, int column) const
+{
+    const QStandardItem* item = m_model->item(row, column);
+    return item ? item->textAlignment() : Qt::Alignment();
+}
+
+QVariantMap CTablePanel::rowRecord(int row) const
+{
+    // Rows may have been sorted by the user: each remembers its record.
+    const QStandardItem* item = m_model->item(row, 0);
+    const int index = item ? item->data(kRecordRole).toInt() : -1;
+    return index >= 0 && index < m_shown.size() ? m_shown[index] : QVariantMap();
+}
+
+} // namespace TC

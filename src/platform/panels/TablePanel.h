@@ -1,0 +1,110 @@
+#pragma once
+// One table panel serves most panel classes: each is configured by a row of
+// data (key, title, trade types, copiable, columns, record set) and shows the
+// records of the accounts it was handed. It neither places orders nor
+// invents prices.
+
+#include "platform/panels/TradeDockableWidget.h"
+
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <set>
+#include <string>
+
+class QLabel;
+class QTableView;
+class QStandardItemModel;
+class QSortFilterProxyModel;
+
+namespace TC {
+
+struct CColumnSpec
+{
+    const char* field; // key of the record's display field
+    QString heading;   // Chinese heading
+    bool numeric;      // right-aligned, coloured by sign where `signed`
+    bool colourBySign;
+};
+
+struct CPanelSpec
+{
+    const char* key;
+    QString title;
+    int tradeTypes; // where the panel may exist (TRADER_TYPE_ALL: everywhere)
+    bool copiable;
+    QVector<CColumnSpec> columns;
+    const char* recordSet; // sample record set shown ("" for none)
+};
+
+// The row of a key; null when the key has none. Later rows of the same key win.
+const CPanelSpec* findPanelSpec(const QString& key);
+// Registers rows (the catalogue of panel classes does this once at start).
+void registerPanelSpecs(const QVector<CPanelSpec>& specs);
+
+class CTablePanel : public ITradeDockableWidget
+{
+    Q_OBJECT
+public:
+    CTablePanel(const CPanelSpec& spec, int widgetId, int tradeType, QWidget* parent = nullptr);
+
+    const CPanelSpec& spec() const { return m_spec; }
+    // Shows only the records of these accounts (empty: all accounts handed).
+    void setDataFilterAccKeys(const std::set<std::string>& keys);
+    // Rows shown now, for tests and linkage.
+    int rowCount() const;
+    QString cellText(int row, const char* field) const;
+    // Rows of the accounts handed and the filter, after a refresh.
+    void refresh();
+
+    void requestAccount(const ttservice::CAccountInfo& account) override;
+    void clear() override;
+    void onTimer(QFlags<TC::ETimerUpdateFlag> flags) override;
+    void ignoreAccount(const std::string& accountKey) override;
+    void ignoreCurAccouunts() override;
+    void setTradeType(int type) override;
+
+    // Selects the first row whose field holds the value; false when none does.
+    bool selectRowWhere(const char* field, const QVariant& value);
+    // The selected row, -1 when none.
+    int currentRow() const;
+    // Whether the empty notice shows.
+    bool isEmptyNoticeShown() const;
+    // Alignment of a cell, for the look of figures.
+    Qt::Alignment cellAlignment(int row, int column) const;
+    // The one-line note under the table ("" hides it).
+    QString note() const;
+    // The record a shown row came from.
+    QVariantMap rowRecord(int row) const;
+
+Q_SIGNALS:
+    void sigRowActivated(int row);
+
+protected:
+    void setNote(const QString& text);
+    // Called after every rebuild of the rows.
+    virtual void onRebuilt() {}
+    // The handed account of a key; null when it was not handed.
+    ttservice::CAccountInfoPtr accountInfo(const std::string& key) const;
+    // The panel's column layout, for bars above or below the table.
+    class QVBoxLayout* boxLayout() const;
+    // The records the panel draws from: the profile's set by default.
+    virtual QList<QVariantMap> sourceRecords() const;
+    // Which records of the set this panel shows; all by default.
+    virtual bool acceptRecord(const QVariantMap& record) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool recordVisible(const QVariantMap& record, const std::set<std::string>& handed) const;
+    void rebuild();
+    CPanelSpec m_spec;
+    QTableView* m_view;
+    QStandardItemModel* m_model;
+    QLabel* m_empty;
+    QLabel* m_note;
+    std::set<std::string> m_filter;
+    QList<QVariantMap> m_shown;
+};
+
+} // namespace TC

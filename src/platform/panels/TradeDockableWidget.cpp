@@ -1,0 +1,175 @@
+#include "platform/panels/TradeDockableWidget.h"
+
+#include "platform/panels/TablePanel.h"
+#include "platform/services/UserConfig.h"
+
+namespace TC {
+
+ITradeDockableWidget::ITradeDockableWidget(const QString& key, int widgetId, int tradeType, QWidget* parent)
+    : GK::IDockableWidget(key, widgetId, parent), m_tradeType(tradeType)
+{
+    setDockTradeType(tradeType);
+    static const bool registered = [] {
+        qRegisterMetaType<QFlags<TC::ETimerUpdateFlag>>("QFlags<TC::ETimerUpdateFlag>");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+ITradeDockableWidget::~ITradeDockableWidget()
+{
+    // Handlers may unsubscribe while they run: walk a copy.
+    const auto handlers = m_destructHandlers;
+    for (const auto& [id, handler] : handlers)
+        handler(this);
+}
+
+void ITradeDockableWidget::requestAccount(const ttservice::CAccountInfo& account)
+{
+    for (const ttservice::CAccountInfo& a : m_accounts)
+        if (a.getKey() == account.getKey())
+            return;
+    m_accounts << account;
+    onAccountsChanged();
+    Q_EMIT sigAccountsChanged();
+}
+
+void ITradeDockableWidget::refreshAccounts()
+{
+    onAccountsChanged();
+    Q_EMIT sigAccountsChanged();
+}
+
+void ITradeDockableWidget::clear()
+{
+    if (m_accounts.isEmpty())
+        return;
+    m_accounts.clear();
+    onAccountsChanged();
+    Q_EMIT sigAccountsChanged();
+}
+
+void ITradeDockableWidget::onTimer(QFlags<TC::ETimerUpdateFlag> flags)
+{
+    ++m_timerCount;
+    m_lastFlags = flags;
+}
+
+void ITradeDockableWidget::setTradeType(int type)
+{
+    m_tradeType = type;
+    setDockTradeType(type);
+}
+
+void ITradeDockableWidget::ignoreCurAccouunts()
+{
+    clear();
+}
+
+void ITradeDockableWidget::ignoreAccount(const std::string& accountKey)
+{
+    for (int i = 0; i < m_accounts.size(); ++i) {
+        if (m_accounts[i].getKey() == accountKey) {
+            m_accounts.removeAt(i);
+            onAccountsChanged();
+            Q_EMIT sigAccountsChanged();
+            return;
+        }
+    }
+}
+
+void ITradeDockableWidget::acquire()
+{
+    m_pendRelease = false;
+    GK::IDockableWidget::acquire();
+}
+
+void ITradeDockableWidget::release()
+{
+    m_pendRelease = false;
+    GK::IDockableWidget::release();
+}
+
+bool ITradeDockableWidget::allowedInTradeType(int type) const
+{
+    return allowInTradeType(id(), type);
+}
+
+bool ITradeDockableWidget::hasAuthTradeType() const
+{
+    return hasAuthTradeType(id(), m_tradeType);
+}
+
+void ITradeDockableWidget::testDoPendRelease()
+{
+    if (m_pendRelease)
+        deliverRelease();
+}
+
+void ITradeDockableWidget::deliverRelease()
+{
+    release();
+}
+
+int ITradeDockableWidget::subscribeDestruct(DestructHandler handler)
+{
+    const int id = m_nextHandler++;
+    m_destructHandlers[id] = std::move(handler);
+    return id;
+}
+
+void ITradeDockableWidget::unsubscribeDestruct(int id)
+{
+    m_destructHandlers.erase(id);
+}
+
+bool ITradeDockableWidget::allowInTradeType(const QString& key, int type)
+{
+    // A composite key ("opt|1") names the panel of one trade type inside another view.
+    const QString base = key.section('|', 0, 0);
+    const CPanelSpec* spec = findPanelSpec(base);
+    if (!spec)
+        return true;
+    return spec->tradeTypes == ttservice::TRADER_TYPE_ALL || (spec->tradeTypes & type) != 0;
+}
+
+bool ITradeDockableWidget::isCopiable(const QString& key)
+{
+    const CPanelSpec* spec = findPanelSpec(key.section('|', 0, 0));
+    return spec ? spec->copiable : true;
+}
+
+bool ITradeDockableWidget::getDockWidgetInfo(const QString& key, TC::CDockWidgetInfo& info)
+{
+    const CPanelSpec* spec = findPanelSpec(key.section('|', 0, 0));
+    if (!spec)
+        return false;
+    info.key = QString::fromLatin1(spec->key);
+    info.title = spec->title;
+    info.tradeTypes = spec->tradeTypes;
+    info.copiable = spec->copiable;
+    return true;
+}
+
+bool ITradeDockableWidget::hasAuthTradeType(const QString& key, int type)
+{
+    return TC::hasTradeTypeAuth(type) && allowInTradeType(key, type);
+}
+
+QString getTitle(const QString& key, int type)
+{
+    const CPanelSpec* spec = findPanelSpec(key.section('|', 0, 0));
+    if (!spec)
+        return key;
+    if (key.section('|', 0, 0) == "opt")
+        return getOptPanelName(type);
+    return spec->title;
+}
+
+QString getOptPanelName(int type)
+{
+    const QString name = ttservice::displayName(ttservice::EVroTraderType(type));
+    return name.isEmpty() ? QStringLiteral("下单") : name + QStringLiteral("下单");
+}
+
+} // namespace TC
