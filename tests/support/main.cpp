@@ -11,6 +11,11 @@ int main(int argc, char** argv)
 {
 #ifndef CASEMENT_REAL_DISPLAY
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#else
+    // ctest lists the tests before each run, also where no display is open.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--gtest_list_tests") == 0)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     casement::test::installMessageHandler();
     QApplication app(argc, argv);

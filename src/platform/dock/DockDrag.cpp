@@ -62,6 +62,7 @@ struct DragState
     QPointer<IDockableWidget> widget;
     QPointer<CDropPreview> preview;
     CEscapeFilter* escape = nullptr;
+    QPoint last;
     bool active = false;
 };
 
@@ -223,6 +224,7 @@ void CDockDrag::moveTo(const QPoint& globalPos)
 {
     if (!isActive())
         return;
+    state().last = globalPos;
     showPreview(targetAt(globalPos));
     Q_EMIT CDockWindowManager::instance()->sigDragPositionActive();
 }
@@ -300,6 +302,11 @@ void CDockDrag::cancel()
     s.active = false;
     s.source = nullptr;
     s.widget = nullptr;
+}
+
+QPoint CDockDrag::lastPosition()
+{
+    return state().last;
 }
 
 QWidget* CDockDrag::previewWidget()

@@ -50,6 +50,8 @@ public:
     static IDockableWidget* dragged();
     // Follows the pointer: shows where the tab would land.
     static void moveTo(const QPoint& globalPos);
+    // The position the running drag last followed.
+    static QPoint lastPosition();
     // Drops at `globalPos`; true when the tree changed.
     static bool drop(const QPoint& globalPos);
     static void cancel();

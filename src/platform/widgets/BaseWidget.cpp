@@ -254,8 +254,10 @@ void CCustomWindow::mouseMoveEvent(QMouseEvent* event)
         return CBaseWindow::mouseMoveEvent(event);
     event->accept();
     if (!m_manualMove) {
-        if ((event->globalPos() - m_pressGlobal).manhattanLength() < QApplication::startDragDistance())
+        if (event->globalPos() == m_pressGlobal)
             return;
+        // The window manager follows the pointer from here on; it does not catch up with this
+        // first motion, which a real pointer makes a pixel or two long.
         if (windowHandle() && windowHandle()->startSystemMove()) {
             m_movePending = false;
             return;

@@ -134,8 +134,9 @@ TEST(UiResource, UnknownKeysWarnAndAnswerVisibly)
     EXPECT_GT(coverage(missing), 0.5);
     checkExpectedWarnings();
 
+    const QString before = ui->theme();
     EXPECT_FALSE(ui->setTheme("purple"));
-    EXPECT_EQ(ui->theme(), "new");
+    EXPECT_EQ(ui->theme(), before);
 }
 
 // Switching applies the style and palette to the application, tells listeners, and

@@ -1,0 +1,155 @@
+#include "support/Fixture.h"
+
+#include "platform/services/AssistCenter.h"
+#include "platform/services/Environment.h"
+#include "platform/services/ProxyClient.h"
+#include "platform/services/QuoteClient.h"
+#include "platform/services/TradeClient.h"
+#include "platform/services/UserConfig.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QThread>
+
+#include <atomic>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using casement::test::CasementTest;
+using casement::test::waitFor;
+
+class ServicesTest : public CasementTest
+{};
+
+TEST_F(ServicesTest, AccountLoginIsReportedFromAWorkerThread)
+{
+    TC::CTradeClient* client = TC::CTradeClient::instance();
+    EXPECT_EQ(client, utils::CManualSingletonT<TC::CTradeClient>::instance());
+    std::atomic<int> reports{0};
+    std::atomic<bool> offGuiThread{true};
+    QThread* gui = QThread::currentThread();
+    boost::signals2::scoped_connection connection =
+        client->loginStatusChanged.connect([&](const ttservice::CAccountInfo&, int status) {
+            if (QThread::currentThread() == gui)
+                offGuiThread = false;
+            if (ttservice::isLoginStatusReady(status))
+                ++reports;
+        });
+    QStringList qtReports;
+    QObject receiver;
+    QObject::connect(client, &TC::CTradeClient::sigLoginStatus, &receiver,
+                     [&](ttservice::CAccountInfo account, int) {
+                         EXPECT_EQ(QThread::currentThread(), gui); // queued back to the receiver's thread
+                         qtReports << QString::fromStdString(account.getKey());
+                     });
+
+    const auto accounts = TC::getUserConfig()->getAccountDatas();
+    for (const auto& account : accounts)
+        TC::CTradeClient::loginAccount(account->toInfo());
+    ASSERT_TRUE(waitFor([&] { return qtReports.size() == accounts.size(); }));
+    EXPECT_EQ(reports, accounts.size());
+    EXPECT_TRUE(offGuiThread);
+    for (const auto& account : accounts)
+        EXPECT_TRUE(ttservice::isLoginStatusReady(TC::CTradeClient::getLoginStatus(account->getKey())));
+    EXPECT_EQ(TC::CTradeClient::getLoginStatus("no-such-account"), ttservice::LOGIN_STATUS_NONE);
+
+    TC::CTradeClient::clearAccountsLoginStatus();
+    EXPECT_EQ(TC::CTradeClient::getLoginStatus(accounts.first()->getKey()), ttservice::LOGIN_STATUS_NONE);
+}
+
+TEST_F(ServicesTest, RequestsWithoutBackEndAreRecorded)
+{
+    auto order = boost::make_shared<ttservice::COrderDetail>();
+    order->key = "O-0001";
+    TC::CTradeClient::cancelOrder(order, ttservice::ENTRUST_OPTION_NONE);
+    TC::CTradeClient::refreshData();
+    EXPECT_EQ(TC::CTradeClient::instance()->requests().mid(0, 2),
+              (QStringList{"cancel O-0001 option -1", "refresh"}));
+
+    TC::QuoteSubClient::instance()->sendInteractiveParam("showGridStrategy");
+    TC::QuoteSubClient::instance()->sendInteractiveParam("showMainView");
+    EXPECT_EQ(TC::QuoteSubClient::instance()->sentParams(),
+              (QStringList{"showGridStrategy", "showMainView"}));
+
+    ASSERT_TRUE(TC::CTradeClient::getCommandByKey("CMD-102"));
+    EXPECT_EQ(TC::CTradeClient::getCommandByKey("CMD-102")->commandId, 102);
+    EXPECT_FALSE(TC::CTradeClient::getCommandByKey("CMD-999"));
+    EXPECT_EQ(TC::CTradeClient::getCommandsByGroupID(1).size(), 2u);
+}
+
+TEST_F(ServicesTest, AssistCenterOffersCommandsAndTakesThemBack)
+{
+    TC::CAssistCenter* center = TC::CAssistCenter::instance();
+    std::mutex mutex;
+    std::vector<int> offered;
+    std::atomic<bool> offGuiThread{true};
+    QThread* gui = QThread::currentThread();
+    boost::signals2::scoped_connection connection = center->commandSignal.connect(
+        [&](const ttservice::COrderCommandPtr& command, int, QString, bool, const TC::sSplitCmdInfo&) {
+            if (QThread::currentThread() == gui)
+                offGuiThread = false;
+            std::lock_guard<std::mutex> lock(mutex);
+            offered.push_back(command->commandId);
+            if (command->commandId == 102)
+                TC::CAssistCenter::instance()->restorApprover(command);
+        });
+    center->acceptCommands(1);
+    center->drain();
+    EXPECT_EQ(offered, (std::vector<int>{101, 102}));
+    EXPECT_TRUE(offGuiThread);
+    EXPECT_EQ(center->handedBack(), std::vector<std::string>{"CMD-102"});
+
+    std::list<ttservice::COrderDetailPtr> orders;
+    center->getUnCompleteOrder(orders);
+    ASSERT_EQ(orders.size(), 2u); // the running sample orders
+    EXPECT_EQ(center->getLastUnCompleteOrder()->getKey(), "O-0003");
+}
+
+TEST_F(ServicesTest, DuplicateLoginLock)
+{
+    TC::CProxyClient* proxy = TC::getProxyClient();
+    QString error;
+    ASSERT_TRUE(proxy->lockDupLogin(&error)) << error.toStdString();
+
+    // A second terminal on the same data folder is refused.
+    QLockFile second(QDir(dataDir()).filePath("casement.lock"));
+    second.setStaleLockTime(0);
+    EXPECT_FALSE(second.tryLock(0));
+
+    // Released, the lock can be taken again.
+    proxy->unlockDupLogin();
+    EXPECT_FALSE(proxy->isDupLoginLocked());
+    ASSERT_TRUE(proxy->lockDupLogin(&error));
+    proxy->unlockDupLogin();
+
+    // A lock left by a process that died without releasing it does not block a start.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile dying(QDir(dataDir()).filePath("casement.lock"));
+        _exit(dying.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(QFileInfo::exists(QDir(dataDir()).filePath("casement.lock")));
+    EXPECT_TRUE(proxy->lockDupLogin(&error)) << error.toStdString();
+    proxy->unlockDupLogin();
+}
+
+TEST_F(ServicesTest, ProxyStatusSignalsByName)
+{
+    TC::CProxyClient* proxy = TC::getProxyClient();
+    QObject receiver;
+    QStringList seen;
+    QObject::connect(proxy, &TC::CProxyClient::sig_loginStatus, &receiver,
+                     [&](TC::EProxyConnectionStatus status, QString) { seen << QString::number(status); });
+    // The shell connects these by their spelled signatures.
+    EXPECT_GE(proxy->metaObject()->indexOfSignal("sig_loginStatus(TC::EProxyConnectionStatus,QString)"), 0);
+    EXPECT_GE(proxy->metaObject()->indexOfSignal("sig_kickedOut(QString)"), 0);
+    EXPECT_GE(proxy->metaObject()->indexOfSignal("sig_forceQuit(QString)"), 0);
+    proxy->setLoginStatus(TC::PROXY_STATUS_LOGIN_FAILED, "断开");
+    EXPECT_TRUE(TC::isProxyLoginFail(TC::CProxyClient::getProxyLoginStatus()));
+    EXPECT_FALSE(TC::isProxyLoginSuccess(TC::CProxyClient::getProxyLoginStatus()));
+    EXPECT_EQ(seen, QStringList{QString::number(TC::PROXY_STATUS_LOGIN_FAILED)});
+}
