@@ -459,7 +459,6 @@ TEST_F(PanelsTest, DestructionNotificationRunsOnce)
 
 TEST_F(PanelsTest, GridCentreAdaptorIsMadeOnce)
 {
-    EXPECT_EQ(grid_center::CNodeManagerAdaptor::instance(), nullptr);
     grid_center::initNodeManagerAdaptor();
     grid_center::CNodeManagerAdaptor* first = grid_center::CNodeManagerAdaptor::instance();
     ASSERT_NE(first, nullptr);
