@@ -243,6 +243,7 @@ QVector<CPanelSpec> catalogueRows()
         row("btr", "大宗交易", TRADER_TYPE_STOCK | kCredit, false, {}, ""),
         row("mmhg", "手动多空对冲", TRADER_TYPE_STOCK | kFutures, false, {}, ""),
         row("fopt", "快速下单", kEverywhere, false, {}, ""),
+        row("dgop", "数字货币下单", TRADER_TYPE_DIGICOIN, false, {}, ""),
         row("opt", "下单", kEverywhere, true, orderEntryColumns(), ""),
         // Baskets and ETF.
         row("bsk", "篮子", kBasket, false, basketColumns(), "baskets"),
