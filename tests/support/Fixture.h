@@ -2,6 +2,7 @@
 // The one test fixture: a private data folder, a profile loaded into the user
 // configuration, and helpers to wait on conditions and answer modal dialogs.
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -50,6 +51,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void loadProfile(const QString& profile);
+    // Loads a built-in profile changed by `edit` (rights, switches, user type, ...).
+    void loadEditedProfile(const QString& profile, const std::function<void(QJsonObject&)>& edit);
     QString dataDir() const { return m_dir->path(); }
 
 private:

@@ -51,3 +51,17 @@ std::vector<std::pair<std::string, IData::Counts>> IData::counts()
 }
 
 } // namespace ttservice
+
+namespace {
+
+// Records cross threads in queued calls: their types are known to the meta-type system from the start.
+const bool g_recordTypesRegistered = [] {
+    qRegisterMetaType<ttservice::CAccountInfo>("ttservice::CAccountInfo");
+    qRegisterMetaType<ttservice::CAccountInfoPtr>("ttservice::CAccountInfoPtr");
+    qRegisterMetaType<ttservice::COrderCommandPtr>("ttservice::COrderCommandPtr");
+    qRegisterMetaType<ttservice::CMessagePtr>("ttservice::CMessagePtr");
+    qRegisterMetaType<ttservice::CFutureHedgeParamPair>("ttservice::CFutureHedgeParamPair");
+    return true;
+}();
+
+} // namespace

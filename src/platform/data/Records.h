@@ -78,6 +78,9 @@ public:
     std::string accountKey;
     int traderType = 0;
     bool running = false;
+    std::string stockName;     // UTF-8
+    std::string operationName; // UTF-8
+    long long remainingVolume = 0;
 };
 using COrderDetailPtr = boost::shared_ptr<COrderDetail>;
 

@@ -269,7 +269,8 @@ QVector<CPanelSpec> catalogueRows()
         // Stock options.
         row("opc", "备兑持仓", kOptions, false, positionColumns(), "positions"),
         row("odmc", "备兑解锁", kOptions, false, positionColumns(), "positions"),
-        row("pricet", "T型报价", kOptions | TRADER_TYPE_FUTURE_OPTION, false, quoteColumns(), "quotes"),
+        row("pricet", "T型报价", kOptions | TRADER_TYPE_FUTURE | TRADER_TYPE_FUTURE_OPTION, false,
+            quoteColumns(), "quotes"),
         row("tbm", "T型看板", kOptions | TRADER_TYPE_FUTURE_OPTION, false, quoteColumns(), "quotes"),
         row("opst", "期权策略交易", kOptions, false, positionColumns(), ""),
         row("opsp", "期权组合持仓", kOptions, false, positionColumns(), ""),

@@ -92,12 +92,16 @@ void ITradeDockableWidget::release()
 
 bool ITradeDockableWidget::allowedInTradeType(int type) const
 {
-    return allowInTradeType(id(), type);
+    // The key the panel was made for: a re-keyed panel ("opt|8", "fopt") stays what it is.
+    return allowInTradeType(panelKey(), type);
 }
 
 bool ITradeDockableWidget::hasAuthTradeType() const
 {
-    return hasAuthTradeType(id(), m_tradeType);
+    // A panel of another trade type inside a view ("opt|8") needs the right of that type.
+    const QStringList parts = id().split('|');
+    const int type = parts.size() == 2 ? parts[1].toInt() : m_tradeType;
+    return allowInTradeType(panelKey(), type) && TC::hasTradeTypeAuth(type);
 }
 
 void ITradeDockableWidget::testDoPendRelease()
@@ -125,11 +129,10 @@ void ITradeDockableWidget::unsubscribeDestruct(int id)
 
 bool ITradeDockableWidget::allowInTradeType(const QString& key, int type)
 {
-    // A composite key ("opt|1") names the panel of one trade type inside another view.
-    const QString base = key.section('|', 0, 0);
-    const CPanelSpec* spec = findPanelSpec(base);
+    // Only the module's own keys: a composite key ("opt|1") or an unknown one is not.
+    const CPanelSpec* spec = findPanelSpec(key);
     if (!spec)
-        return true;
+        return false;
     return spec->tradeTypes == ttservice::TRADER_TYPE_ALL || (spec->tradeTypes & type) != 0;
 }
 
@@ -141,7 +144,7 @@ bool ITradeDockableWidget::isCopiable(const QString& key)
 
 bool ITradeDockableWidget::getDockWidgetInfo(const QString& key, TC::CDockWidgetInfo& info)
 {
-    const CPanelSpec* spec = findPanelSpec(key.section('|', 0, 0));
+    const CPanelSpec* spec = findPanelSpec(key);
     if (!spec)
         return false;
     info.key = QString::fromLatin1(spec->key);

@@ -75,6 +75,8 @@ void CTradeClient::loginAccount(const ttservice::CAccountInfoPtr& account)
         self->setStatus(copy.getKey(), ttservice::LOGIN_STATUS_READY);
         self->loginStatusChanged(copy, ttservice::LOGIN_STATUS_READY);
         Q_EMIT self->sigLoginStatus(copy, ttservice::LOGIN_STATUS_READY);
+        // A logged-in account comes with its record refreshed, as the service reports it.
+        self->accountChanged(boost::make_shared<ttservice::CAccountInfo>(copy));
     });
 }
 

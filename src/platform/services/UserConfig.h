@@ -222,6 +222,8 @@ public:
     // The user's own window records, applied at start when enabled.
     bool customLayoutEnabled() const { return setting("customLayoutEnabled", false).toBool(); }
     QMap<QString, CLayoutWindow>& customWindows() { return m_customWindows; }
+    // Panel key -> keep the floating window holding it on top.
+    QMap<QString, bool> windowStickMap() const;
 
     // Scheduled restart: on or off, and times of day as HHMMSS texts.
     bool autoRestartEnabled() const { return setting("autoRestart", false).toBool(); }

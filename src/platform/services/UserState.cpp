@@ -403,3 +403,16 @@ void CUserConfig::clearSelectCode(int type)
 }
 
 } // namespace TC
+
+namespace TC {
+
+QMap<QString, bool> CUserConfig::windowStickMap() const
+{
+    QMap<QString, bool> stick;
+    const QVariantMap stored = setting("windowStick").toMap();
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        stick.insert(it.key(), it.value().toBool());
+    return stick;
+}
+
+} // namespace TC

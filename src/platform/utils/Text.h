@@ -13,3 +13,17 @@ QByteArray toGbk(const QString& text);
 QString readGbkFile(const QString& path, bool* ok = nullptr);
 
 } // namespace utils
+
+namespace GK {
+
+// Number formatting of the widget framework: digits grouped by thousands.
+enum ENumberFormatFlag
+{
+    NUMBER_FORMAT_NONE = 0,
+    NUMBER_FORMAT_NO_GROUPING = 1,
+};
+QString formatLonglongNumber(long long value, int decimals, int flags);
+// `invalid` is shown for a value that is not a finite number.
+QString formatDoubleNumber(double value, int decimals, int flags, bool trimZeros, const QString& invalid);
+
+} // namespace GK

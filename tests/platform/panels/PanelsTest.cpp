@@ -194,7 +194,9 @@ TEST_F(PanelsTest, EveryCatalogueClassOpensWithItsKeyTitleAndHeadings)
     }
     CDockWidgetInfo info;
     EXPECT_FALSE(ITradeDockableWidget::getDockWidgetInfo("ops", info));
-    EXPECT_TRUE(ITradeDockableWidget::getDockWidgetInfo("opt|8", info));
+    // A composite key is not one of the module's keys: the views' own rule decides it.
+    EXPECT_FALSE(ITradeDockableWidget::getDockWidgetInfo("opt|8", info));
+    EXPECT_TRUE(ITradeDockableWidget::getDockWidgetInfo("opt", info));
     EXPECT_EQ(info.key, "opt");
 }
 

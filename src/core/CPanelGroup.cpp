@@ -1,0 +1,551 @@
+// The panel group's registry, life, windows, fan-out to panels and accounts.
+
+#include "core/CPanelGroup.h"
+
+#include "core/CPanelGroupWalk.h"
+#include "core/CUiManager.h"
+#include "mainwindow/CMainToolBar.h"
+#include "mainwindow/CMainWindow.h"
+#include "platform/panels/Panels.h"
+#include "platform/services/Environment.h"
+#include "platform/services/ProxyClient.h"
+#include "platform/services/TradeClient.h"
+#include "platform/utils/Log.h"
+#include "windows/CPanelGroupWindow.h"
+
+#include <QWidget>
+
+namespace TC {
+
+std::map<int, CPanelGroup*> CPanelGroup::s_allGroups;
+
+namespace {
+
+constexpr int kInterbankSecondaryType = 150008;
+constexpr int kOffIpoBrokerType = 15006;
+
+bool isReady(const ttservice::CAccountInfo& account)
+{
+    return ttservice::isLoginStatusReady(CTradeClient::getLoginStatus(account.getKey()));
+}
+
+bool onlyRiskControl()
+{
+    return getUserConfig()->isRiskTypedUser() || getUserConfig()->hasTraderApproveOnly();
+}
+
+// The group's windows that are framework windows.
+template <typename F> void forEachBaseWindow(const QSet<GK::IDockWindow*>& windows, F&& f)
+{
+    for (GK::IDockWindow* window : windows)
+        if (auto* base = window ? dynamic_cast<GK::CBaseWindow*>(window->asWidget()) : nullptr)
+            f(window, base);
+}
+
+} // namespace
+
+bool hasTradeType(ttservice::EVroTraderType type)
+{
+    return onlyRiskControl() ? type == ttservice::TRADER_TYPE_RISK_CONTROL : true;
+}
+
+// --- Registry ---------------------------------------------------------------------
+
+std::map<int, CPanelGroup*>& CPanelGroup::allGroups()
+{
+    return s_allGroups;
+}
+
+CPanelGroup* CPanelGroup::getGroup(int id)
+{
+    CPanelGroup*& group = s_allGroups[id];
+    if (!group)
+        group = new CPanelGroup(id);
+    return group;
+}
+
+int CPanelGroup::nextGroupID()
+{
+    int id = 0;
+    while (s_allGroups.count(id))
+        ++id;
+    return id;
+}
+
+// --- Life -------------------------------------------------------------------------
+
+CPanelGroup::CPanelGroup(int groupId, QObject* parent) : QObject(parent), m_groupId(groupId)
+{
+    connectPanelGroupSignals();
+    DBG_FILE(utils::DBG_LIFE, "Panel group (id=%d, this=%p) construct.", m_groupId, static_cast<void*>(this));
+}
+
+void CPanelGroup::connectPanelGroupSignals()
+{
+    GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();
+    connect(getProxyClient(), SIGNAL(sig_loginStatus(TC::EProxyConnectionStatus, QString)), this,
+            SLOT(slotProxyLoginStatus(TC::EProxyConnectionStatus, QString)));
+    connect(dock, SIGNAL(sigAddWindow(GK::IDockWindow*)), this, SLOT(slotAddWindow(GK::IDockWindow*)));
+    connect(dock, SIGNAL(sigDelWindow(GK::IDockWindow*)), this, SLOT(slotDelWindow(GK::IDockWindow*)));
+    connect(dock, SIGNAL(sigLock(bool)), this, SLOT(slotLock(bool)));
+    connect(dock, SIGNAL(sigSetWindowStick(GK::IDockWindow*)), this,
+            SLOT(slotSetWindowStick(GK::IDockWindow*)));
+
+    // Both account notifications come from the trade client's thread; only re-emit there.
+    CTradeClient* trade = CTradeClient::instance();
+    m_connections.emplace_back(
+        trade->accountChanged.connect([this](const ttservice::CAccountInfoPtr& a) { onRefreshAccount(a); }));
+    m_connections.emplace_back(trade->accountAssetChanged.connect(
+        [this](const ttservice::CAccountInfoPtr& a) { onRefreshAccount(a); }));
+    connect(this, &CPanelGroup::sigRefreshAccount, this, &CPanelGroup::slotRefreshAccount);
+
+    CUiManager* manager = CUiManager::instance();
+    connect(this, SIGNAL(sigAutoAcceptChanged(bool)), manager, SLOT(slotAutoAcceptChanged(bool)));
+    connect(this, SIGNAL(sigAutoCancelChanged(bool)), manager, SLOT(slotAutoCancelChanged(bool)));
+    connect(this, SIGNAL(sigAutoDispatchChanged(bool)), manager, SLOT(slotAutoDispatchChanged(bool)));
+    connect(this, SIGNAL(sigBasketSettingChangedStr(QString)), manager,
+            SLOT(slotBasketSettingChangedStr(QString)));
+    connect(this, SIGNAL(sigRunningOrders(int)), manager, SLOT(slotRunningOrders(int)));
+
+    CUserConfig* user = getUserConfig();
+    if (user->checkTraderTradingAuthEnable()) {
+        m_tradingAuthValid = user->hasTraderTradingAuth();
+        connect(getTimeService(), SIGNAL(sigTimeUpdate(int)), this, SLOT(slotServerTimeUpdate(int)));
+    }
+    connect(user, &CUserConfig::sigSendNoticeEvent, this, [this](int, int, int, QString text) {
+        if (m_tradeType != ttservice::TRADER_TYPE_FUTURE)
+            return;
+        if (auto* future = dynamic_cast<CFutureOperationPanel*>(getFirstVisibleWidget("opt")))
+            future->setPreDefineStrategy(text);
+    });
+    grid_center::initNodeManagerAdaptor();
+}
+
+CPanelGroup::~CPanelGroup()
+{
+    DBG_FILE(utils::DBG_LIFE, "Panel group (id=%d, this=%p) destruct.", m_groupId, static_cast<void*>(this));
+    clearAllElement();
+    deleteAllWidget();
+    forEachBaseWindow(m_windows, [](GK::IDockWindow*, GK::CBaseWindow* window) { window->deleteLater(); });
+    QObject::disconnect(this, nullptr, nullptr, nullptr);
+    auto it = s_allGroups.find(m_groupId);
+    if (it != s_allGroups.end() && it->second == this)
+        s_allGroups.erase(it);
+    m_connections.clear(); // the account handlers
+    // Panels outlive the group until their deferred deletion: they must not call back.
+    for (auto it = m_destructHooks.begin(); it != m_destructHooks.end(); ++it)
+        it.key()->unsubscribeDestruct(it.value());
+}
+
+void CPanelGroup::setTradeType(EVroTraderType type)
+{
+    static const char* const kFunction = "TC::CPanelGroup::setTradeType";
+    DBG_FILE(utils::DBG_LAYOUT, " ");
+    DBG_FILE(utils::DBG_LAYOUT, " ");
+    DBG_FILE(utils::DBG_LAYOUT, "%s : Set trade type to %s begins.", kFunction,
+             qPrintable(vroTradeTypeToString(type, 0)));
+    saveLayoutElement();
+    saveLayoutToConfig();
+    DBG_FILE(utils::DBG_LAYOUT, "%s : after save layout to config.", kFunction);
+    getUserConfig()->layoutSetting(m_groupId).tradeType = type;
+    DBG_FILE(utils::DBG_LAYOUT, "%s : before load layout from config.", kFunction);
+    loadLayoutFromConfig();
+    prepareActives();
+    DBG_FILE(utils::DBG_LAYOUT, "%s : before request account.", kFunction);
+    DBG_FILE(utils::DBG_LAYOUT, "%s : Set trade type to %s ends.", kFunction,
+             qPrintable(vroTradeTypeToString(type, 0)));
+    DBG_FILE(utils::DBG_LAYOUT, " ");
+    DBG_FILE(utils::DBG_LAYOUT, " ");
+}
+
+// --- Windows ----------------------------------------------------------------------
+
+void CPanelGroup::addWindow(GK::IDockWindow* window)
+{
+    if (window)
+        m_windows.insert(window);
+}
+
+void CPanelGroup::delWindow(GK::IDockWindow* window)
+{
+    m_windows.remove(window);
+}
+
+void CPanelGroup::slotAddWindow(GK::IDockWindow* window)
+{
+    DBG_FILE(utils::DBG_LIFE, "Panel group (id=%d, this=%p) function '%s'.", m_groupId,
+             static_cast<void*>(this), "TC::CPanelGroup::slotAddWindow");
+    if (window && window->panelGroupID() == m_groupId)
+        m_windows.insert(window);
+}
+
+void CPanelGroup::slotDelWindow(GK::IDockWindow* window)
+{
+    DBG_FILE(utils::DBG_LIFE, "Panel group (id=%d, this=%p) function '%s'.", m_groupId,
+             static_cast<void*>(this), "TC::CPanelGroup::slotDelWindow");
+    if (window && window->panelGroupID() == m_groupId)
+        m_windows.remove(window);
+}
+
+void CPanelGroup::closeWindows()
+{
+    TLOG_DEBUG("QUIT : Panel group (panel group = %1%) about to close windows.", m_groupId);
+    // Closing a window changes the set: walk a copy.
+    const QSet<GK::IDockWindow*> windows = m_windows;
+    for (GK::IDockWindow* window : windows) {
+        if (!m_windows.contains(window))
+            continue;
+        auto* base = window ? dynamic_cast<GK::CBaseWindow*>(window->asWidget()) : nullptr;
+        if (!base)
+            continue;
+        if (m_groupId != GK::ID_PANEL_GROUP_MAIN)
+            if (auto* groupWindow = dynamic_cast<CPanelGroupWindow*>(base))
+                groupWindow->setDeleteGroupOnClose(false);
+        TLOG_DEBUG("QUIT : Panel group (panel group = %1%) about close windows %2%.", m_groupId,
+                   window->panelGroupID());
+        base->close();
+    }
+}
+
+void CPanelGroup::topWindows(bool top)
+{
+    forEachBaseWindow(m_windows, [top](GK::IDockWindow*, GK::CBaseWindow* window) {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, top);
+        window->show();
+    });
+}
+
+void CPanelGroup::raiseAllWindow()
+{
+    const CUserConfig* user = getUserConfig();
+    const bool hideGroupWindow = user->isPortfolioRevolving() && user->isNavigationStyle();
+    QList<QPointer<GK::CBaseWindow>> floating;
+    forEachBaseWindow(m_windows, [&](GK::IDockWindow*, GK::CBaseWindow* window) {
+        if (!dynamic_cast<CPanelGroupWindow*>(window)) {
+            floating << window;
+            return;
+        }
+        if (hideGroupWindow)
+            return;
+        window->showNormal();
+        window->raise();
+        window->show();
+    });
+    // Floating windows end up above the group window.
+    for (const QPointer<GK::CBaseWindow>& window : floating) {
+        if (!window)
+            continue;
+        window->showNormal();
+        window->raise();
+        window->show();
+    }
+}
+
+void CPanelGroup::minimizeAllWindow(bool hide)
+{
+    forEachBaseWindow(m_windows, [hide](GK::IDockWindow*, GK::CBaseWindow* window) {
+        if (!hide)
+            window->showMinimized();
+        else if (window->isVisible())
+            window->hide();
+    });
+}
+
+void CPanelGroup::raiseAllVisibleWindow()
+{
+    forEachBaseWindow(m_windows, [](GK::IDockWindow*, GK::CBaseWindow* window) {
+        if (!window->isVisible())
+            return;
+        window->raise();
+        window->show();
+    });
+}
+
+void CPanelGroup::slotSetWindowStick(GK::IDockWindow* window)
+{
+    setWindowStick(window ? dynamic_cast<GK::CDockWindow*>(window->asWidget()) : nullptr);
+}
+
+void CPanelGroup::slotLock(bool locked)
+{
+    CUiManager* manager = CUiManager::instance();
+    if (auto* main = dynamic_cast<CMainWindow*>(manager->mainWindow()))
+        main->toolBar()->setLayoutLocked(locked);
+    getUserConfig()->setDragEnabled(!locked);
+    manager->setDragEnabled(!locked);
+}
+
+void CPanelGroup::slotMessageActiveChanged(bool)
+{
+    DBG_FILE(utils::DBG_LIFE, "Panel group (id=%d, this=%p) function '%s'.", m_groupId,
+             static_cast<void*>(this), "TC::CPanelGroup::slotMessageActiveChanged");
+}
+
+// --- Fan-out ----------------------------------------------------------------------
+
+void CPanelGroup::onTimer(QFlags<ETimerUpdateFlag> flags)
+{
+    forEachPanelOf(m_tradeType, [flags](ITradeDockableWidget* p) { p->onTimer(flags); });
+}
+
+void CPanelGroup::prepareActives()
+{
+    forEachPanelOf(m_tradeType, [](ITradeDockableWidget* p) { p->prepareActive(); });
+}
+
+void CPanelGroup::refreshAccounts()
+{
+    forEachPanel([](ITradeDockableWidget* p) { p->refreshAccounts(); });
+}
+
+void CPanelGroup::clearContent()
+{
+    forEachPanel([](ITradeDockableWidget* p) { p->clear(); });
+}
+
+void CPanelGroup::loadAccountGroupSettings()
+{
+    forEachPanel([](ITradeDockableWidget* p) { p->loadAccountGroupSettings(); });
+}
+
+void CPanelGroup::moneyUnitChange()
+{
+    forEachPanel([](ITradeDockableWidget* p) { p->moneyUnitChange(); });
+}
+
+void CPanelGroup::emptyStringChange()
+{
+    forEachPanel([](ITradeDockableWidget* p) { p->emptyStringChange(); });
+}
+
+void CPanelGroup::tradeVolumeSettingModify(int a, int b)
+{
+    forEachPanel([a, b](ITradeDockableWidget* p) { p->tradeVolumeSettingModify(a, b); });
+}
+
+void CPanelGroup::ignoreCurAccounts()
+{
+    forEachPanel([](ITradeDockableWidget* p) { p->ignoreCurAccouunts(); });
+}
+
+void CPanelGroup::ignoreAccount(std::string accountKey)
+{
+    forEachPanel([&accountKey](ITradeDockableWidget* p) { p->ignoreAccount(accountKey); });
+}
+
+void CPanelGroup::pendReleaseAll()
+{
+    forEachPanel([](ITradeDockableWidget* p) { p->pendRelease(); });
+}
+
+void CPanelGroup::testDoPendReleaseAll()
+{
+    forEachPanel([](ITradeDockableWidget* p) { p->testDoPendRelease(); });
+}
+
+void CPanelGroup::updateTradeUi()
+{
+    if (luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_pb_broker"}))
+        return;
+    const int uiType = getUserConfig()->setting("orderUiType", 0).toInt();
+    auto& byKey = m_widgets[m_tradeType];
+    for (auto it = byKey.begin(); it != byKey.end(); ++it) {
+        if (!it.key().contains("opt"))
+            continue;
+        for (ITradeDockableWidget* panel : it.value())
+            if (panel && panel->allowedInTradeType(m_tradeType))
+                if (auto* entry = dynamic_cast<COperationPanel*>(panel))
+                    entry->showTypeUi(uiType);
+    }
+}
+
+// --- Accounts ---------------------------------------------------------------------
+
+void CPanelGroup::requestAccounts()
+{
+    for (const auto& account : getUserConfig()->getAccountDatas())
+        if (account && isReady(*account))
+            requestAccount(*account);
+}
+
+void CPanelGroup::requestAccount(const ttservice::CAccountInfo& account)
+{
+    const QList<EVroTraderType> types = m_widgets.keys();
+    for (EVroTraderType type : types)
+        if (!onlyRiskControl() || type == ttservice::TRADER_TYPE_RISK_CONTROL)
+            requestAccountByTraderType(type, account);
+}
+
+void CPanelGroup::requestAccountsByTraderType(EVroTraderType type)
+{
+    for (const auto& account : getUserConfig()->getAccountDatas())
+        if (account && isReady(*account) && isBrokerTypeMatchTradeType(account->brokerType, type, 0))
+            requestAccountByTraderType(type, *account);
+}
+
+void CPanelGroup::requestAccountByTraderType(EVroTraderType type, const ttservice::CAccountInfo& account)
+{
+    auto byType = m_widgets.find(type);
+    if (byType == m_widgets.end())
+        return;
+    for (const auto& list : *byType) {
+        for (ITradeDockableWidget* panel : list) {
+            if (!panel)
+                continue;
+            const int panelType = panel->tradeType();
+            const bool matches =
+                isBrokerTypeMatchTradeType(account.brokerType, panelType, 0) ||
+                (panelType == ttservice::TRADER_TYPE_INTERBANK &&
+                 account.secondaryTypeCode == kInterbankSecondaryType) ||
+                (panelType == ttservice::TRADER_TYPE_OFF_IPO && account.brokerType == kOffIpoBrokerType);
+            if (matches)
+                panel->requestAccount(account);
+        }
+    }
+}
+
+void CPanelGroup::slotLoginStatus(ttservice::CAccountInfo account, int status)
+{
+    if (ttservice::isLoginStatusReady(status))
+        requestAccount(account);
+}
+
+void CPanelGroup::onRefreshAccount(const ttservice::CAccountInfoPtr& account)
+{
+    // Any thread: touch nothing, hop to the GUI thread.
+    Q_EMIT sigRefreshAccount(account);
+}
+
+void CPanelGroup::slotRefreshAccount(const ttservice::CAccountInfoPtr& account)
+{
+    if (!account)
+        return;
+    ignoreAccount(account->getKey());
+    requestAccount(*account);
+}
+
+void CPanelGroup::slotProxyLoginStatus(TC::EProxyConnectionStatus status, QString)
+{
+    if (isProxyLoginSuccess(status)) {
+        clearContent();
+        refreshAccounts();
+    } else if (isProxyLoginFail(status)) {
+        DBG_FILE(utils::DBG_LIFE, "Panel group (id=%d, this=%p) function '%s'.", m_groupId,
+                 static_cast<void*>(this), "TC::CPanelGroup::slotProxyLoginStatus");
+        CTradeClient::clearAccountsLoginStatus();
+    }
+}
+
+// --- Forwarders to single panels --------------------------------------------------
+
+void CPanelGroup::setAutoAccept(bool on)
+{
+    for (EVroTraderType type : m_widgets.keys())
+        if (auto* commands = firstPanel<CNewCommandsPanel>(type, "cmd"))
+            commands->setAutoAccept(on);
+}
+
+void CPanelGroup::setAutoCancel(bool on)
+{
+    for (EVroTraderType type : m_widgets.keys())
+        if (auto* commands = firstPanel<CNewCommandsPanel>(type, "cmd"))
+            commands->setAutoCancel(on);
+}
+
+void CPanelGroup::setAutoDispatch(bool on)
+{
+    for (EVroTraderType type : m_widgets.keys())
+        if (auto* commands = firstPanel<CNewCommandsPanel>(type, "cmd"))
+            commands->setAutoDispatch(on);
+}
+
+void CPanelGroup::viewOrder()
+{
+    static const EVroTraderType kWithoutOrders[] = {ttservice::TRADER_TYPE_INTERBANK,
+                                                    ttservice::TRADER_TYPE_TOC, ttservice::TRADER_TYPE_IRS,
+                                                    ttservice::TRADER_TYPE_OTC, ttservice::TRADER_TYPE_BTD};
+    for (EVroTraderType type : kWithoutOrders)
+        if (m_tradeType == type)
+            return;
+    if (CPanelGroupWindow* window = mainWindow())
+        window->viewOrder();
+    if (auto* orders = firstPanel<COrdersPanel>(m_tradeType, "odr"))
+        orders->showRunning();
+}
+
+void CPanelGroup::viewMessage(boost::shared_ptr<ttservice::CMessage> message)
+{
+    if (CPanelGroupWindow* window = mainWindow())
+        window->viewMessage(message);
+    if (auto* messages = firstPanel<CMessagePanel>(m_tradeType, "msg"))
+        if (message)
+            messages->showMessage(message);
+}
+
+void CPanelGroup::viewMessage(int level)
+{
+    if (CPanelGroupWindow* window = mainWindow())
+        if (CPanelGroup* group = window->panelGroup())
+            group->activateWidget("msg", true, false);
+    if (auto* messages = firstPanel<CMessagePanel>(m_tradeType, "msg"))
+        messages->showLevelMessages(level);
+}
+
+void CPanelGroup::updateSingleCode(int tradeType, int op, QString code)
+{
+    if (auto* quotes = dynamic_cast<CQuotesPanel*>(getFirstVisibleWidget("qte")))
+        quotes->updateSingleCode(tradeType, op, code);
+}
+
+void CPanelGroup::updateOptionalStatus(int tradeType, int op, const QSet<QString>& codes)
+{
+    if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(getWidget("itm", m_tradeType)))
+        instruments->updateOptionalStatus(tradeType, op, codes);
+}
+
+void CPanelGroup::updateHedgeExpr(int tradeType, int op, QString expr)
+{
+    if (auto* quotes = dynamic_cast<CQuotesPanel*>(getWidget("qte", m_tradeType)))
+        quotes->updateHedgeExpr(tradeType, op, expr);
+}
+
+void CPanelGroup::updateFutureHedge(ttservice::CFutureHedgeParamPair& pair)
+{
+    const EVroTraderType type = m_tradeType == ttservice::TRADER_TYPE_INTEGRATED
+                                    ? ttservice::TRADER_TYPE_INTEGRATED
+                                    : ttservice::TRADER_TYPE_FUTURE;
+    if (auto* hedges = dynamic_cast<CHedgesPanel*>(getWidget("hdg", type)))
+        hedges->updateHedgeParamPair(pair);
+}
+
+void CPanelGroup::updateAccountAvailable()
+{
+    Q_EMIT sigUpdateAccountAvailable();
+}
+
+bool CPanelGroup::hasActiveWidget(const QString& key)
+{
+    for (ITradeDockableWidget* panel : m_widgets[m_tradeType][key]) {
+        if (!panel || panel->id() != key || !panel->allowedInTradeType(m_tradeType) || !panel->isAcquired())
+            continue;
+        if (!dynamic_cast<COperationPanel*>(panel))
+            continue;
+        if (GK::CDockWindowManager::instance()->isLastActive(panel->panelGroupID(), panel->getTradeType(),
+                                                             key, panel->widgetID()))
+            return true;
+    }
+    return false;
+}
+
+void CPanelGroup::onDestruct(ITradeDockableWidget* panel)
+{
+    if (!panel)
+        return;
+    m_destructHooks.remove(panel);
+    // Whatever key or trade type the panel reports by now, it leaves every list it is in.
+    for (auto& byKey : m_widgets)
+        for (auto& list : byKey)
+            list.removeAll(panel);
+}
+
+} // namespace TC

@@ -1,0 +1,217 @@
+#pragma once
+// A workspace: the business panels that one group window and its floating
+// windows show, for one current trade type at a time. Groups live in one
+// static registry ordered by id; a lookup of an absent id creates the group.
+//
+// One header, one source file per concern: CPanelGroup.cpp (registry, life,
+// windows, fan-out, accounts), CPanelGroupFactory.cpp (creation),
+// CPanelGroupAcquisition.cpp (acquisition, activation, floating windows),
+// CPanelGroupLayout.cpp (layouts), CPanelGroupLinkage.cpp and
+// CPanelGroupRouting.cpp (panel linkage and order-entry routes).
+
+#include "core/Export.h"
+#include "platform/data/Records.h"
+#include "platform/data/TradeTypes.h"
+#include "platform/dock/Dock.h"
+#include "platform/panels/TradeDockableWidget.h"
+#include "platform/services/ProxyClient.h"
+#include "platform/services/UserConfig.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+#include <boost/enable_shared_from_this.hpp>
+#include <boost/signals2/connection.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace TC {
+
+class CPanelGroupWindow;
+
+using EVroTraderType = ttservice::EVroTraderType;
+// Trade type -> panel key -> panels of that key in creation order.
+using PanelTable = QMap<EVroTraderType, QMap<QString, QList<ITradeDockableWidget*>>>;
+
+class CASEMENT_EXPORT CPanelGroup : public QObject, public boost::enable_shared_from_this<CPanelGroup>
+{
+    Q_OBJECT
+    friend class CPanelGroupWindow;
+
+public:
+    CPanelGroup(int groupId, QObject* parent = nullptr);
+    ~CPanelGroup() override;
+
+    // Registry.
+    static std::map<int, CPanelGroup*>& allGroups();
+    static CPanelGroup* getGroup(int id);
+    static int nextGroupID();
+    static std::map<int, CPanelGroup*> s_allGroups;
+
+    int groupID() const { return m_groupId; }
+    EVroTraderType tradeType() const { return m_tradeType; }
+    void setTradeType(EVroTraderType type);
+
+    // Windows.
+    void addWindow(GK::IDockWindow* window);
+    void delWindow(GK::IDockWindow* window);
+    QSet<GK::IDockWindow*> windows() const { return m_windows; }
+    CPanelGroupWindow* mainWindow() const;
+    void closeWindows();
+    void topWindows(bool top);
+    void raiseAllWindow();
+    void minimizeAllWindow(bool hide);
+    void raiseAllVisibleWindow();
+    void setDragEnabled(bool enable);
+    void showWindows(bool show);
+
+    // Fan-out to panels.
+    void onTimer(QFlags<ETimerUpdateFlag> flags);
+    void prepareActives();
+    void refreshAccounts();
+    void clearContent();
+    void loadAccountGroupSettings();
+    void moneyUnitChange();
+    void emptyStringChange();
+    void tradeVolumeSettingModify(int a, int b);
+    void updateTradeUi();
+    void ignoreCurAccounts();
+    void ignoreAccount(std::string accountKey);
+    void pendReleaseAll();
+    void testDoPendReleaseAll();
+
+    // Accounts.
+    void requestAccounts();
+
+    // Forwarders to single panels.
+    void setAutoAccept(bool on);
+    void setAutoCancel(bool on);
+    void setAutoDispatch(bool on);
+    void viewOrder();
+    void viewMessage(boost::shared_ptr<ttservice::CMessage> message);
+    void viewMessage(int level);
+    void updateSingleCode(int tradeType, int op, QString code);
+    void updateOptionalStatus(int tradeType, int op, const QSet<QString>& codes);
+    void updateHedgeExpr(int tradeType, int op, QString expr);
+    void updateFutureHedge(ttservice::CFutureHedgeParamPair& pair);
+    void updateAccountAvailable();
+    void basketSettingChanged(QString text);
+
+    // Creation and permission.
+    bool isAllowCreateWidget(const QString& key, EVroTraderType tradeType, bool flag);
+    ITradeDockableWidget* createWidget(const QString& key, EVroTraderType tradeType, bool flag);
+
+    // Acquisition, lookup, activation and floating windows.
+    GK::IDockableWidget* acquireWidget(const GK::CLayoutPage* page, EVroTraderType tt);
+    GK::IDockableWidget* acquireWidgetByID(const QString& key, bool flag);
+    ITradeDockableWidget* getWidget(const QString& key, EVroTraderType tt);
+    ITradeDockableWidget* getWidget(const QString& key);
+    ITradeDockableWidget* getOnlyWidget(const QString& key);
+    ITradeDockableWidget* getFirstVisibleWidget(const QString& key);
+    ITradeDockableWidget* getActiveOptVisible(const QString& key);
+    ITradeDockableWidget* activateWidget(const QString& key, bool pop, bool flag);
+    ITradeDockableWidget* popTradeWidget(const QString& key, bool flag);
+    void popWidgetWindow(const QString& key, QPoint pos, bool forceNew);
+    void getTitle(const QString& key, QString& title);
+    void getWindowTitle(GK::IDockElement* tree, QString& title);
+    void setWindowStick();
+    void setWindowStick(GK::CDockWindow* window);
+    GK::CDockWindow* getTopBatchWindow();
+
+    // Layouts.
+    void loadAllWindows();
+    void loadLayoutFromConfig();
+    void saveLayoutToConfig();
+    void clearAllElement();
+    void clearFirstActiveType(EVroTraderType tt);
+
+    // What the group holds, for checks and tests.
+    const PanelTable& panelTable() const { return m_widgets; }
+    const QMap<EVroTraderType, QVector<GK::IDockElement*>>& rootElements() const { return m_rootElements; }
+    GK::IDockElement* quoteRootElement() const { return m_quoteRootElement; }
+
+Q_SIGNALS:
+    void sigAutoAcceptChanged(bool on);
+    void sigAutoCancelChanged(bool on);
+    void sigAutoDispatchChanged(bool on);
+    void sigBasketSettingChangedStr(QString text);
+    void sigRunningOrders(int count);
+    void sigUpdateAccountAvailable();
+    void sigRefreshAccount(const ttservice::CAccountInfoPtr& account);
+
+public Q_SLOTS:
+    void slotProxyLoginStatus(TC::EProxyConnectionStatus status, QString text);
+    void slotLoginStatus(ttservice::CAccountInfo account, int status);
+    void slotMessageActiveChanged(bool active);
+    void slotAddWindow(GK::IDockWindow* window);
+    void slotDelWindow(GK::IDockWindow* window);
+    void slotSetWindowStick(GK::IDockWindow* window);
+    void slotLock(bool locked);
+    void slotDelElement(GK::IDockElement* element);
+    void slotRefreshAccount(const ttservice::CAccountInfoPtr& account);
+
+protected:
+    void requestAccount(const ttservice::CAccountInfo& account);
+    void requestAccountsByTraderType(EVroTraderType type);
+    void requestAccountByTraderType(EVroTraderType type, const ttservice::CAccountInfo& account);
+    void onRefreshAccount(const ttservice::CAccountInfoPtr& account);
+    bool hasActiveWidget(const QString& key);
+    void onDestruct(ITradeDockableWidget* panel);
+    ITradeDockableWidget* doPopTradeWidget(const QString& key, QSize size, bool temporary, QWidget* anchor,
+                                           bool flag);
+    bool isSameScreen(const QPoint& a, const QPoint& b);
+
+    void createRootElement(EVroTraderType tt, bool requestAccounts);
+    void saveLayoutElement();
+    void releaseWindowsElement();
+    void deleteAllWidget();
+    void hideAllElement();
+
+private:
+    // Every panel of the table, or of one trade type, skipping nulls, in table order.
+    template <typename F> void forEachPanel(F&& f);
+    template <typename F> void forEachPanelOf(EVroTraderType type, F&& f);
+    // The first panel of `key` under `type` of class T, or null.
+    template <typename T> T* firstPanel(EVroTraderType type, const QString& key);
+    void handAccounts(ITradeDockableWidget* panel);
+    void enterPanel(ITradeDockableWidget* panel, EVroTraderType type, const QString& key);
+    ITradeDockableWidget* createPanelOfKey(const QString& key, EVroTraderType tradeType);
+    ITradeDockableWidget* createOrderEntry(const QString& key, EVroTraderType tradeType);
+    ITradeDockableWidget* createComposite(const QString& key, EVroTraderType tradeType);
+    ITradeDockableWidget* createFastOrder(const QString& key, EVroTraderType tradeType, bool flag);
+    void finishPanel(ITradeDockableWidget* panel);
+    void watchDestruction(ITradeDockableWidget* panel);
+    // Linkage made at creation: by key, for order entries, and the setting-page signals.
+    void connectLinkage(ITradeDockableWidget* panel, const QString& key);
+    void connectOrderEntryLinkage(ITradeDockableWidget* panel);
+    void connectSettingPages(ITradeDockableWidget* panel);
+    void connectPanelGroupSignals();
+
+    int m_groupId;
+    EVroTraderType m_tradeType = ttservice::TRADER_TYPE_STOCK;
+    PanelTable m_widgets;
+    QSet<GK::IDockWindow*> m_windows;
+    QMap<EVroTraderType, QVector<GK::IDockElement*>> m_rootElements;
+    GK::IDockElement* m_quoteRootElement = nullptr;
+    QPoint m_popCascadePoint;
+    bool m_firstPop = true;
+    QPoint m_popAnchorPoint;
+    bool m_tradingAuthValid = false;
+    std::map<EVroTraderType, bool> m_firstActiveTypes;
+    // Destruction hooks of the panels this group created, by panel.
+    QMap<ITradeDockableWidget*, int> m_destructHooks;
+    std::vector<boost::signals2::scoped_connection> m_connections;
+};
+
+// For risk-typed and approve-only users true only for 0x10000; otherwise always true.
+CASEMENT_EXPORT bool hasTradeType(ttservice::EVroTraderType type);
+
+} // namespace TC

@@ -1,0 +1,386 @@
+// Turning stored layout records into live dock trees and windows, and back.
+
+#include "core/CPanelGroup.h"
+#include "core/CPanelGroupWalk.h"
+
+#include "mainwindow/CMainToolBar.h"
+#include "mainwindow/CMainWindow.h"
+#include "platform/panels/Panels.h"
+#include "platform/services/Environment.h"
+#include "platform/utils/Clock.h"
+#include "platform/utils/Log.h"
+#include "platform/widgets/UiResource.h"
+#include "windows/CPanelGroupWindow.h"
+#include "windows/CRotaryTradeWindow.h"
+
+#include <algorithm>
+
+namespace TC {
+
+namespace {
+
+const char* const kWindowIcon = "VroTradeClient.png";
+const int kQuoteGroupId = 1000;
+
+// Trade types that never bring the commands panel to the front after a load.
+bool skipsFirstActivation(EVroTraderType tt)
+{
+    return tt == ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING || tt == ttservice::TRADER_TYPE_COMPOSE ||
+           tt == ttservice::TRADER_TYPE_RISK_CONTROL;
+}
+
+void showStored(GK::CBaseWindow* window, const CLayoutWindow& record)
+{
+    if (record.maximized)
+        window->showInScreen(record.screen);
+    else
+        window->showInRect(record.geometry);
+}
+
+} // namespace
+
+void CPanelGroup::createRootElement(EVroTraderType tt, bool requestAccounts)
+{
+    if (m_rootElements.contains(tt))
+        return;
+    const double t1 = utils::clockMSec();
+    CUserConfig* user = getUserConfig();
+    const CTypedLayoutSetting typed = user->layoutSetting(m_groupId).typedLayouts.value(tt);
+    QVector<GK::IDockElement*>& roots = m_rootElements[tt];
+    const GK::DockFactory factory = [this, tt](const GK::CLayoutPage* page) {
+        return acquireWidget(page, tt);
+    };
+    for (const CLayoutWindow& record : typed.windows) {
+        GK::IDockElement* tree =
+            GK::IDockElement::fromConfig(record.tree(), user->elementBuildFlag(), factory);
+        if (record.isMainWindow)
+            roots.prepend(tree);
+        else
+            roots.append(tree);
+        if (tree)
+            connect(tree, &GK::IDockElement::sigDelete, this, &CPanelGroup::slotDelElement);
+    }
+    const double t2 = utils::clockMSec();
+    if (requestAccounts)
+        requestAccountsByTraderType(tt);
+    TLOG_INFO("PT! Panel group %1% for tradetype %2% loadAllWindows time = %3% msec, request time %4%.",
+              m_groupId, int(tt), t2 - t1, utils::clockMSec() - t2);
+}
+
+void CPanelGroup::loadAllWindows()
+{
+    clearAllElement();
+    CUserConfig* user = getUserConfig();
+    CPanelGroupLayoutSetting& record = user->layoutSetting(m_groupId);
+    if (!record.quoteWindows.isEmpty()) {
+        const GK::DockFactory factory = [this](const GK::CLayoutPage* page) {
+            return acquireWidget(page, ttservice::TRADER_TYPE_ALL);
+        };
+        GK::IDockElement* quote = GK::IDockElement::fromConfig(record.quoteWindows.front().tree(),
+                                                               user->elementBuildFlag(), factory);
+        // The replaced tree is ours to release; nothing may keep pointing at it.
+        if (m_quoteRootElement && m_quoteRootElement != quote)
+            m_quoteRootElement->deleteLater();
+        m_quoteRootElement = quote;
+        if (quote) {
+            connect(quote, &GK::IDockElement::sigDelete, this, &CPanelGroup::slotDelElement);
+            quote->setPanelGroupID(kQuoteGroupId);
+            if (getConfig()->isBraeClient())
+                for (GK::CDockWidget* holder : quote->findChildren<GK::CDockWidget*>())
+                    holder->setTitleBtnVisible(false);
+        }
+    }
+    if (user->hasSetTraderType(record.tradeType)) {
+        createRootElement(EVroTraderType(record.tradeType), false);
+        return;
+    }
+    int fallback = record.tradeType;
+    const int userType = user->getUserType();
+    if (getConfig()->isBraeClient()) {
+        if (userType == USER_TYPE_100 || userType == USER_TYPE_101)
+            fallback = ttservice::TRADER_TYPE_ELECTRONIC;
+        else if (userType == USER_TYPE_200)
+            fallback = ttservice::TRADER_TYPE_OUTER;
+        if (!user->hasSetTraderType(fallback))
+            fallback = ttservice::TRADER_TYPE_RISK_CONTROL;
+    } else {
+        const bool riskOnly = user->isRiskTypedUser() || user->hasTraderApproveOnly();
+        for (EVroTraderType t : ttservice::allTraderTypes) {
+            if (!user->hasSetTraderType(t))
+                continue;
+            if (!user->isPortfolioRevolving() && t == ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING)
+                continue;
+            if (riskOnly && t != ttservice::TRADER_TYPE_RISK_CONTROL)
+                continue;
+            fallback = t;
+            break;
+        }
+    }
+    record.tradeType = fallback;
+    createRootElement(EVroTraderType(fallback), false);
+}
+
+void CPanelGroup::loadLayoutFromConfig()
+{
+    static const char* const kFunction = "TC::CPanelGroup::loadLayoutFromConfig";
+    const double d1 = utils::clockMSec();
+    hideAllElement();
+    DBG_FILE(utils::DBG_LAYOUT, "%s : load layout from config begins.", kFunction);
+    releaseWindowsElement();
+    DBG_FILE(utils::DBG_TIMING, "%s d2 - d1 = %f msec.", kFunction, utils::clockMSec() - d1);
+
+    CUserConfig* user = getUserConfig();
+    if (!user->layoutSettings().contains(m_groupId) ||
+        !user->layoutSetting(m_groupId).typedLayouts.contains(m_tradeType))
+        user->loadLayoutFromDefault(m_groupId, m_tradeType);
+
+    // The stored trade type, forced by the kind of user.
+    int tt = user->layoutSetting(m_groupId).tradeType;
+    if (user->isPortfolioRevolving()) {
+        tt = ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING;
+        GK::CDockWindowManager::instance()->setLimitMaxNo(false);
+    } else if (user->isRiskTypedUser() || user->hasTraderApproveOnly()) {
+        tt = ttservice::TRADER_TYPE_RISK_CONTROL;
+    } else if (user->getUserType() == USER_TYPE_400 && tt == ttservice::TRADER_TYPE_ETF) {
+        tt = ttservice::TRADER_TYPE_STOCK;
+    } else if (tt == ttservice::TRADER_TYPE_FUTURE_OPTION && user->hasMergeFuture()) {
+        tt = ttservice::TRADER_TYPE_FUTURE;
+    } else if (tt == ttservice::TRADER_TYPE_SGT && hasTradeTypeAuth(ttservice::TRADER_TYPE_HGT)) {
+        tt = ttservice::TRADER_TYPE_HGT;
+    }
+    m_tradeType = EVroTraderType(tt);
+    // A type shown for the first time without a stored layout starts from its default.
+    if (!user->layoutSetting(m_groupId).typedLayouts.contains(m_tradeType))
+        user->loadLayoutFromDefault(m_groupId, m_tradeType);
+
+    createRootElement(m_tradeType, true);
+    DBG_FILE(utils::DBG_LAYOUT, "%s : before load window layouts...", kFunction);
+
+    const CTypedLayoutSetting typed = user->layoutSetting(m_groupId).typedLayouts.value(m_tradeType);
+    const QVector<GK::IDockElement*> roots = m_rootElements.value(m_tradeType);
+    // The list holds one entry per record (null where no tree came back), the main
+    // record's first, the others in record order: so a record without a tree shifts
+    // no other record's tree.
+    bool hasMainRecord = false;
+    for (const CLayoutWindow& record : typed.windows)
+        hasMainRecord = hasMainRecord || record.isMainWindow;
+    int nextFloating = hasMainRecord ? 1 : 0;
+    bool mainHandled = false;
+    for (const CLayoutWindow& record : typed.windows) {
+        const double w1 = utils::clockMSec();
+        GK::IDockElement* tree = nullptr;
+        if (record.isMainWindow)
+            tree = roots.value(0);
+        else
+            tree = roots.value(nextFloating++);
+        DBG_FILE(utils::DBG_LAYOUT, "%s : Window root element from config time = %f msec.", kFunction,
+                 utils::clockMSec() - w1);
+        if (m_groupId != GK::ID_PANEL_GROUP_MAIN && (!record.tree() || !tree))
+            continue;
+        if (tree) {
+            tree->setDragEnabled(user->dragEnabled());
+            tree->setPanelGroupID(m_groupId);
+        }
+        if (record.isMainWindow) {
+            CPanelGroupWindow* window = mainWindow();
+            if (!window)
+                continue;
+            mainHandled = true;
+            window->dockPanel()->setRootElement(tree);
+            window->dockPanel()->setPanelGroupID(window->panelGroupID());
+            if (user->hasUserAuth(USER_AUTH_QUOTE_GRAPH))
+                window->setQuoteRootElement(m_quoteRootElement);
+            window->uiSetTradeType(m_tradeType);
+            if (CMainToolBar* bar = window->toolBar())
+                bar->setLayoutLocked(!user->dragEnabled());
+            window->setFirstWidgetActive();
+            updateTradeUi();
+            if (!skipsFirstActivation(m_tradeType) && !m_firstActiveTypes.count(m_tradeType)) {
+                m_firstActiveTypes[m_tradeType] = true;
+                activateWidget("cmd", false, false);
+            }
+            if (record.shown && !window->isVisible()) {
+                const double s1 = utils::clockMSec();
+                showStored(window, record);
+                DBG_FILE(utils::DBG_TIMING, "%s Window show time = %f msec.", kFunction,
+                         utils::clockMSec() - s1);
+            }
+            window->setNavTreeParam(record.navParam);
+            window->setFrameParam(record.frameParam);
+            if (auto* main = dynamic_cast<CMainWindow*>(window))
+                main->firstShowTrigger();
+            addWindow(window);
+            continue;
+        }
+        if (!record.tree() || !tree)
+            continue;
+        QString title = getConfig()->productTitle();
+        getWindowTitle(tree, title);
+        auto* window = new CRotaryTradeWindow(title, kWindowIcon, tree, nullptr, Qt::WindowFlags(),
+                                              ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING);
+        if (m_tradeType == ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING) {
+            GK::CUiResource* ui = GK::CUiResource::instance();
+            window->setMinimumSize(ui->getSize("tc_siz_operation_portfolio_min_width"),
+                                   ui->getSize("tc_siz_operation_portfolio_min_height"));
+        }
+        setWindowStick(window);
+        const double s1 = utils::clockMSec();
+        if (record.shown)
+            showStored(window, record);
+        else
+            window->showMinimized();
+        DBG_FILE(utils::DBG_TIMING, "%s Window show time = %f msec.", kFunction, utils::clockMSec() - s1);
+        addWindow(window);
+    }
+    CPanelGroupWindow* main = mainWindow();
+    TLOG_INFO("Panel group %1% load layout, bMainWindowShown = %2%, mainWindowPtr = %3%", m_groupId,
+              mainHandled, static_cast<const void*>(main));
+    if (m_groupId == GK::ID_PANEL_GROUP_MAIN && !mainHandled && main)
+        main->showInScreen(-1);
+}
+
+void CPanelGroup::saveLayoutToConfig()
+{
+    CUserConfig* user = getUserConfig();
+    CPanelGroupLayoutSetting& record = user->layoutSetting(m_groupId);
+    record.groupId = m_groupId;
+    CTypedLayoutSetting& typed = record.typedLayouts[m_tradeType];
+    typed.tradeType = m_tradeType;
+    typed.windows.clear();
+    record.quoteWindows.clear();
+    for (GK::IDockWindow* window : m_windows) {
+        if (!window || !window->dockPanel())
+            continue;
+        CLayoutWindow stored;
+        if (auto* base = dynamic_cast<GK::CBaseWindow*>(window->asWidget())) {
+            stored.isMainWindow = window->isMainWindow();
+            stored.screen = base->currentScreen();
+            stored.maximized = base->maximized();
+            stored.geometry = base->geometry();
+            stored.shown = base->shown();
+        }
+        auto* groupWindow = dynamic_cast<CPanelGroupWindow*>(window->asWidget());
+        if (stored.isMainWindow && groupWindow) {
+            stored.navParam = groupWindow->navTreeParam();
+            stored.frameParam = groupWindow->frameParam();
+            GK::CDockPanel* quotePanel = groupWindow->quoteDockPanel();
+            if (user->hasUserAuth(USER_AUTH_QUOTE_GRAPH) && quotePanel && quotePanel->rootElement()) {
+                CLayoutWindow quote;
+                quote.setDockElement(quotePanel->rootElement()->toConfig());
+                record.quoteWindows << quote;
+            }
+        }
+        if (GK::IDockElement* root = window->dockPanel()->rootElement())
+            stored.setDockElement(root->toConfig());
+        typed.windows << stored;
+    }
+    record.tradeType = m_tradeType;
+}
+
+void CPanelGroup::saveLayoutElement()
+{
+    // One entry per window that saveLayoutToConfig() will store, in the same order,
+    // so that a switch back pairs every tree with its own record.
+    QVector<GK::IDockElement*>& roots = m_rootElements[m_tradeType];
+    roots.clear();
+    for (GK::IDockWindow* window : m_windows) {
+        if (!window || !window->dockPanel())
+            continue;
+        GK::IDockElement* root = window->dockPanel()->rootElement();
+        auto* groupWindow = dynamic_cast<CPanelGroupWindow*>(window->asWidget());
+        if (window->isMainWindow()) {
+            roots.prepend(root);
+            if (groupWindow && groupWindow->quoteDockPanel()) {
+                GK::IDockElement* quote = groupWindow->quoteDockPanel()->rootElement();
+                if (m_quoteRootElement && m_quoteRootElement != quote)
+                    m_quoteRootElement->deleteLater();
+                m_quoteRootElement = quote;
+            }
+        } else {
+            roots.append(root);
+        }
+        if (root)
+            connect(root, &GK::IDockElement::sigDelete, this, &CPanelGroup::slotDelElement,
+                    Qt::UniqueConnection);
+    }
+}
+
+void CPanelGroup::clearAllElement()
+{
+    clearContent();
+    pendReleaseAll();
+    releaseWindowsElement();
+    testDoPendReleaseAll();
+    for (const QVector<GK::IDockElement*>& trees : m_rootElements)
+        for (GK::IDockElement* tree : trees)
+            if (tree)
+                tree->deleteLater();
+    m_rootElements.clear();
+}
+
+void CPanelGroup::clearFirstActiveType(EVroTraderType tt)
+{
+    m_firstActiveTypes.erase(tt);
+}
+
+void CPanelGroup::releaseWindowsElement()
+{
+    const QSet<GK::IDockWindow*> windows = m_windows;
+    for (GK::IDockWindow* window : windows) {
+        if (!window)
+            continue;
+        if (window->isMainWindow()) {
+            if (window->dockPanel())
+                window->dockPanel()->clear();
+            continue;
+        }
+        auto* base = dynamic_cast<GK::CBaseWindow*>(window->asWidget());
+        if (!base)
+            continue;
+        // The tree survives in the root elements; the window goes.
+        if (window->dockPanel()) {
+            if (GK::IDockElement* root = window->dockPanel()->rootElement()) {
+                window->dockPanel()->clear();
+                root->setParent(nullptr);
+            }
+        }
+        m_windows.remove(window);
+        base->deleteLater();
+    }
+}
+
+void CPanelGroup::deleteAllWidget()
+{
+    forEachPanel([this](ITradeDockableWidget* panel) {
+        auto hook = m_destructHooks.find(panel);
+        if (hook != m_destructHooks.end()) {
+            panel->unsubscribeDestruct(hook.value());
+            m_destructHooks.erase(hook);
+        }
+        panel->deleteLater();
+    });
+    m_widgets.clear();
+}
+
+void CPanelGroup::hideAllElement()
+{
+    for (GK::IDockWindow* window : m_windows) {
+        if (!window || !window->dockPanel())
+            continue;
+        if (GK::IDockElement* root = window->dockPanel()->rootElement())
+            root->hide();
+        else
+            window->dockPanel()->hide();
+    }
+}
+
+void CPanelGroup::slotDelElement(GK::IDockElement* element)
+{
+    // Blanked, not removed: the positions pair trees with their records.
+    for (QVector<GK::IDockElement*>& trees : m_rootElements)
+        std::replace(trees.begin(), trees.end(), element, static_cast<GK::IDockElement*>(nullptr));
+    if (m_quoteRootElement == element)
+        m_quoteRootElement = nullptr;
+}
+
+} // namespace TC

@@ -1,0 +1,36 @@
+#pragma once
+// The walks over a group's panel table, shared by the group's source files.
+
+#include "core/CPanelGroup.h"
+
+namespace TC {
+
+template <typename F> void CPanelGroup::forEachPanel(F&& f)
+{
+    for (auto& byKey : m_widgets)
+        for (auto& list : byKey)
+            for (ITradeDockableWidget* panel : list)
+                if (panel)
+                    f(panel);
+}
+
+template <typename F> void CPanelGroup::forEachPanelOf(EVroTraderType type, F&& f)
+{
+    for (auto& list : m_widgets[type])
+        for (ITradeDockableWidget* panel : list)
+            if (panel)
+                f(panel);
+}
+
+template <typename T> T* CPanelGroup::firstPanel(EVroTraderType type, const QString& key)
+{
+    auto byType = m_widgets.find(type);
+    if (byType == m_widgets.end())
+        return nullptr;
+    auto list = byType->find(key);
+    if (list == byType->end() || list->isEmpty())
+        return nullptr;
+    return dynamic_cast<T*>(list->front());
+}
+
+} // namespace TC

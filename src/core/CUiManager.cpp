@@ -1,0 +1,574 @@
+// The UI manager: start-up order, the refresh tick, layouts of all groups,
+// custom window records and the notifications every group must see.
+
+#include "core/CUiManager.h"
+
+#include "core/CPanelGroup.h"
+#include "core/CPositionPanelGroup.h"
+#include "core/CQuotePanelGroup.h"
+#include "mainwindow/CMainWindow.h"
+#include "mainwindow/CStatusBar.h"
+#include "platform/panels/Panels.h"
+#include "platform/services/Environment.h"
+#include "platform/services/Services.h"
+#include "platform/services/TradeClient.h"
+#include "platform/utils/Clock.h"
+#include "platform/utils/Log.h"
+#include "windows/CPanelGroupWindow.h"
+
+#include <QTimer>
+
+namespace TC {
+
+namespace {
+
+constexpr int kTickMSec = 250;
+constexpr int kQuoteGroupId = 1000;
+constexpr double kFlagTolerance = 0.00001;
+constexpr int kCustomOrderUiType = 3;
+
+// Every registered group, in ascending id order, skipping null entries. The walk
+// takes a copy: a group may be created or deleted by what the call does.
+template <typename F> void forEachGroup(F&& f)
+{
+    const std::map<int, CPanelGroup*> groups = CPanelGroup::allGroups();
+    for (const auto& [id, group] : groups)
+        if (group && CPanelGroup::allGroups().count(id) && CPanelGroup::allGroups().at(id) == group)
+            f(group);
+}
+
+CPanelGroup* mainGroup()
+{
+    return CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN);
+}
+
+// Category texts of the remind settings and their pop-up indexes.
+struct RemindCategory
+{
+    const char* text;
+    int index;
+};
+const RemindCategory kRemindCategories[] = {
+    {"系统消息", 0},  {"交易消息", 1},   {"行情消息", 2},     {"风控消息", 3},      {"报警信息", 4},
+    {"转账消息", 6},  {"停复牌消息", 8}, {"自动分派消息", 9}, {"算法触价消息", 10}, {"算法有效时间消息", 11},
+    {"改单信息", 12}, {"净值异常", 13},  {"算法消息", 14},    {"指令信息", 15},
+};
+
+// The code set of an option: add and remove name the code, clear names what was set.
+QSet<QString> codeSetOf(int tradeType, int op, const QString& code)
+{
+    if (op == 0 || op == 1)
+        return {code};
+    if (op == 2)
+        return getUserConfig()->getCodeSetByTradeType(tradeType);
+    return {};
+}
+
+} // namespace
+
+CUiManager::CUiManager()
+{
+    m_quoteGroup = new CQuotePanelGroup(kQuoteGroupId);
+    m_timer = new QTimer(this);
+    connect(m_timer, SIGNAL(timeout()), this, SLOT(slotTimeout()));
+}
+
+CUiManager::~CUiManager()
+{
+    m_bindings.clear();
+    m_timer->stop();
+    QObject::disconnect(this, nullptr, nullptr, nullptr);
+    if (CPanelGroupWindow* window = mainWindow())
+        window->deleteLater();
+    m_positionGroups.clear();
+    m_lastFired.clear();
+}
+
+// --- Host calls ---------------------------------------------------------------------
+
+void CUiManager::init()
+{
+    resetTradeTypeSet();
+    mergeConfigSetting();
+    loadLayoutFromConfig();
+    raiseAllWindow();
+    m_inited = true;
+    if (!m_timer->isActive())
+        m_timer->start(kTickMSec);
+    CTradeClient::setAsyncPlaceCommandsFunc([](const std::vector<ttservice::COrderCommandPtr>& commands) {
+        return utils::CSingletonT<CAyncInteractiveOrderClient>::instance()->placeCommands(commands);
+    });
+    loginAllAccount();
+
+    // Both may be raised on the services' own threads.
+    // Kept, so that neither reaches the manager once it is gone.
+    CTradeClient* trade = CTradeClient::instance();
+    m_bindings.emplace_back(trade->loginRequested.connect([this] { loginAllAccount(); }));
+    CShortcutManager* shortcuts = CShortcutManager::instance();
+    m_bindings.emplace_back(shortcuts->globalShortcut.connect(
+        [this](int groupId, int action, int param) { handleGlobalShortCut(groupId, action, param); }));
+
+    connect(CFutureHedgeManager::instance(),
+            SIGNAL(sigUpdateHedgeParamPair(ttservice::CFutureHedgeParamPair)), this,
+            SLOT(slotFutureHedgeOption(ttservice::CFutureHedgeParamPair)));
+    connect(shortcuts, SIGNAL(sigGetAllPanelGroupID(int)), this, SLOT(slotGetAllPanelGroupID(int)),
+            Qt::QueuedConnection);
+    connect(this, SIGNAL(sigHandleGlobalShortCut(int, int, int)), this,
+            SLOT(slotHandleGlobalShortCut(int, int, int)));
+    connect(shortcuts, SIGNAL(sigActivateWidget(int, QString)), this, SLOT(slotActivateWidget(int, QString)));
+    CCommandGroupTipManager::instance()->init();
+
+    const CUserConfig* user = getUserConfig();
+    if (user->isPortfolioRevolving() && user->isNavigationStyle())
+        if (CPanelGroupWindow* window = mainWindow())
+            window->hide();
+    loadCustomeLayout();
+}
+
+void CUiManager::start()
+{
+    if (auto* main = dynamic_cast<CMainWindow*>(mainWindow()))
+        main->startOrderService();
+}
+
+void CUiManager::stop()
+{
+    m_inited = false;
+    if (m_timer)
+        m_timer->stop();
+}
+
+// --- Forwarders ---------------------------------------------------------------------
+
+void CUiManager::clearContent()
+{
+    forEachGroup([](CPanelGroup* g) { g->clearContent(); });
+}
+void CUiManager::refreshAccounts()
+{
+    forEachGroup([](CPanelGroup* g) { g->refreshAccounts(); });
+}
+void CUiManager::loadAccountGroupSettings()
+{
+    forEachGroup([](CPanelGroup* g) { g->loadAccountGroupSettings(); });
+}
+
+void CUiManager::closeDockWindows()
+{
+    forEachGroup([](CPanelGroup* g) { g->closeWindows(); });
+    m_quoteGroup->closeWindows();
+    const auto groups = m_positionGroups;
+    for (const auto& [id, group] : groups)
+        if (group)
+            group->closeAllWindows();
+}
+
+void CUiManager::topDockWindows(bool top)
+{
+    forEachGroup([top](CPanelGroup* g) { g->topWindows(top); });
+}
+void CUiManager::setDragEnabled(bool enabled)
+{
+    forEachGroup([enabled](CPanelGroup* g) { g->setDragEnabled(enabled); });
+}
+void CUiManager::showWindows(bool show)
+{
+    forEachGroup([show](CPanelGroup* g) { g->showWindows(show); });
+}
+void CUiManager::ignoreCurAccounts()
+{
+    forEachGroup([](CPanelGroup* g) { g->ignoreCurAccounts(); });
+}
+
+void CUiManager::raiseAllWindow()
+{
+    forEachGroup([](CPanelGroup* g) { g->raiseAllWindow(); });
+    m_quoteGroup->raiseAllWindow();
+}
+
+void CUiManager::minimizeAllWindow(bool hide)
+{
+    forEachGroup([hide](CPanelGroup* g) { g->minimizeAllWindow(hide); });
+}
+void CUiManager::raiseAllVisibleWindow()
+{
+    forEachGroup([](CPanelGroup* g) { g->raiseAllVisibleWindow(); });
+}
+void CUiManager::moneyUnitChange()
+{
+    forEachGroup([](CPanelGroup* g) { g->moneyUnitChange(); });
+}
+void CUiManager::emptyStringChange()
+{
+    forEachGroup([](CPanelGroup* g) { g->emptyStringChange(); });
+}
+
+void CUiManager::tradeVolumeSettingModify(int a, int b)
+{
+    forEachGroup([a, b](CPanelGroup* g) { g->tradeVolumeSettingModify(a, b); });
+}
+
+void CUiManager::viewMessage(boost::shared_ptr<ttservice::CMessage> message)
+{
+    forEachGroup([&message](CPanelGroup* g) { g->viewMessage(message); });
+}
+
+CPanelGroupWindow* CUiManager::mainWindow() const
+{
+    auto it = CPanelGroup::allGroups().find(GK::ID_PANEL_GROUP_MAIN);
+    if (it == CPanelGroup::allGroups().end() || !it->second)
+        return nullptr;
+    return it->second->mainWindow();
+}
+
+void CUiManager::setWindowStick()
+{
+    mainGroup()->setWindowStick();
+}
+
+void CUiManager::popWidgetWindow(QString key, QPoint pos, bool forceNew)
+{
+    mainGroup()->popWidgetWindow(key, pos, forceNew);
+}
+
+void CUiManager::noticMainWindowClose()
+{
+    if (CPanelGroupWindow* window = mainWindow())
+        window->close();
+}
+
+CPositionPanelGroup* CUiManager::getPositionGroup(int id)
+{
+    CPositionPanelGroup*& group = m_positionGroups[id];
+    if (!group)
+        group = new CPositionPanelGroup(id);
+    return group;
+}
+
+void CUiManager::removePositionGroup(int id)
+{
+    auto it = m_positionGroups.find(id);
+    if (it == m_positionGroups.end())
+        return;
+    CPositionPanelGroup* group = it->second;
+    m_positionGroups.erase(it);
+    if (group) {
+        group->closeWindows();
+        group->deleteLater(); // nothing keeps a pointer to a dropped group
+    }
+}
+
+void CUiManager::connectSigleSlot(ITradeDockableWidget* panel)
+{
+    if (!panel)
+        return;
+    QObject::disconnect(panel, nullptr, nullptr, nullptr);
+    connect(panel, SIGNAL(sigFormulaData(int, QString, se::RPCGroupResultPtr)), this,
+            SLOT(slotFormulaData(int, QString, se::RPCGroupResultPtr)));
+    connect(panel, SIGNAL(sigFormulaAllData(int, QString, void*)), this,
+            SLOT(slotFormulaAllData(int, QString, void*)));
+    connect(panel, SIGNAL(sigInitPositionView(int, int, QString)), this,
+            SLOT(slotInitPositionView(int, int, QString)));
+}
+
+void CUiManager::loginAllAccount()
+{
+    for (const auto& account : getUserConfig()->getAccountDatas())
+        if (account)
+            CTradeClient::loginAccount(account->toInfo());
+}
+
+// --- Refresh tick -------------------------------------------------------------------
+
+void CUiManager::testFlag(QFlags<ETimerUpdateFlag>& flags, ETimerUpdateFlag flag, double now, double interval)
+{
+    const double last = m_lastFired.value(flag, 0.0);
+    if (now - last - interval < -kFlagTolerance)
+        return;
+    flags |= flag;
+    m_lastFired[flag] = now;
+}
+
+void CUiManager::slotTimeout()
+{
+    if (!m_inited)
+        return;
+    const double now = utils::clock();
+    const CUserConfig* user = getUserConfig();
+    QFlags<ETimerUpdateFlag> flags;
+    testFlag(flags, TIMER_UPDATE_EVERY_2S, now, 2.0);
+    testFlag(flags, TIMER_UPDATE_EVERY_250MS, now, 0.25);
+    testFlag(flags, TIMER_UPDATE_CONFIGURED_A, now, user->configuredIntervalA());
+    testFlag(flags, TIMER_UPDATE_CONFIGURED_B, now, user->configuredIntervalB());
+    testFlag(flags, TIMER_UPDATE_EVERY_5S, now, 5.0);
+    testFlag(flags, TIMER_UPDATE_EVERY_30MIN, now, 1800.0);
+    if (!flags)
+        return;
+    forEachGroup([flags](CPanelGroup* g) { g->onTimer(flags); });
+}
+
+// --- Layouts ------------------------------------------------------------------------
+
+void CUiManager::mergeConfigSetting()
+{
+    CUserConfig* user = getUserConfig();
+    QMap<int, CPanelGroupLayoutSetting>& records = user->layoutSettings();
+    auto lacks = [user](const CPanelGroupLayoutSetting& record, ttservice::EVroTraderType type) {
+        return user->hasSetTraderType(type) && !record.typedLayouts.contains(type);
+    };
+    bool needed = false;
+    for (const CPanelGroupLayoutSetting& record : records)
+        for (ttservice::EVroTraderType type : ttservice::allTraderTypes)
+            needed = needed || lacks(record, type);
+    if (!needed)
+        return;
+    CPanelGroupLayoutSetting defaults;
+    if (!CSyncUserConfig().getDefaultLayoutSetting(defaults))
+        return;
+    for (CPanelGroupLayoutSetting& record : records)
+        for (ttservice::EVroTraderType type : ttservice::allTraderTypes)
+            if (lacks(record, type) && defaults.typedLayouts.contains(type))
+                record.typedLayouts[type] = defaults.typedLayouts.value(type);
+}
+
+void CUiManager::createStoredWindows()
+{
+    for (int id : getUserConfig()->layoutSettings().keys()) {
+        CPanelGroup* group = CPanelGroup::getGroup(id);
+        if (group->mainWindow())
+            continue;
+        CPanelGroupWindow* window = id == GK::ID_PANEL_GROUP_MAIN
+                                        ? new CMainWindow()
+                                        : new CPanelGroupWindow(id, nullptr, TOOLBAR_TYPE_GROUP);
+        group->addWindow(window);
+    }
+}
+
+void CUiManager::loadLayoutFromConfig()
+{
+    static const char* const kFunction = "TC::CUiManager::loadLayoutFromConfig";
+    DBG_FILE(utils::DBG_LIFE, "Ui manager load layout from config begin.");
+    const double t0 = utils::clockMSec();
+    createStoredWindows();
+    DBG_FILE(utils::DBG_LIFE, "Ui manager before panel groups load layout...");
+    DBG_FILE(utils::DBG_TIMING, "%s d2 - d1 = %f msec.", kFunction, utils::clockMSec() - t0);
+    forEachGroup([](CPanelGroup* group) {
+        const double t1 = utils::clockMSec();
+        DBG_FILE(utils::DBG_LIFE, "Panel group %d load from config.", group->groupID());
+        group->loadAllWindows();
+        const double t2 = utils::clockMSec();
+        group->loadLayoutFromConfig();
+        const double t3 = utils::clockMSec();
+        TLOG_INFO_S("PT! Panel group %1% init time = %2% msec. %3%, %4%.", group->groupID(), t3 - t1, t2 - t1,
+                    t3 - t2);
+    });
+    CUserConfig* user = getUserConfig();
+    if (user->layoutSettings().contains(GK::ID_PANEL_GROUP_MAIN))
+        if (CPanelGroupWindow* window = mainWindow())
+            window->setFrameParam(user->layoutSetting(GK::ID_PANEL_GROUP_MAIN).mainFrameParam);
+    DBG_FILE(utils::DBG_LIFE, "Ui manager load layout from config end.");
+    m_quoteGroup->loadLayoutFromConfig();
+}
+
+void CUiManager::saveLayoutToConfig()
+{
+    forEachGroup([](CPanelGroup* g) { g->saveLayoutToConfig(); });
+    CUserConfig* user = getUserConfig();
+    if (user->layoutSettings().contains(GK::ID_PANEL_GROUP_MAIN))
+        if (CPanelGroupWindow* window = mainWindow())
+            user->layoutSetting(GK::ID_PANEL_GROUP_MAIN).mainFrameParam = window->frameParam();
+    m_quoteGroup->saveLayoutToConfig();
+}
+
+void CUiManager::loadCustomeLayout()
+{
+    CUserConfig* user = getUserConfig();
+    if (!user->setting("customLayoutEnabled", false).toBool())
+        return;
+    QSet<QWidget*> handled;
+    const QMap<QString, CLayoutWindow> records = user->customWindows();
+    for (const CLayoutWindow& record : records) {
+        if (record.windowName == "main") {
+            CPanelGroupWindow* window = mainWindow();
+            if (!window)
+                continue;
+            if (!record.shown) {
+                window->showMinimized();
+            } else {
+                if (record.maximized)
+                    window->showMaximized();
+                else
+                    window->showInRect(record.geometry);
+                window->raise();
+            }
+            handled.insert(window);
+        } else if (record.windowName == "opt") {
+            GK::CDockWindow* window = nullptr;
+            for (const auto& [id, group] : CPanelGroup::allGroups()) {
+                if (!group)
+                    continue;
+                window = group->getTopBatchWindow();
+                break;
+            }
+            if (window) {
+                if (window->dockPanel() && !window->dockPanel()->getDockableWidgets().isEmpty())
+                    if (auto* entry =
+                            dynamic_cast<COperationPanel*>(window->dockPanel()->getDockableWidgets().front()))
+                        entry->showTypeUi(kCustomOrderUiType);
+            } else {
+                CPanelGroup* group = mainGroup();
+                ITradeDockableWidget* panel = group->createWidget(
+                    "opt", ttservice::EVroTraderType(user->setting("customOrderTradeType", 1).toInt()),
+                    false);
+                auto* holder = new GK::CDockWidget(GK::ID_PANEL_GROUP_MAIN);
+                window = new GK::CDockWindow(getConfig()->productTitle(), "VroTradeClient.png", holder);
+                if (auto* entry = dynamic_cast<COperationPanel*>(panel)) {
+                    entry->showTypeUi(kCustomOrderUiType);
+                    holder->addDockableWidget(entry);
+                    window->dockPanel()->setRootElement(holder);
+                }
+                group->addWindow(window);
+            }
+            if (record.shown) {
+                window->setGeometry(record.geometry);
+                window->show();
+                window->raise();
+            }
+            handled.insert(window);
+        }
+    }
+    forEachGroup([&handled](CPanelGroup* group) {
+        for (GK::IDockWindow* window : group->windows())
+            if (auto* custom = window ? dynamic_cast<GK::CCustomWindow*>(window->asWidget()) : nullptr)
+                if (!handled.contains(custom))
+                    custom->showMinimized();
+    });
+}
+
+// --- Options every group must see ---------------------------------------------------
+
+void CUiManager::slotAutoAcceptChanged(bool on)
+{
+    forEachGroup([on](CPanelGroup* g) { g->setAutoAccept(on); });
+}
+void CUiManager::slotAutoCancelChanged(bool on)
+{
+    forEachGroup([on](CPanelGroup* g) { g->setAutoCancel(on); });
+}
+void CUiManager::slotAutoDispatchChanged(bool on)
+{
+    forEachGroup([on](CPanelGroup* g) { g->setAutoDispatch(on); });
+}
+
+void CUiManager::slotBasketSettingChangedStr(QString text)
+{
+    forEachGroup([&text](CPanelGroup* g) { g->basketSettingChanged(text); });
+}
+
+void CUiManager::slotUpdateTradeUi()
+{
+    forEachGroup([](CPanelGroup* g) { g->updateTradeUi(); });
+}
+
+void CUiManager::slotFutureHedgeOption(ttservice::CFutureHedgeParamPair pair)
+{
+    forEachGroup([&pair](CPanelGroup* g) { g->updateFutureHedge(pair); });
+}
+
+void CUiManager::slotFutureHedgeOption(ttservice::CFutureHedgeParamPair pair, int count)
+{
+    const std::map<int, CPanelGroup*> groups = CPanelGroup::allGroups();
+    for (const auto& [id, group] : groups) {
+        if (!group)
+            continue;
+        group->updateFutureHedge(pair);
+        if (count > 0) {
+            group->activateWidget("hdg", true, false);
+            return;
+        }
+    }
+}
+
+void CUiManager::slotSingleCodeOption(int tradeType, int op, QString code)
+{
+    CUserConfig* user = getUserConfig();
+    const QSet<QString> codes = codeSetOf(tradeType, op, code);
+    if (op == 0)
+        user->appendSelectCode(tradeType, code);
+    else if (op == 1)
+        user->removeSelectCode(tradeType, code);
+    else if (op == 2)
+        user->clearSelectCode(tradeType);
+    forEachGroup([&](CPanelGroup* g) {
+        g->updateSingleCode(tradeType, op, code);
+        if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(g->getWidget("itm", g->tradeType())))
+            instruments->updateOptionalStatus(tradeType, op, codes);
+    });
+}
+
+void CUiManager::slotUpdateOptionalStatus(int tradeType, int op, QString code)
+{
+    const QSet<QString> codes = codeSetOf(tradeType, op, code);
+    forEachGroup([&](CPanelGroup* g) {
+        if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(g->getWidget("itm", g->tradeType())))
+            instruments->updateOptionalStatus(tradeType, op, codes);
+    });
+}
+
+void CUiManager::slotHedgeExprOption(int tradeType, int op, QString expr)
+{
+    QSet<QString>& expressions = getUserConfig()->hedgeExpressions();
+    if (op == 0)
+        expressions.insert(expr);
+    else if (op == 1)
+        expressions.remove(expr);
+    else if (op == 2)
+        expressions.clear();
+    forEachGroup([&](CPanelGroup* g) { g->updateHedgeExpr(tradeType, op, expr); });
+}
+
+void CUiManager::slotRunningOrders(int count)
+{
+    if (auto* main = dynamic_cast<CMainWindow*>(mainWindow()))
+        main->statusBar()->setRunningOrders(count);
+}
+
+void CUiManager::slotViewAndShowMessage(int id)
+{
+    auto message = boost::make_shared<ttservice::CMessage>();
+    message->messageId = id;
+    viewMessage(message);
+}
+
+void CUiManager::slotSetRemindTask(bool popDialog, QString category)
+{
+    int index = -1;
+    for (const RemindCategory& c : kRemindCategories)
+        if (category == QString::fromUtf8(c.text))
+            index = c.index;
+    getUserConfig()->setMsgSettingPopDialog(index, popDialog);
+}
+
+void CUiManager::slotActivateWidget(int groupId, QString key)
+{
+    CPanelGroup::getGroup(groupId)->activateWidget(key, true, false);
+}
+
+// --- Model terminal -----------------------------------------------------------------
+
+void CUiManager::slotInitPositionView(int a, int b, QString text)
+{
+    getPositionGroup(ComposeFormulaResultRef::genRef(text).groupId)->showPositionView(a, b, text);
+}
+
+void CUiManager::slotFormulaData(int, QString text, se::RPCGroupResultPtr result)
+{
+    getPositionGroup(ComposeFormulaResultRef::genRef(text).groupId)->setFormulaData(text, result);
+}
+
+void CUiManager::slotFormulaAllData(int id, QString text, void* data)
+{
+    getPositionGroup(id)->setFormulaAllData(text, data);
+}
+
+} // namespace TC

@@ -1,0 +1,258 @@
+#include "core/PanelRules.h"
+
+#include "platform/panels/TradeDockableWidget.h"
+#include "platform/services/Environment.h"
+#include "platform/services/UserConfig.h"
+
+#include <functional>
+#include <initializer_list>
+
+namespace TC {
+
+namespace {
+
+using ttservice::EVroTraderType;
+
+// What every rule may read; pb is asked once per call.
+struct Request
+{
+    QString key;
+    EVroTraderType tt;
+    bool flag;
+    bool pb;
+    int userType;
+};
+
+bool userIn(const Request& r, std::initializer_list<int> types)
+{
+    for (int t : types)
+        if (r.userType == t)
+            return true;
+    return false;
+}
+
+bool on(const char* name)
+{
+    // Every switch here is named with its catalog in front.
+    const QString s = QString::fromLatin1(name);
+    for (const char* catalog : {"mdl_auth", "mdl_order", "mdl_alg", "mdl_risk", "mdl_tradetype"})
+        if (s.startsWith(QLatin1String(catalog) + '_'))
+            return luawrapper::LuaModuleCtrl::checkModule({QString::fromLatin1(catalog), s});
+    return false;
+}
+bool off(const char* name)
+{
+    return !on(name);
+}
+
+CUserConfig* user()
+{
+    return getUserConfig();
+}
+bool brae()
+{
+    return getConfig()->isBraeClient();
+}
+bool typeIs(const Request& r, std::initializer_list<int> types)
+{
+    for (int t : types)
+        if (int(r.tt) == t)
+            return true;
+    return false;
+}
+
+bool anyFiccDeal()
+{
+    return user()->hasFiccManualDeal() || user()->hasFiccConsultDeal() || user()->hasFiccInquiryDeal() ||
+           user()->hasFiccBiddingDeal();
+}
+
+const std::initializer_list<int> kCommandUsers = {90, 91, 101, 100, 102, 200, 400, 500, 80, 300, 3000, 301};
+
+bool commandsAllowed(const Request& r)
+{
+    return userIn(r, kCommandUsers) && !user()->isLyrRotateUser() &&
+           !(r.userType == 200 && r.tt == 0x10000000);
+}
+
+bool tasksAllowed(const Request& r)
+{
+    return (userIn(r, {90, 91, 400, 80, 200, 301}) ||
+            (userIn(r, {101, 100}) && user()->hasTraderOfflineAutoOrder()) || hasCommandExcuteAuth()) &&
+           !typeIs(r, {0xc5dff, 0x4, 0x1000}) && !user()->isPortfolioRevolving();
+}
+
+struct PanelRule
+{
+    const char* key;
+    std::function<bool(const Request&)> allowed;
+};
+
+// Table order matters only for the first match; a key has one row.
+const PanelRule kPanelRules[] = {
+    {"gridorder", [](const Request& r) { return !r.pb && hasGridStrategy(); }},
+    {"opt",
+     [](const Request& r) {
+         return !(r.pb && userIn(r, {200, 102}));
+     }},
+    {"ficcpurchase", [](const Request&) { return user()->hasQuotationRepurchase(); }},
+    {"ficcincash", [](const Request&) { return user()->hasSpotTrade(); }},
+    {"ficcshagree",
+     [](const Request&) {
+         return user()->hasPledgeAgreeRepurchase() && off("mdl_auth_hide_sh_fixincome_agree");
+     }},
+    {"ficcszagree",
+     [](const Request&) {
+         return user()->hasPledgeAgreeRepurchase() && off("mdl_auth_hide_sz_fixincome") &&
+                off("mdl_auth_hide_sz_fixincome_agree");
+     }},
+    {"ficcpledgerepo", [](const Request&) { return user()->hasFiccGenericPledgeRepo(); }},
+    {"ficcpledge", [](const Request&) { return user()->hasFiccPledgeLoad(); }},
+    {"ficcconvertresale",
+     [](const Request&) {
+         return on("mdl_auth_ficc_bond_convert_and_sellback") &&
+                (hasTradeOpTypeAuth(118) || hasTradeOpTypeAuth(119));
+     }},
+    {"ficcshconfirm", [](const Request&) { return user()->hasShangHaiRepoConfirmTrade(); }},
+    {"ficcszconfirm", [](const Request&) { return user()->hasShenZhenRepoConfirmTrade(); }},
+    {"pst", [](const Request&) { return hasTraderShowPosition(); }},
+    {"cad", [](const Request&) { return on("mdl_auth_credit_assets_detail"); }},
+    {"ntsk", tasksAllowed},
+    {"tsk", tasksAllowed},
+    {"nbkt",
+     [](const Request& r) {
+         return typeIs(r, {0x4, 0x1000, 0xc5dff, 0x1000000}) &&
+                (userIn(r, {90, 91, 200, 400, 301}) ||
+                 (userIn(r, {101, 100}) && on("mdl_order_trader_offline_order")) ||
+                 hasAccpeterExcuteCmdAuth());
+     }},
+    {"cmd", [](const Request& r) { return commandsAllowed(r) && (r.tt != 0x10000 || !brae()); }},
+    {"gdct",
+     [](const Request& r) { return commandsAllowed(r) && r.tt != 0x10000 && !r.pb && hasGridStrategy(); }},
+    {"mts", [](const Request&) { return on("mdl_order_bank_transfer") && user()->isAllowMoneyTransfer(); }},
+    {"ms", [](const Request&) { return on("mdl_order_bank_transfer") && user()->isAllowMoneyTransfer(); }},
+    {"hdg",
+     [](const Request& r) {
+         return userIn(r, {90, 91, 101, 100, 200, 80, 400, 301}) && on("mdl_order_futures_hedge") &&
+                on("mdl_alg_vro") && user()->hasUserAuth(EUserAuth(0)) && user()->hasUserAuth(EUserAuth(2));
+     }},
+    {"bpa", [](const Request& r) { return !r.pb || on("mdl_order_basket_position_adjust"); }},
+    {"chq", [](const Request&) { return on("mdl_order_credit_cash_query"); }},
+    {"ast", [](const Request&) { return !user()->hasTraderApproveOnly(); }},
+    {"prodast", [](const Request& r) { return !user()->hasTraderApproveOnly() && !brae() && !r.pb; }},
+    {"pld",
+     [](const Request&) { return on("mdl_order_loan_repurchase_buy") && off("mdl_order_pledge_rosvik"); }},
+    {"fdf",
+     [](const Request& r) {
+         return r.tt == 0x800 || on("mdl_auth_stock_show_fund_flow") || on("mdl_order_credit_repay_flow");
+     }},
+    {"odmc", [](const Request&) { return on("mdl_order_transfer"); }},
+    {"stlm", [](const Request&) { return on("mdl_auth_ggt_settlement_fee"); }},
+    {"sgngrp",
+     [](const Request& r) { return on("mdl_order_signal_group") && hasAuthSignalGroup() && !r.pb; }},
+    {"ibodr", [](const Request&) { return hasIBankDownStreamInterfaceAuth(); }},
+    {"ibdd", [](const Request& r) { return r.userType == 200 && on("mdl_auth_ibank_downstream_interface"); }},
+    {"oipr", [](const Request& r) { return r.userType == 200; }},
+    {"oir", [](const Request& r) { return r.userType == 200; }},
+    {"oirp", [](const Request& r) { return r.userType == 200; }},
+    {"fee", [](const Request&) { return on("mdl_order_fee"); }},
+    {"opst", [](const Request& r) { return !r.pb; }},
+    {"pfpst", [](const Request&) { return user()->isPortfolioRevolving(); }},
+    {"pfpublicstock", [](const Request&) { return on("mdl_auth_revolving_public_stock"); }},
+    {"pfresstock", [](const Request&) { return true; }},
+    {"etfhdg",
+     [](const Request& r) {
+         return userIn(r, {90, 91, 200, 301}) && on("mdl_order_etf_hedge");
+     }},
+    {"pomo", [](const Request&) { return on("mdl_risk_position_monitor"); }},
+    {"ntvt", [](const Request&) { return user()->hasNetVote(); }},
+    {"nsp",
+     [](const Request& r) {
+         return off("mdl_auth_pellory_plus") &&
+                (userIn(r, {90, 91, 101, 100, 200, 80, 301}) || hasAccpeterExcuteCmdAuth());
+     }},
+    {"crdact", [](const Request&) { return on("mdl_tradetype_credit"); }},
+    {"btr",
+     [](const Request& r) {
+         return userIn(r, {90, 91, 200, 100, 101});
+     }},
+    {"ff", [](const Request&) { return false; }},
+    {"st",
+     [](const Request& r) {
+         return typeIs(r, {0x1, 0x8}) && on("mdl_auth_show_transfer_stock");
+     }},
+    {"fopt",
+     [](const Request& r) {
+         return r.pb ? (r.flag || r.userType == 200) : userIn(r, {90, 91, 101, 100, 200, 400, 301, 102});
+     }},
+    {"dgop", [](const Request&) { return on("mdl_tradetype_digicoin"); }},
+    {"positionreduction", [](const Request&) { return on("mdl_auth_position_reduction"); }},
+    {"ficcshcash",
+     [](const Request& r) {
+         return r.tt == 0x100000 && anyFiccDeal() && off("mdl_auth_hide_sh_fixincome_cash");
+     }},
+    {"ficcszcash",
+     [](const Request& r) {
+         return r.tt == 0x100000 && anyFiccDeal() && off("mdl_auth_hide_sz_fixincome") &&
+                off("mdl_auth_hide_sz_fixincome_cash");
+     }},
+    {"ficcbjcash",
+     [](const Request& r) {
+         return r.tt == 0x100000 && user()->hasFiccConsultDeal() && on("mdl_auth_bj_fixincome_cash_consult");
+     }},
+    {"ficcdealer",
+     [](const Request& r) {
+         return r.tt == 0x100000 && anyFiccDeal() && off("mdl_auth_verdane_dealer_maintenance") &&
+                user()->getDealerOpPermission(0);
+     }},
+    {"invest", [](const Request& r) { return (brae() || on("mdl_auth_invest_advice")) && !r.pb; }},
+    {"elecp", [](const Request&) { return brae(); }},
+    {"crdam", [](const Request&) { return on("mdl_auth_credit_appointment_margin"); }},
+    {"crdaq", [](const Request&) { return on("mdl_auth_credit_appointment_query"); }},
+    {"ficcrtgs", [](const Request&) { return on("mdl_auth_rtgs_data_query"); }},
+    {"pricet",
+     [](const Request& r) {
+         return typeIs(r, {0x20, 0x400}) || (r.tt == 0x2 && user()->hasMergeFuture());
+     }},
+    {"tbm", [](const Request&) { return on("mdl_auth_tboard_manager"); }},
+    {"t0strategy", [](const Request&) { return on("mdl_auth_t0_strategy"); }},
+};
+
+// A composite key "key|type" inside the integrated or fast-trade view.
+bool compositeAllowed(const QString& key, EVroTraderType tt, bool allowed)
+{
+    const QStringList parts = key.split('|');
+    if (parts.size() != 2)
+        return allowed;
+    const int n = parts[1].toInt();
+    return ((int(tt) & n) != 0 || tt == ttservice::TRADER_TYPE_FAST_TRADE) && hasTradeTypeAuth(n);
+}
+
+} // namespace
+
+bool isPanelAllowed(const QString& key, EVroTraderType tradeType, bool flag)
+{
+    bool allowed = ITradeDockableWidget::allowInTradeType(key, tradeType);
+    const Request request{key, tradeType, flag,
+                          luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_pb_broker"),
+                          utils::CSingletonT<CUserManager>::instance()->getUserConfig()->getUserType()};
+    if (allowed) {
+        for (const PanelRule& rule : kPanelRules) {
+            if (key == QLatin1String(rule.key)) {
+                allowed = rule.allowed(request);
+                break;
+            }
+        }
+    }
+    if (tradeType == ttservice::TRADER_TYPE_FUTURE_OPTION && allowed && user()->hasMergeFuture())
+        allowed = false;
+    if (key == "stkkeymonitor")
+        allowed = user()->hasKeyMonitorSecurityAuth();
+    CDockWidgetInfo info;
+    if (!ITradeDockableWidget::getDockWidgetInfo(key, info) &&
+        (tradeType == ttservice::TRADER_TYPE_INTEGRATED || tradeType == ttservice::TRADER_TYPE_FAST_TRADE))
+        allowed = compositeAllowed(key, tradeType, allowed);
+    return allowed;
+}
+
+} // namespace TC

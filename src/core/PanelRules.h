@@ -1,0 +1,14 @@
+#pragma once
+// Whether a panel key may exist for a trade type for the logged-in user:
+// the panel module's own answer, refined by rights, user type, edition and
+// module switches. Asked anew at every call.
+
+#include "platform/data/TradeTypes.h"
+
+#include <QString>
+
+namespace TC {
+
+bool isPanelAllowed(const QString& key, ttservice::EVroTraderType tradeType, bool flag);
+
+} // namespace TC

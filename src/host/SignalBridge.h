@@ -1,0 +1,15 @@
+#pragma once
+// Turns SIGTERM into a call on the GUI thread: the handler only writes a byte
+// to a pipe, which a socket notifier reads in the event loop.
+
+#include <functional>
+
+namespace casement {
+
+class SignalBridge
+{
+public:
+    static void install(std::function<void()> onTerminate);
+};
+
+} // namespace casement

@@ -1,0 +1,101 @@
+#pragma once
+// Small in-process services that the shell calls: the shortcut manager, the
+// hedge manager, the command-group tip manager and the asynchronous
+// command-placement client.
+
+#include "platform/data/Records.h"
+#include "platform/utils/Singleton.h"
+
+#include <QKeySequence>
+#include <QMap>
+#include <QObject>
+
+#include <boost/signals2.hpp>
+#include <map>
+#include <vector>
+
+class QKeyEvent;
+
+namespace TC {
+
+// Recognises the global key combinations anywhere in the terminal and reports
+// them as numbered actions (group id, action, parameter).
+class CShortcutManager : public QObject
+{
+    Q_OBJECT
+public:
+    static CShortcutManager* instance();
+
+    // The key of each action; the defaults are set at construction and may be changed.
+    QKeySequence keyOf(int action) const { return m_keys.value(action); }
+    void setKey(int action, const QKeySequence& key);
+    QMap<int, QKeySequence> keys() const { return m_keys; }
+
+    // Key events of a group window; true when one was an action's key.
+    bool keyPressEvent(int groupId, int tradeType, QKeyEvent* event);
+    bool keyReleaseEvent(int groupId, int tradeType, QKeyEvent* event);
+    // While disabled (the terminal is locked) no key reaches an action.
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+
+    void requestAllPanelGroupIDs(int requestId) { Q_EMIT sigGetAllPanelGroupID(requestId); }
+    void onAllPanelGroupIDBack(std::map<int, int> ids, int requestId);
+    std::map<int, int> lastGroupIds() const { return m_lastIds; }
+
+    // Raised on the thread that recognised the key.
+    boost::signals2::signal<void(int groupId, int action, int param)> globalShortcut;
+
+Q_SIGNALS:
+    void sigGetAllPanelGroupID(int requestId);
+    void sigActivateWidget(int groupId, QString key);
+    void sigAllPanelGroupIDBack(int requestId);
+
+private:
+    CShortcutManager();
+    friend class utils::CSingletonT<CShortcutManager>;
+    QMap<int, QKeySequence> m_keys;
+    std::map<int, int> m_lastIds;
+    bool m_enabled = true;
+};
+
+// Futures hedge parameter pairs.
+class CFutureHedgeManager : public QObject
+{
+    Q_OBJECT
+public:
+    static CFutureHedgeManager* instance();
+    void updatePair(const ttservice::CFutureHedgeParamPair& pair);
+    QList<ttservice::CFutureHedgeParamPair> pairs() const { return m_pairs; }
+
+Q_SIGNALS:
+    void sigUpdateHedgeParamPair(ttservice::CFutureHedgeParamPair pair);
+
+private:
+    QList<ttservice::CFutureHedgeParamPair> m_pairs;
+};
+
+// Tips of command groups, shown by the command panels.
+class CCommandGroupTipManager
+{
+public:
+    static CCommandGroupTipManager* instance();
+    void init();
+    bool initialised() const { return m_initialised; }
+
+private:
+    bool m_initialised = false;
+};
+
+// Places commands without waiting for the answer; with no trading back end the
+// request is written to the log and counted.
+class CAyncInteractiveOrderClient
+{
+public:
+    int placeCommands(const std::vector<ttservice::COrderCommandPtr>& commands);
+    int placedCount() const { return m_placed; }
+
+private:
+    int m_placed = 0;
+};
+
+} // namespace TC

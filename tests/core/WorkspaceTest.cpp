@@ -1,0 +1,257 @@
+// Groups in a running shell: start-up, switching, accounts, layouts and the faults
+// that closing and deleting must not cause.
+
+#include "core/CPanelGroup.h"
+#include "core/CUiManager.h"
+#include "core/CoreFixture.h"
+#include "platform/dock/Dock.h"
+#include "platform/services/TradeClient.h"
+#include "windows/CPanelGroupWindow.h"
+
+#include "platform/utils/Clock.h"
+
+#include <QApplication>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace TC;
+using casement::test::CasementTest;
+using casement::test::panelCount;
+
+namespace {
+
+class Workspace : public CasementTest
+{
+protected:
+    void TearDown() override
+    {
+        CUiManager::instance()->stop();
+        CasementTest::TearDown();
+    }
+    CPanelGroup* main() { return CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN); }
+    // Starts the shell as the host does and lets the accounts log in.
+    void start()
+    {
+        CUiManager::instance()->init();
+        casement::test::loginAll();
+        QCoreApplication::processEvents();
+    }
+    QList<ITradeDockableWidget*> docked(CPanelGroup* group)
+    {
+        QList<ITradeDockableWidget*> out;
+        for (GK::IDockWindow* w : group->windows())
+            if (w->dockPanel())
+                for (GK::IDockableWidget* p : w->dockPanel()->getDockableWidgets())
+                    out << dynamic_cast<ITradeDockableWidget*>(p);
+        return out;
+    }
+    // The sanity check of the workspace: every docked panel once, in its group's table, acquired.
+    void expectConsistent(CPanelGroup* group)
+    {
+        QSet<ITradeDockableWidget*> seen;
+        for (ITradeDockableWidget* panel : docked(group)) {
+            ASSERT_TRUE(panel);
+            EXPECT_FALSE(seen.contains(panel)) << "docked twice: " << panel->id().toStdString();
+            seen.insert(panel);
+            EXPECT_TRUE(panel->isAcquired()) << panel->id().toStdString();
+            bool inTable = false;
+            for (const auto& byKey : group->panelTable())
+                for (const auto& list : byKey)
+                    inTable = inTable || list.contains(panel);
+            EXPECT_TRUE(inTable) << panel->id().toStdString();
+        }
+        for (const auto& byKey : group->panelTable())
+            for (const auto& list : byKey)
+                EXPECT_EQ(QSet<ITradeDockableWidget*>(list.begin(), list.end()).size(), list.size());
+    }
+};
+
+} // namespace
+
+TEST_F(Workspace, StartRestoresTheMainWindowWithItsPanelsAndAccounts)
+{
+    start();
+    CPanelGroupWindow* window = CUiManager::instance()->mainWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    const QList<ITradeDockableWidget*> panels = docked(main());
+    ASSERT_FALSE(panels.isEmpty());
+    expectConsistent(main());
+    // Accounts of the matching broker types reached the docked orders panel.
+    bool orders = false;
+    for (ITradeDockableWidget* panel : panels)
+        if (panel->id() == "odr") {
+            orders = true;
+            EXPECT_FALSE(panel->accounts().isEmpty());
+            for (const ttservice::CAccountInfo& a : panel->accounts())
+                EXPECT_TRUE(isBrokerTypeMatchTradeType(a.brokerType, panel->tradeType(), 0));
+        }
+    EXPECT_TRUE(orders);
+}
+
+TEST_F(Workspace, TheTickReachesOnlyTheCurrentTypeOnceWithAllDueFlags)
+{
+    start();
+    CPanelGroup* group = main();
+    ITradeDockableWidget* hidden = group->getWidget("dal", ttservice::TRADER_TYPE_FUTURE);
+    ASSERT_TRUE(hidden);
+    ASSERT_NE(group->tradeType(), ttservice::TRADER_TYPE_FUTURE);
+    const QList<ITradeDockableWidget*> shown = docked(group);
+    ASSERT_FALSE(shown.isEmpty());
+    utils::CClock::set(4000.0);
+    CUiManager::instance()->slotTimeout();
+    EXPECT_EQ(hidden->timerCount(), 0);
+    for (ITradeDockableWidget* panel : shown) {
+        EXPECT_EQ(panel->timerCount(), 1);
+        EXPECT_EQ(int(panel->lastTimerFlags()), 63);
+    }
+}
+
+TEST_F(Workspace, SwitchingBackCreatesNoPanelAndRebuildsNoTree)
+{
+    start();
+    CPanelGroup* group = main();
+    const EVroTraderType first = group->tradeType();
+    const QList<ITradeDockableWidget*> before = docked(group);
+    GK::IDockElement* tree = group->mainWindow()->dockPanel()->rootElement();
+    group->setTradeType(ttservice::TRADER_TYPE_FUTURE);
+    EXPECT_EQ(group->tradeType(), ttservice::TRADER_TYPE_FUTURE);
+    EXPECT_NE(group->mainWindow()->dockPanel()->rootElement(), tree);
+    expectConsistent(group);
+    const int panels = panelCount(group);
+    group->setTradeType(first);
+    EXPECT_EQ(panelCount(group), panels);
+    EXPECT_EQ(group->mainWindow()->dockPanel()->rootElement(), tree);
+    EXPECT_EQ(docked(group), before);
+    expectConsistent(group);
+}
+
+TEST_F(Workspace, ATypeWithoutAStoredLayoutShowsItsDefault)
+{
+    start();
+    CPanelGroup* group = main();
+    getUserConfig()->layoutSetting(0).typedLayouts.remove(ttservice::TRADER_TYPE_CREDIT);
+    group->setTradeType(ttservice::TRADER_TYPE_CREDIT);
+    EXPECT_EQ(group->tradeType(), ttservice::TRADER_TYPE_CREDIT);
+    EXPECT_FALSE(docked(group).isEmpty());
+}
+
+TEST_F(Workspace, AnAccountChangeFromAnotherThreadReachesPanelsOnTheGuiThread)
+{
+    start();
+    CPanelGroup* group = main();
+    ITradeDockableWidget* orders = nullptr;
+    for (ITradeDockableWidget* p : docked(group))
+        if (p->id() == "odr")
+            orders = p;
+    ASSERT_TRUE(orders);
+    ASSERT_FALSE(orders->accounts().isEmpty());
+    const ttservice::CAccountInfo account = orders->accounts().front();
+    QThread* seenOn = nullptr;
+    QObject::connect(orders, &ITradeDockableWidget::sigAccountsChanged, orders,
+                     [&] { seenOn = QThread::currentThread(); });
+    auto changed = boost::make_shared<ttservice::CAccountInfo>(account);
+    std::thread other([&] { CTradeClient::instance()->accountChanged(changed); });
+    other.join();
+    ASSERT_TRUE(casement::test::waitFor([&] { return seenOn != nullptr; }));
+    EXPECT_EQ(seenOn, QThread::currentThread());
+    bool handedAgain = false;
+    for (const ttservice::CAccountInfo& a : orders->accounts())
+        handedAgain = handedAgain || a.getKey() == account.getKey();
+    EXPECT_TRUE(handedAgain); // dropped, then handed again
+    // A null account is skipped.
+    CTradeClient::instance()->accountChanged(ttservice::CAccountInfoPtr());
+    QCoreApplication::processEvents();
+}
+
+TEST_F(Workspace, SavedLayoutsAreTheLayoutsOfTheNextStart)
+{
+    start();
+    CPanelGroup* group = main();
+    CUiManager::instance()->saveLayoutToConfig();
+    const CPanelGroupLayoutSetting saved = getUserConfig()->layoutSetting(0);
+    ASSERT_TRUE(getUserConfig()->saveToFile());
+    // A second process would read the same file: read it back into a fresh record.
+    loadProfile("trader");
+    EXPECT_EQ(getUserConfig()->layoutSetting(0), saved);
+    EXPECT_FALSE(saved.typedLayouts.value(group->tradeType()).windows.isEmpty());
+}
+
+TEST_F(Workspace, AWindowWithoutATreeShiftsNoOtherTree)
+{
+    // Main window record second, an empty floating record first, a floating order record third.
+    CPanelGroupLayoutSetting& record = getUserConfig()->layoutSetting(3);
+    record.groupId = 3;
+    record.tradeType = 0x1;
+    CTypedLayoutSetting typed;
+    typed.tradeType = 0x1;
+    auto holder = [](const char* key) {
+        auto pages = std::make_unique<GK::CLayoutPages>();
+        pages->pages << GK::CLayoutPage{key, "", "0"};
+        return pages;
+    };
+    CLayoutWindow empty;
+    empty.geometry = QRect(40, 40, 300, 200);
+    CLayoutWindow mainRecord;
+    mainRecord.isMainWindow = true;
+    mainRecord.geometry = QRect(10, 10, 800, 500);
+    mainRecord.setDockElement(holder("pst"));
+    CLayoutWindow floating;
+    floating.geometry = QRect(60, 60, 300, 200);
+    floating.setDockElement(holder("odr"));
+    typed.windows = {empty, mainRecord, floating};
+    record.typedLayouts.insert(0x1, typed);
+    CPanelGroup* group = CPanelGroup::getGroup(3);
+    auto* window = new CPanelGroupWindow(3, nullptr, TOOLBAR_TYPE_GROUP);
+    group->addWindow(window);
+    group->loadAllWindows();
+    group->loadLayoutFromConfig();
+    ASSERT_EQ(window->dockPanel()->getDockableWidgets().size(), 1);
+    EXPECT_EQ(window->dockPanel()->getDockableWidgets().front()->id(), "pst");
+    QStringList floatingKeys;
+    for (GK::IDockWindow* w : group->windows())
+        if (w != window && w->dockPanel())
+            for (GK::IDockableWidget* p : w->dockPanel()->getDockableWidgets())
+                floatingKeys << p->id();
+    EXPECT_EQ(floatingKeys, QStringList{"odr"});
+    window->close();
+}
+
+TEST_F(Workspace, ClosingAllWindowsAndDeletingGroupsReachNoFreedMemory)
+{
+    start();
+    // A second group window, then quitting: its record survives; closing it by hand removes group and record.
+    getUserConfig()->layoutSetting(2).groupId = 2;
+    CPanelGroup* second = CPanelGroup::getGroup(2);
+    auto* window = new CPanelGroupWindow(2, nullptr, TOOLBAR_TYPE_GROUP);
+    second->addWindow(window);
+    second->loadAllWindows();
+    second->loadLayoutFromConfig();
+    second->popTradeWidget("odr", false);
+    second->closeWindows();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(getUserConfig()->layoutSettings().contains(2));
+    auto* again = new CPanelGroupWindow(2, nullptr, TOOLBAR_TYPE_GROUP);
+    CPanelGroup::getGroup(2)->addWindow(again);
+    again->show();
+    again->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CPanelGroup::allGroups().count(2), 0u);
+    EXPECT_FALSE(getUserConfig()->layoutSettings().contains(2));
+    // The manager goes before the groups' last notifications: none may reach it.
+    CUiManager::release();
+    CTradeClient::instance()->loginRequested();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(Workspace, APopThatYieldsNoPanelLeavesNoHolder)
+{
+    start();
+    const int holders = main()->findChildren<GK::CDockWidget*>().size();
+    const int before = QApplication::allWidgets().size();
+    EXPECT_EQ(main()->popTradeWidget("nosuchkey", false), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::allWidgets().size(), before);
+    EXPECT_EQ(main()->findChildren<GK::CDockWidget*>().size(), holders);
+}

@@ -1,0 +1,130 @@
+// The executable's answers to bad input: one line naming the cause, a non-zero
+// exit, no crash, and nothing written where it should not be.
+
+#include "support/Fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProcessRun
+{
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QString out;
+    QString err;
+};
+
+ProcessRun runCasement(const QStringList& args, const QMap<QString, QString>& env = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (auto it = env.begin(); it != env.end(); ++it) {
+        if (it.value().isNull())
+            environment.remove(it.key());
+        else
+            environment.insert(it.key(), it.value());
+    }
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement"), args);
+    ProcessRun run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.status = process.exitStatus();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+void expectOneLineFailure(const ProcessRun& run, const QString& cause)
+{
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_NE(run.exitCode, 0);
+    const QStringList lines = run.err.trimmed().split('\n');
+    EXPECT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(cause)) << run.err.toStdString();
+}
+
+} // namespace
+
+TEST(CommandLine, HelpAndVersionNeedNothingElse)
+{
+    const ProcessRun help = runCasement({"--help"}, {{"DISPLAY", QString()}});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("--profile NAME|FILE"));
+    const ProcessRun version = runCasement({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("casement "));
+}
+
+TEST(CommandLine, BadInputGivesOneLineNamingTheCause)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data");
+    QFile broken(dir.filePath("broken.json"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"format\": 1, \"user\": {\"name\": \"x\", \"type\": \"ninety\"}}");
+    broken.close();
+    QFile notAFolder(dir.filePath("file"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+
+    const struct
+    {
+        QStringList args;
+        QString cause;
+    } cases[] = {
+        {{"--colour", "red"}, "unknown option --colour"},
+        {{"--profile", "nobody", "--data-dir", data}, "nobody"},
+        {{"--profile", broken.fileName(), "--data-dir", data}, "broken.json"},
+        {{"--data-dir", notAFolder.fileName() + "/sub"}, "data folder"},
+        {{"reboot|someone", "--data-dir", data}, "someone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        expectOneLineFailure(runCasement(c.args), c.cause);
+    }
+    // A refused start leaves no user state behind.
+    EXPECT_FALSE(QDir(data).exists("users"));
+}
+
+TEST(CommandLine, NoDisplayIsAClearError)
+{
+    QTemporaryDir dir;
+    const ProcessRun run =
+        runCasement({"--data-dir", dir.path()},
+                    {{"QT_QPA_PLATFORM", QString()}, {"DISPLAY", QString()}, {"WAYLAND_DISPLAY", QString()}});
+    expectOneLineFailure(run, "no display");
+}
+
+TEST(CommandLine, SecondInstanceOnTheSameFolderIsRefusedAndAStaleLockIsNot)
+{
+    QTemporaryDir dir;
+    // A live holder of the lock: this test process.
+    QLockFile held(QDir(dir.path()).filePath("casement.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    expectOneLineFailure(runCasement({"--data-dir", dir.path()}, {{"DISPLAY", QString()}}), "");
+    held.unlock();
+
+    // A lock of a process that is gone: the start goes on (and here stops only at the display).
+    QFile stale(QDir(dir.path()).filePath("casement.lock"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray("999999\ncasement\n") + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+    const ProcessRun run =
+        runCasement({"--data-dir", dir.path()},
+                    {{"QT_QPA_PLATFORM", QString()}, {"DISPLAY", QString()}, {"WAYLAND_DISPLAY", QString()}});
+    EXPECT_TRUE(run.err.contains("no display")) << run.err.toStdString();
+}
