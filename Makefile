@@ -1,5 +1,5 @@
 # Thin names over the CMake presets. Each target first installs what is missing.
-.PHONY: run test sanitize lint bench deps build format e2e clean
+.PHONY: run test sanitize lint bench deps build build-debug format e2e clean
 
 JOBS ?= $(shell nproc)
 ARGS ?=
@@ -14,9 +14,11 @@ build: deps
 run: build
 	build/release/bin/casement $(ARGS)
 
-test: deps
+build-debug: deps
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
+
+test: build-debug
 	@ctest --preset debug -j $(JOBS)
 
 sanitize: deps
@@ -24,7 +26,7 @@ sanitize: deps
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
-e2e: test
+e2e: build-debug
 	@scripts/with-display.sh ctest --preset e2e
 
 lint: deps
