@@ -1,5 +1,5 @@
 # Thin names over the CMake presets. Each target first installs what is missing.
-.PHONY: run test sanitize lint bench deps build build-debug format e2e clean
+.PHONY: run test sanitize lint deps build build-debug format e2e clean
 
 JOBS ?= $(shell nproc)
 ARGS ?=
@@ -34,9 +34,6 @@ lint: deps
 
 format: deps
 	@scripts/lint.sh --fix
-
-bench: build
-	@scripts/with-display.sh --size 1600x900 build/release/bin/casement-bench
 
 clean:
 	rm -rf build
