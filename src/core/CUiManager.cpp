@@ -80,7 +80,11 @@ CUiManager::~CUiManager()
     QObject::disconnect(this, nullptr, nullptr, nullptr);
     if (CPanelGroupWindow* window = mainWindow())
         window->deleteLater();
+    // The manager made these groups and nothing else holds them: they go with it.
+    for (const auto& [id, group] : m_positionGroups)
+        delete group;
     m_positionGroups.clear();
+    delete m_quoteGroup;
     m_lastFired.clear();
 }
 
