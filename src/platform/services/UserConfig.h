@@ -222,6 +222,8 @@ public:
     // The user's own window records, applied at start when enabled.
     bool customLayoutEnabled() const { return setting("customLayoutEnabled", false).toBool(); }
     QMap<QString, CLayoutWindow>& customWindows() { return m_customWindows; }
+    // The records of the quote panel group's floating windows.
+    QVector<CPanelGroupLayoutSetting>& quoteGroupLayouts() { return m_quoteGroupLayouts; }
     // Panel key -> keep the floating window holding it on top.
     QMap<QString, bool> windowStickMap() const;
 
@@ -266,6 +268,7 @@ private:
     QMap<int, QSet<QString>> m_selectCodes;
     QSet<QString> m_hedgeExpressions;
     QMap<QString, CLayoutWindow> m_customWindows;
+    QVector<CPanelGroupLayoutSetting> m_quoteGroupLayouts;
     QSet<int> m_dealerRights;
     QSet<int> m_tradeOps;
     int m_braeUserType = 0;

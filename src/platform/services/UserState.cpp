@@ -92,6 +92,7 @@ void CUserConfig::resetState()
     m_selectCodes.clear();
     m_hedgeExpressions.clear();
     m_customWindows.clear();
+    m_quoteGroupLayouts.clear();
 }
 
 void CUserConfig::fillDefaultLayouts()
@@ -117,6 +118,9 @@ QJsonObject CUserConfig::stateToJson() const
     QJsonObject custom;
     for (auto it = m_customWindows.begin(); it != m_customWindows.end(); ++it)
         custom.insert(it.key(), it.value().toJson());
+    QJsonArray quoteGroup;
+    for (const CPanelGroupLayoutSetting& record : m_quoteGroupLayouts)
+        quoteGroup.append(record.toJson());
     return QJsonObject{
         {"version", kStateVersion},
         {"user", m_userName},
@@ -134,6 +138,7 @@ QJsonObject CUserConfig::stateToJson() const
         {"selectCodes", intMapToJson(m_selectCodes, setToJson)},
         {"hedgeExpressions", setToJson(m_hedgeExpressions)},
         {"customWindows", custom},
+        {"quoteGroup", quoteGroup},
     };
 }
 
@@ -155,9 +160,11 @@ bool CUserConfig::stateFromJson(const QJsonObject& root, QStringList* problems)
          {"layouts", "templates", "settings", "alwaysShown", "msgPopDialog", "selectCodes", "customWindows"})
         if (!objectOrAbsent(key))
             return false;
-    if (!root.value("hedgeExpressions").isUndefined() && !root.value("hedgeExpressions").isArray()) {
-        *problems << QStringLiteral("hedgeExpressions");
-        return false;
+    for (const char* key : {"hedgeExpressions", "quoteGroup"}) {
+        if (!root.value(key).isUndefined() && !root.value(key).isArray()) {
+            *problems << QString::fromLatin1(key);
+            return false;
+        }
     }
 
     bool ok = forIntKeys(root.value("layouts"), QJsonValue::Object, [&](int id, const QJsonValue& v) {
@@ -190,6 +197,8 @@ bool CUserConfig::stateFromJson(const QJsonObject& root, QStringList* problems)
     const QJsonObject custom = root.value("customWindows").toObject();
     for (auto it = custom.begin(); it != custom.end(); ++it)
         m_customWindows.insert(it.key(), CLayoutWindow::fromJson(it.value().toObject(), problems));
+    for (const QJsonValue& record : root.value("quoteGroup").toArray())
+        m_quoteGroupLayouts << CPanelGroupLayoutSetting::fromJson(record.toObject(), problems);
     return true;
 }
 
