@@ -274,8 +274,13 @@ TEST_F(Linkage, CommandsMarkTasksAndTheOrderEntryNarrowsPositions)
     auto* positions = shown<CPositionsPanel>("pst");
     ASSERT_TRUE(commands && tasks && positions);
     const int allTasks = tasks->rowCount();
-    set<int> ids{101};
-    Q_EMIT commands->sigLinkageTask(ids);
+    int commandRow = -1;
+    for (int row = 0; row < commands->rowCount(); ++row)
+        if (commands->rowRecord(row).value("commandId").toInt() == 101)
+            commandRow = row;
+    ASSERT_GE(commandRow, 0);
+    Q_EMIT commands->sigRowClicked(commandRow);
+    EXPECT_EQ(tasks->note(), "指令 101 的任务");
     ASSERT_GT(tasks->rowCount(), 0);
     EXPECT_LT(tasks->rowCount(), allTasks);
     for (int row = 0; row < tasks->rowCount(); ++row)

@@ -97,6 +97,8 @@ CTablePanel::CTablePanel(const CPanelSpec& spec, int widgetId, int tradeType, QW
     m_view->setSortingEnabled(true);
     connect(m_view, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { Q_EMIT sigRowActivated(index.row()); });
+    connect(m_view, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { Q_EMIT sigRowClicked(index.row()); });
     rebuild();
 }
 
