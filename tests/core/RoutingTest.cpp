@@ -369,6 +369,21 @@ TEST_F(Routing, GesturesOnSampleRecordsFillTheOrderEntry)
     EXPECT_TRUE(fast->isVisible());
     ASSERT_TRUE(fast->commandGroup());
     EXPECT_EQ(fast->getSelectStock(), commands->rowRecord(0).value("instrument").toString());
+
+    // The fast-trade view shows the records of the markets it trades in, and fills its own order entry.
+    view(TRADER_TYPE_FAST_TRADE);
+    quotes = shown<CQuotesPanel>("qte");
+    commands = shown<CNewCommandsPanel>("cmd");
+    entry = shown<COperationPanel>("opt");
+    ASSERT_TRUE(quotes && commands && entry);
+    ASSERT_GT(quotes->rowCount(), 0);
+    ASSERT_GT(commands->rowCount(), 0);
+    Q_EMIT quotes->sigRowActivated(quotes->rowCount() - 1);
+    EXPECT_EQ(entry->getSelectStock(),
+              quotes->rowRecord(quotes->rowCount() - 1).value("证券代码").toString());
+    Q_EMIT commands->sigRowActivated(0);
+    EXPECT_TRUE(entry->commandGroup());
+    EXPECT_EQ(main()->getOnlyWidget("fopt"), nullptr);
 }
 
 // Faults the routes must not have: a null command parameter, a null command and a

@@ -17,6 +17,10 @@ namespace TC {
 
 namespace {
 
+constexpr int kFastTradeMarkets = ttservice::TRADER_TYPE_STOCK | ttservice::TRADER_TYPE_FUTURE |
+                                  ttservice::TRADER_TYPE_CREDIT | ttservice::TRADER_TYPE_STOCK_OPTION |
+                                  ttservice::TRADER_TYPE_HGT | ttservice::TRADER_TYPE_SGT;
+
 std::map<QString, CPanelSpec>& specs()
 {
     static std::map<QString, CPanelSpec> table;
@@ -197,8 +201,9 @@ bool CTablePanel::recordVisible(const QVariantMap& record, const std::set<std::s
         if (!any)
             return false;
     }
-    // A panel of one trade type (or view) shows the records of that type.
-    const int type = tradeType();
+    // A panel of one trade type (or view) shows the records of that type; the fast-trade
+    // view trades in the markets whose accounts it serves.
+    const int type = tradeType() == ttservice::TRADER_TYPE_FAST_TRADE ? kFastTradeMarkets : tradeType();
     if (type != ttservice::TRADER_TYPE_NONE && type != ttservice::TRADER_TYPE_ALL &&
         record.contains(QStringLiteral("tradeType"))) {
         const int recordType = tradeTypeFromValue(record.value(QStringLiteral("tradeType")));
