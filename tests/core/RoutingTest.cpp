@@ -415,6 +415,10 @@ TEST_F(Routing, RevolvingPositionsFindOrOpenTheirFloatingOrderEntry)
     loadProfile("revolving");
     start();
     ASSERT_EQ(main()->tradeType(), TRADER_TYPE_PORTFOLIO_REVOLVING);
+    // The revolving view trades stocks: it shows the stock orders.
+    auto* orders = dynamic_cast<COrdersPanel*>(main()->getFirstVisibleWidget("odr"));
+    ASSERT_TRUE(orders);
+    EXPECT_GT(orders->rowCount(), 0);
     auto* days = dynamic_cast<CRotaryTradeDaysPositionPanel*>(main()->getWidget("pfpst"));
     ASSERT_TRUE(days);
     auto floating = [this] {

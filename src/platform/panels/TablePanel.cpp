@@ -17,9 +17,18 @@ namespace TC {
 
 namespace {
 
-constexpr int kFastTradeMarkets = ttservice::TRADER_TYPE_STOCK | ttservice::TRADER_TYPE_FUTURE |
-                                  ttservice::TRADER_TYPE_CREDIT | ttservice::TRADER_TYPE_STOCK_OPTION |
-                                  ttservice::TRADER_TYPE_HGT | ttservice::TRADER_TYPE_SGT;
+// The records a view shows: the fast-trade and the portfolio-revolving views trade in the
+// markets whose accounts they serve.
+int shownTradeTypes(int type)
+{
+    using namespace ttservice;
+    if (type == TRADER_TYPE_FAST_TRADE)
+        return TRADER_TYPE_STOCK | TRADER_TYPE_FUTURE | TRADER_TYPE_CREDIT | TRADER_TYPE_STOCK_OPTION |
+               TRADER_TYPE_HGT | TRADER_TYPE_SGT;
+    if (type == TRADER_TYPE_PORTFOLIO_REVOLVING)
+        return TRADER_TYPE_STOCK | TRADER_TYPE_PORTFOLIO_REVOLVING;
+    return type;
+}
 
 std::map<QString, CPanelSpec>& specs()
 {
@@ -201,9 +210,8 @@ bool CTablePanel::recordVisible(const QVariantMap& record, const std::set<std::s
         if (!any)
             return false;
     }
-    // A panel of one trade type (or view) shows the records of that type; the fast-trade
-    // view trades in the markets whose accounts it serves.
-    const int type = tradeType() == ttservice::TRADER_TYPE_FAST_TRADE ? kFastTradeMarkets : tradeType();
+    // A panel of one trade type (or view) shows the records of that type.
+    const int type = shownTradeTypes(tradeType());
     if (type != ttservice::TRADER_TYPE_NONE && type != ttservice::TRADER_TYPE_ALL &&
         record.contains(QStringLiteral("tradeType"))) {
         const int recordType = tradeTypeFromValue(record.value(QStringLiteral("tradeType")));
