@@ -162,7 +162,8 @@ bool isOrderEntry(const ITradeDockableWidget* panel)
     return panel && panel->id() == "opt";
 }
 
-// The settings dialog at a page; the parameter is the text the page reads.
+// The settings dialog at a page; the parameter is the text the page reads. Until the
+// settings dialog is part of the terminal, the request is written to the log.
 void showSettingPage(int page, int subPage, const QString& param)
 {
     TLOG_INFO_S("Settings page %1% (sub-page %2%, parameter %3%) requested.", page, subPage, param);

@@ -168,12 +168,11 @@ void CPanelGroup::slotPatchCommand(QString text)
 
 void CPanelGroup::slotClosePosition(TC::CPositionParam position, bool first, bool second)
 {
-    if (m_tradeType == ttservice::TRADER_TYPE_FICC || m_tradeType == ttservice::TRADER_TYPE_COMPOSE)
+    // A position without an account can be neither closed nor routed: it is ignored.
+    if (m_tradeType == ttservice::TRADER_TYPE_FICC || m_tradeType == ttservice::TRADER_TYPE_COMPOSE ||
+        !position.account)
         return;
     if (isIntegratedOrFast(m_tradeType)) {
-        // A position without an account has no order entry to go to.
-        if (!position.account)
-            return;
         EVroTraderType type = getTraderTypeByBrokerType(position.account->brokerType);
         if (first) {
             COrderClient::instance()->orderClose(type, position, second);

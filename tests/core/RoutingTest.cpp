@@ -399,9 +399,12 @@ TEST_F(Routing, NullRequestsAreIgnored)
         withNull->commands[1] = nullptr;
         main()->slotCommandGroup(withNull);
     }
+    const QStringList before = COrderClient::instance()->requests();
+    view(TRADER_TYPE_STOCK);
+    main()->slotClosePosition(position("600000", nullptr), false, false);
+    main()->slotClosePosition(position("600000", nullptr), true, false);
     view(TRADER_TYPE_INTEGRATED);
     open("opt|1");
-    const QStringList before = COrderClient::instance()->requests();
     main()->slotClosePosition(position("600000", nullptr), false, false);
     main()->slotClosePosition(position("600000", nullptr), true, false);
     EXPECT_EQ(COrderClient::instance()->requests(), before);
