@@ -13,6 +13,7 @@
 #include "platform/data/Records.h"
 #include "platform/data/TradeTypes.h"
 #include "platform/dock/Dock.h"
+#include "platform/panels/PanelTypes.h"
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/UserConfig.h"
@@ -25,6 +26,7 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include <boost/enable_shared_from_this.hpp>
@@ -104,6 +106,9 @@ public:
     void updateFutureHedge(ttservice::CFutureHedgeParamPair& pair);
     void updateAccountAvailable();
     void basketSettingChanged(QString text);
+    void expandOrFoldAll(bool expand);
+    // An instrument to switch the order entry to (group window event handling).
+    void switchStock(const QString& code);
 
     // Creation and permission.
     bool isAllowCreateWidget(const QString& key, EVroTraderType tradeType, bool flag);
@@ -124,7 +129,11 @@ public:
     void getWindowTitle(GK::IDockElement* tree, QString& title);
     void setWindowStick();
     void setWindowStick(GK::CDockWindow* window);
-    GK::CDockWindow* getTopBatchWindow();
+    GK::CDockWindow* getTopBatchWindow() const;
+    void updateHSgtMarketWidget();
+    void updateGreek();
+    void clearAllocationBondPanel(QString text);
+    void clearExecutionBondPanel(QString text);
 
     // Layouts.
     void loadAllWindows();
@@ -138,16 +147,53 @@ public:
     const QMap<EVroTraderType, QVector<GK::IDockElement*>>& rootElements() const { return m_rootElements; }
     GK::IDockElement* quoteRootElement() const { return m_quoteRootElement; }
 
+    // The linkage signals and slots below are connected in string form, by
+    // panel modules that know only these signatures: they are spelled exactly
+    // as the panels spell theirs, and declared in the order of their indexes.
 Q_SIGNALS:
+    void sigSelectStock(QString code);
+    void sigBasketSettingChanged();
+    void sigBasketContentChanged();
     void sigAutoAcceptChanged(bool on);
     void sigAutoCancelChanged(bool on);
     void sigAutoDispatchChanged(bool on);
     void sigBasketSettingChangedStr(QString text);
+    void sigAccountCheck(QSet<QString> accounts, bool checked);
     void sigRunningOrders(int count);
+    void sigFillComposeLastBasket(QString basket);
+    void sigSelectSecuCode(QString code);
+    void sigUpdataCollateralPanelCanUseVol(std::string account, std::string code);
+    void sigUpdataPositionToCollateralPanel(TC::CPositionParam position, bool first, bool second);
+    void sigUpdataTransferPosition(ttservice::SmtTransferPositionPtr position);
     void sigUpdateAccountAvailable();
+    void sigRefreshEmptyString();
     void sigRefreshAccount(const ttservice::CAccountInfoPtr& account);
+    void sigTraderTradingAuthChanged();
+    void sigUpdateOpAccountToolBar();
+    void sigUpdataOtcPositionDetail(ttservice::COTCPositionDetailPtr detail);
 
 public Q_SLOTS:
+    // Tabs and bond tender.
+    void slotShowTab(const QString& key);
+    void slotShowTabWithVPtr(const QString& key, const std::vector<ttservice::IDataPtr>& data);
+    void slotBondAllocationShowTab(QString text);
+    void slotBondAllocationDealFinishedTenderBond(QString text);
+    void slotBondAllocationSettleFinishedTenderBond(QString text);
+    void slotBondAllocationLockedTenderBond(QString text);
+    void slotBondAllocationApprovingTenderBond(QString text);
+    void slotBondAllocationRunningTenderBond(QString text);
+    void slotBondAllocationStoppedTenderBond(QString text);
+    void slotBondExecutionShowTab(QString text);
+    void slotBondExecutionLockedTenderBond(QString text);
+    void slotBondExecutionApprovingTenderBond(QString text);
+    void slotBondExecutionRunningTenderBond(QString text);
+    void slotBondExecutionStoppedTenderBond(QString text);
+    void slotBondExecutionDealFinishedTenderBond(QString text);
+    void slotBondExecutionSettleFinishedTenderBond(QString text);
+    void slotRefreshBondTenderReportData(QString text);
+    void slotRefreshBondTenderWinBidAmount(QString text);
+    void slotRefreshCommandPanel(QString code);
+    // Life, windows and accounts.
     void slotProxyLoginStatus(TC::EProxyConnectionStatus status, QString text);
     void slotLoginStatus(ttservice::CAccountInfo account, int status);
     void slotMessageActiveChanged(bool active);
@@ -155,8 +201,34 @@ public Q_SLOTS:
     void slotDelWindow(GK::IDockWindow* window);
     void slotSetWindowStick(GK::IDockWindow* window);
     void slotLock(bool locked);
+    // Order-entry routes and linkage.
+    void slotQuotesSelectStock(QString code);
+    void slotClosePosition(TC::CPositionParam position, bool first, bool second);
+    void slotCloseOptionCombPosition(ttservice::CStkOptCombPositionDetailPtr detail);
+    void slotCompactId(QString account, QString compactId, QString code, ttservice::EVROCompactType type);
+    void slotClosePositions(QVector<TC::CPositionParam> positions, bool first, bool second);
+    void slotBatchPositions(QVector<TC::CPositionParam> positions, TC::FTempBatchOrderFlag flags);
+    void slotCmdFinished(std::string key, bool finished);
     void slotDelElement(GK::IDockElement* element);
+    void slotRunningOrders(ttservice::EVroTraderType tradeType, int count);
+    void slotPatchCommand(QString text);
+    void slotShowSettingPage(int page);
+    void slotShowSettingPageWithParam(int page, QString param);
+    void slotShowSettingPageWithSubPage(int page, int subPage, QString param);
+    void slotDragPositionActive();
+    void slotPfRevolvingPosition(TC::CPortfolioRevolvingParam param, bool flag);
+    void slotSplitCommand(std::string key, const TC::sSplitCmdInfo& info);
     void slotRefreshAccount(const ttservice::CAccountInfoPtr& account);
+    void slotLinkageFilter(const QString& filter, const list<ttservice::CAccountInfoPtr>& accounts);
+    void slotFutureFilterChanged(int filter);
+    void slotServerTimeUpdate(int time);
+    void slogUpdateUi();
+    void slotCommandGroup(TC::CFillCommandGroupParamPtr param);
+    void slotloadAccountGroupSettings();
+    void slotLinkagePosition(set<string>& accountKeys);
+    void slotUpdateCustomID(int tradeType, QString key);
+    void slotLinkageTask(set<int>& commandIds);
+    void slotActiveWidget(const QString& key, const QVariant& param);
 
 protected:
     void requestAccount(const ttservice::CAccountInfo& account);
@@ -168,6 +240,9 @@ protected:
     ITradeDockableWidget* doPopTradeWidget(const QString& key, QSize size, bool temporary, QWidget* anchor,
                                            bool flag);
     bool isSameScreen(const QPoint& a, const QPoint& b);
+    void showTab(const QString& key, const ITradeDockableWidget* panel);
+    void addTabToMaxTabs(const QString& key);
+    void closeTemporaryDock();
 
     void createRootElement(EVroTraderType tt, bool requestAccounts);
     void saveLayoutElement();

@@ -55,6 +55,39 @@ public:
 };
 using CAccountInfoPtr = boost::shared_ptr<CAccountInfo>;
 
+// What an order does; the fixed-income routing tests ranges of these.
+enum EOperationType : int
+{
+    OPERATION_TYPE_NONE = 0,
+    OPERATION_TYPE_BUY = 1,
+    OPERATION_TYPE_SELL = 2,
+    OPERATION_TYPE_BUY_OPEN = 3,
+    OPERATION_TYPE_SELL_CLOSE = 4,
+    OPERATION_TYPE_SELL_OPEN = 5,
+    OPERATION_TYPE_BUY_CLOSE = 6,
+    OPERATION_TYPE_FINANCE_BUY = 7,
+    OPERATION_TYPE_SHORT_SELL = 8,
+    // Fixed income: cash bond trades, pledge agreement repurchases, quotation repurchases.
+    OPERATION_TYPE_FICC_BOND_BUY = 20,
+    OPERATION_TYPE_FICC_BOND_SELL = 21,
+    OPERATION_TYPE_AGREE_REPO_FINANCE = 30,
+    OPERATION_TYPE_AGREE_REPO_LEND = 31,
+    OPERATION_TYPE_QUOTE_REPO_FINANCE = 40,
+    OPERATION_TYPE_QUOTE_REPO_LEND = 41,
+    OPERATION_TYPE_FICC_PLEDGE_IN = 50,
+    // Block trades occupy 57 to 64.
+    OPERATION_TYPE_BLOCK_FIRST = 57,
+    OPERATION_TYPE_BLOCK_LAST = 64,
+};
+
+// One instrument of a command: operation and market.
+struct CCodeOrderParam
+{
+    EOperationType operationType = OPERATION_TYPE_NONE;
+    std::string market;
+    std::string code;
+};
+
 // A command (instruction) to execute.
 class COrderCommand : public IData
 {
@@ -67,6 +100,8 @@ public:
     int operation = 0;
     double volume = 0;
     double price = 0;
+    // The instruments of the command; routing looks at the first.
+    std::vector<CCodeOrderParam> codeParams;
 };
 using COrderCommandPtr = boost::shared_ptr<COrderCommand>;
 

@@ -362,6 +362,14 @@ CCommandsPanelBase::CCommandsPanelBase(const char* key, int id, int tradeType, Q
     connect(m_cancel, &QCheckBox::clicked, this, &CCommandsPanelBase::sigAutoCancelChanged);
     connect(m_dispatch, &QCheckBox::clicked, this, &CCommandsPanelBase::sigAutoDispatchChanged);
     connect(this, &CTablePanel::sigRowActivated, this, &CCommandsPanelBase::onRowActivated);
+    // Choosing a command marks its tasks.
+    connect(this, &CTablePanel::sigRowClicked, this, [this](int row) {
+        const QVariantMap record = rowRecord(row);
+        if (record.isEmpty())
+            return;
+        set<int> ids{record.value(QStringLiteral("commandId")).toInt()};
+        Q_EMIT sigLinkageTask(ids);
+    });
 }
 
 void CCommandsPanelBase::setAutoAccept(bool on)
@@ -482,6 +490,10 @@ CTaskPanelNew::CTaskPanelNew(int id, const QString& key, int tradeType, QWidget*
 void CTaskPanelNew::setLinkageCommands(std::set<int>& commandIds)
 {
     m_commands = commandIds;
+    QStringList ids;
+    for (int id : commandIds)
+        ids << QString::number(id);
+    setNote(ids.isEmpty() ? QString() : QStringLiteral("指令 %1 的任务").arg(ids.join(QStringLiteral("、"))));
     refresh();
 }
 

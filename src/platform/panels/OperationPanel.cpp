@@ -209,7 +209,8 @@ void COperationPanel::setSingleCommand(std::string commandKey)
 void COperationPanel::setSplitCommand(std::string commandKey, const TC::sSplitCmdInfo& info)
 {
     setSingleCommand(commandKey);
-    setStatus(QStringLiteral("拆分指令 %1：%2 份").arg(QString::fromStdString(commandKey)).arg(info.parts));
+    setStatus(
+        QStringLiteral("拆分指令 %1：%2 份").arg(QString::fromStdString(commandKey)).arg(info.splitCount));
 }
 
 void COperationPanel::setEnableCmdOrder(std::string commandKey, bool enabled)

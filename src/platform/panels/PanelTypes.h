@@ -5,6 +5,7 @@
 // short forms `list`, `set` and `string` are brought into TC below.
 
 #include "platform/data/Records.h"
+#include "platform/services/AssistCenter.h"
 
 #include <QFlags>
 #include <QMetaType>
@@ -22,28 +23,6 @@
 namespace ttservice {
 
 using IDataPtr = boost::shared_ptr<IData>;
-
-// What an order does; the fixed-income routing tests ranges of these.
-enum EOperationType : int
-{
-    OPERATION_TYPE_NONE = 0,
-    OPERATION_TYPE_BUY = 1,
-    OPERATION_TYPE_SELL = 2,
-    OPERATION_TYPE_BUY_OPEN = 3,
-    OPERATION_TYPE_SELL_CLOSE = 4,
-    OPERATION_TYPE_SELL_OPEN = 5,
-    OPERATION_TYPE_BUY_CLOSE = 6,
-    OPERATION_TYPE_FINANCE_BUY = 7,
-    OPERATION_TYPE_SHORT_SELL = 8,
-};
-
-// One instrument of a command: operation and market.
-struct CCodeOrderParam
-{
-    EOperationType operationType = OPERATION_TYPE_NONE;
-    std::string market;
-    std::string code;
-};
 
 // Kinds of credit contract.
 enum EVROCompactType : int
@@ -126,13 +105,6 @@ using CFillCommandGroupParamPtr = boost::shared_ptr<CFillCommandGroupParam>;
 // Activation value that leaves the order entry where it is.
 inline constexpr int FILL_COMMAND_NO_ACTIVATE = 2;
 
-// How a command is split into child orders.
-struct sSplitCmdInfo
-{
-    int parts = 1;
-    double volumePerPart = 0;
-};
-
 // A portfolio-revolving position: code and market suffix, joined they name the instrument.
 struct CPortfolioRevolvingParam
 {
@@ -164,6 +136,22 @@ enum FICC_WIDGET_TYPE : int
     FICC_WIDGET_SZ_CONFIRM = 7,
     FICC_WIDGET_CONVERT_RESALE = 8,
 };
+
+// Kinds of operation the fixed-income order entries are chosen by.
+inline bool isFiccBondTrade(ttservice::EOperationType op)
+{
+    return op == ttservice::OPERATION_TYPE_FICC_BOND_BUY || op == ttservice::OPERATION_TYPE_FICC_BOND_SELL;
+}
+inline bool isAgreementRepurchase(ttservice::EOperationType op)
+{
+    return op == ttservice::OPERATION_TYPE_AGREE_REPO_FINANCE ||
+           op == ttservice::OPERATION_TYPE_AGREE_REPO_LEND;
+}
+inline bool isQuotationRepurchase(ttservice::EOperationType op)
+{
+    return op == ttservice::OPERATION_TYPE_QUOTE_REPO_FINANCE ||
+           op == ttservice::OPERATION_TYPE_QUOTE_REPO_LEND;
+}
 
 // Registers the linkage types for queued connections; safe to call often.
 void registerPanelMetaTypes();

@@ -4,6 +4,7 @@
 
 #include "platform/panels/KeyedPanels.h"
 #include "platform/panels/OperationPanel.h"
+#include "platform/panels/OrderClient.h"
 #include "platform/panels/PanelTypes.h"
 #include "platform/panels/TablePanel.h"
 #include "platform/panels/TradeDockableWidget.h"

@@ -17,6 +17,19 @@ namespace TC {
 
 namespace {
 
+// The records a view shows: the fast-trade and the portfolio-revolving views trade in the
+// markets whose accounts they serve.
+int shownTradeTypes(int type)
+{
+    using namespace ttservice;
+    if (type == TRADER_TYPE_FAST_TRADE)
+        return TRADER_TYPE_STOCK | TRADER_TYPE_FUTURE | TRADER_TYPE_CREDIT | TRADER_TYPE_STOCK_OPTION |
+               TRADER_TYPE_HGT | TRADER_TYPE_SGT;
+    if (type == TRADER_TYPE_PORTFOLIO_REVOLVING)
+        return TRADER_TYPE_STOCK | TRADER_TYPE_PORTFOLIO_REVOLVING;
+    return type;
+}
+
 std::map<QString, CPanelSpec>& specs()
 {
     static std::map<QString, CPanelSpec> table;
@@ -97,6 +110,8 @@ CTablePanel::CTablePanel(const CPanelSpec& spec, int widgetId, int tradeType, QW
     m_view->setSortingEnabled(true);
     connect(m_view, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { Q_EMIT sigRowActivated(index.row()); });
+    connect(m_view, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { Q_EMIT sigRowClicked(index.row()); });
     rebuild();
 }
 
@@ -196,7 +211,7 @@ bool CTablePanel::recordVisible(const QVariantMap& record, const std::set<std::s
             return false;
     }
     // A panel of one trade type (or view) shows the records of that type.
-    const int type = tradeType();
+    const int type = shownTradeTypes(tradeType());
     if (type != ttservice::TRADER_TYPE_NONE && type != ttservice::TRADER_TYPE_ALL &&
         record.contains(QStringLiteral("tradeType"))) {
         const int recordType = tradeTypeFromValue(record.value(QStringLiteral("tradeType")));

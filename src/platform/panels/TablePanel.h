@@ -79,7 +79,9 @@ public:
     QVariantMap rowRecord(int row) const;
 
 Q_SIGNALS:
+    // A row double-clicked (the user acts on it) and clicked (the user chooses it).
     void sigRowActivated(int row);
+    void sigRowClicked(int row);
 
 protected:
     void setNote(const QString& text);

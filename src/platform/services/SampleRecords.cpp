@@ -54,6 +54,13 @@ ttservice::COrderCommandPtr commandFromRecord(const QVariantMap& record)
     command->operation = record.value("operation").toInt();
     command->volume = record.value("volume").toDouble();
     command->price = record.value("price").toDouble();
+    if (!command->instrument.isEmpty()) {
+        ttservice::CCodeOrderParam code;
+        code.operationType = ttservice::EOperationType(command->operation);
+        code.market = record.value("market").toString().toStdString();
+        code.code = command->instrument.toStdString();
+        command->codeParams.push_back(code);
+    }
     return command;
 }
 

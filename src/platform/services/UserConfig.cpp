@@ -184,6 +184,10 @@ int brokerTradeTypes(int brokerType)
         return TRADER_TYPE_FICC;
     case BROKER_TYPE_OFF_IPO:
         return TRADER_TYPE_OFF_IPO;
+    case BROKER_TYPE_HGT:
+        return TRADER_TYPE_HGT | TRADER_TYPE_FAST_TRADE;
+    case BROKER_TYPE_SGT:
+        return TRADER_TYPE_SGT | TRADER_TYPE_FAST_TRADE;
     default:
         return 0;
     }
@@ -474,6 +478,34 @@ bool hasShowFiccTradeTypeList()
 bool isBrokerTypeMatchTradeType(int brokerType, int tradeType, int)
 {
     return tradeType != 0 && (brokerTradeTypes(brokerType) & tradeType) != 0;
+}
+
+ttservice::EVroTraderType getTraderTypeByBrokerType(int brokerType)
+{
+    using namespace ttservice;
+    struct BrokerTradeType
+    {
+        int broker;
+        EVroTraderType type;
+    };
+    static const BrokerTradeType kTypes[] = {
+        {BROKER_TYPE_STOCK, TRADER_TYPE_STOCK},
+        {BROKER_TYPE_FUTURE, TRADER_TYPE_FUTURE},
+        {BROKER_TYPE_CREDIT, TRADER_TYPE_CREDIT},
+        {BROKER_TYPE_GOLD, TRADER_TYPE_GOLD},
+        {BROKER_TYPE_STOCK_OPTION, TRADER_TYPE_STOCK_OPTION},
+        {BROKER_TYPE_OUTER, TRADER_TYPE_OUTER},
+        {BROKER_TYPE_INTERBANK, TRADER_TYPE_INTERBANK},
+        {BROKER_TYPE_OTC, TRADER_TYPE_OTC},
+        {BROKER_TYPE_FICC, TRADER_TYPE_FICC},
+        {BROKER_TYPE_HGT, TRADER_TYPE_HGT},
+        {BROKER_TYPE_SGT, TRADER_TYPE_SGT},
+        {BROKER_TYPE_OFF_IPO, TRADER_TYPE_OFF_IPO},
+    };
+    for (const BrokerTradeType& row : kTypes)
+        if (row.broker == brokerType)
+            return row.type;
+    return TRADER_TYPE_NONE;
 }
 
 } // namespace TC

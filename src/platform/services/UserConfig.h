@@ -323,8 +323,12 @@ enum EBrokerType
     BROKER_TYPE_INTERBANK = 7,
     BROKER_TYPE_OTC = 8,
     BROKER_TYPE_FICC = 9,
+    BROKER_TYPE_HGT = 10,
+    BROKER_TYPE_SGT = 11,
     BROKER_TYPE_OFF_IPO = 15006,
 };
 bool isBrokerTypeMatchTradeType(int brokerType, int tradeType, int option = 0);
+// The trade type whose order entry an account of the broker type trades in; NONE when unknown.
+ttservice::EVroTraderType getTraderTypeByBrokerType(int brokerType);
 
 } // namespace TC

@@ -1,0 +1,344 @@
+// Linkage between panels through their group: every connection takes, and the
+// linkage slots reach the panels they name (and only those).
+
+#include "core/CPanelGroup.h"
+#include "core/CUiManager.h"
+#include "core/CoreFixture.h"
+#include "platform/dock/Dock.h"
+#include "platform/panels/Panels.h"
+#include "windows/CPanelGroupWindow.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace TC;
+using casement::test::CasementTest;
+
+namespace {
+
+// Every key of the catalogue, the order-entry keys and the fast order panel.
+const char* const kAllKeys[] = {
+    "gridorder",
+    "act",
+    "dal",
+    "msg",
+    "odr",
+    "pst",
+    "qte",
+    "cad",
+    "ntsk",
+    "tsk",
+    "nbkt",
+    "cmd",
+    "gdct",
+    "stkkeymonitor",
+    "itm",
+    "bsk",
+    "etfcmpstk",
+    "mts",
+    "ms",
+    "hdg",
+    "cpt",
+    "sbj",
+    "eam",
+    "trc",
+    "dbt",
+    "ibdd",
+    "bpa",
+    "chq",
+    "ast",
+    "prodast",
+    "pld",
+    "fdf",
+    "opc",
+    "odmc",
+    "prt",
+    "stlm",
+    "blacklist",
+    "sgngrp",
+    "ndl",
+    "npn",
+    "rtp",
+    "rtd",
+    "tdal",
+    "tpst",
+    "otcbpn",
+    "otcdct",
+    "otcoi",
+    "bdl",
+    "bpn",
+    "ibodr",
+    "oii",
+    "oipr",
+    "oir",
+    "oirp",
+    "oid",
+    "oip",
+    "btdrd",
+    "btdallo",
+    "btdexec",
+    "storage",
+    "fee",
+    "pricet",
+    "tbm",
+    "opst",
+    "opsp",
+    "quograph",
+    "pfpst",
+    "pfpublicstock",
+    "pfresstock",
+    "etfhdg",
+    "rnsl",
+    "pomo",
+    "ntvt",
+    "lmtoc",
+    "pfcurpst",
+    "nsp",
+    "crdact",
+    "mmhg",
+    "btr",
+    "st",
+    "dgop",
+    "positionreduction",
+    "sls",
+    "slc",
+    "slbm",
+    "slbt",
+    "ficcshcash",
+    "ficcszcash",
+    "ficcbjcash",
+    "ficcdealer",
+    "bif",
+    "invest",
+    "elecp",
+    "pfmg",
+    "crdam",
+    "crdaq",
+    "ficcrtgs",
+    "t0strategy",
+    "opt",
+    "ficcpurchase",
+    "ficcincash",
+    "ficcshagree",
+    "ficcszagree",
+    "ficcshconfirm",
+    "ficcszconfirm",
+    "ficcpledgerepo",
+    "ficcpledge",
+    "ficcconvertresale",
+    "fopt",
+};
+
+QVector<int> everyTradeType()
+{
+    QVector<int> types(ttservice::allTraderTypes.begin(), ttservice::allTraderTypes.end());
+    types << ttservice::TRADER_TYPE_SGT << ttservice::TRADER_TYPE_OFF_IPO
+          << ttservice::TRADER_TYPE_INCOME_SWAP << ttservice::TRADER_TYPE_INTEGRATED;
+    return types;
+}
+
+class Linkage : public CasementTest
+{
+protected:
+    void TearDown() override
+    {
+        CUiManager::instance()->stop();
+        CasementTest::TearDown();
+    }
+    CPanelGroup* main() { return CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN); }
+    void start()
+    {
+        CUiManager::instance()->init();
+        casement::test::loginAll();
+    }
+    template <typename T> T* shown(const char* key)
+    {
+        return dynamic_cast<T*>(main()->getFirstVisibleWidget(key));
+    }
+};
+
+} // namespace
+
+// A connection whose signature does not match is a Qt warning, and every Qt
+// warning fails the test: so every key is created in every trade type that
+// allows it, with every connection of its rows attempted.
+TEST_F(Linkage, EveryPanelOfEveryTradeTypeConnects)
+{
+    CPanelGroup* group = main();
+    int created = 0;
+    QSet<int> typesWithOrderEntry;
+    for (int type : everyTradeType()) {
+        QStringList keys;
+        for (const char* key : kAllKeys)
+            keys << key;
+        if (type == ttservice::TRADER_TYPE_INTEGRATED || type == ttservice::TRADER_TYPE_FAST_TRADE)
+            for (int inner : ttservice::allTraderTypes)
+                keys << QStringLiteral("opt|%1").arg(inner) << QStringLiteral("ficcbjcash|%1").arg(inner);
+        for (const QString& key : keys) {
+            ITradeDockableWidget* panel = group->createWidget(key, EVroTraderType(type), false);
+            if (!panel)
+                continue;
+            ++created;
+            if (key == "opt")
+                typesWithOrderEntry.insert(type);
+            delete panel;
+        }
+    }
+    EXPECT_GT(created, 400);
+    EXPECT_GT(typesWithOrderEntry.size(), 25);
+}
+
+// The fast order panel of a pb broker's user of type 200 is wired to nothing but its destruction.
+TEST_F(Linkage, TheDirectFastOrderPanelConnectsNothing)
+{
+    loadEditedProfile("trader", [](QJsonObject& root) {
+        casement::test::setUserType(root, 200);
+        casement::test::addToList(root, "switches", "mdl_auth.mdl_auth_pb_broker");
+    });
+    ITradeDockableWidget* panel = main()->createWidget("fopt", ttservice::TRADER_TYPE_STOCK, false);
+    ASSERT_TRUE(panel);
+    casement::test::LogCapture log;
+    Q_EMIT panel->sig_showSettingPage(3);
+    EXPECT_FALSE(log.contains("Settings page 3"));
+    // The same request from a wired panel reaches the group.
+    ITradeDockableWidget* wired = main()->createWidget("odr", ttservice::TRADER_TYPE_STOCK, false);
+    ASSERT_TRUE(wired);
+    Q_EMIT wired->sig_showSettingPage(3);
+    EXPECT_TRUE(log.contains("Settings page 3"));
+    delete wired;
+    delete panel;
+}
+
+// Choosing accounts filters the orders, deals, positions and commands that show; a
+// hidden orders tab keeps its old filter.
+TEST_F(Linkage, ChoosingAnAccountFiltersTheShownRecordPanels)
+{
+    start();
+    auto* accounts = shown<CAccountsPanelNew>("act");
+    auto* orders = shown<COrdersPanel>("odr");
+    auto* deals = shown<CDealDetailPanel>("dal");
+    auto* positions = shown<CPositionsPanel>("pst");
+    auto* commands = shown<CNewCommandsPanel>("cmd");
+    ASSERT_TRUE(accounts && orders && deals && positions && commands);
+    main()->mainWindow()->show();
+    // In the stock layout the deals share a tab holder with the orders, which are in front.
+    ASSERT_TRUE(orders->isVisible());
+    ASSERT_FALSE(deals->isVisible());
+    const int dealsBefore = deals->rowCount();
+    int accountRow = -1;
+    for (int row = 0; row < accounts->rowCount(); ++row)
+        if (accounts->rowRecord(row).value("account") == "A1001")
+            accountRow = row;
+    ASSERT_GE(accountRow, 0);
+    Q_EMIT accounts->sigRowActivated(accountRow);
+
+    EXPECT_EQ(orders->filterText(), "A1001");
+    for (int row = 0; row < orders->rowCount(); ++row)
+        EXPECT_EQ(orders->rowRecord(row).value("account"), "A1001");
+    EXPECT_GT(orders->rowCount(), 0);
+    EXPECT_EQ(deals->filterText(), "");
+    EXPECT_EQ(deals->rowCount(), dealsBefore);
+    // Positions and commands stand behind their holder's current tab too: hidden ones keep theirs.
+    EXPECT_EQ(positions->filterText().isEmpty(), !positions->isVisible());
+    for (int row = 0; row < commands->rowCount() && commands->isVisible(); ++row)
+        EXPECT_TRUE(commands->rowRecord(row).value("accounts").toStringList().contains("A1001"));
+}
+
+// A futures filter reaches every futures orders, deals and positions panel, shown or not,
+// whatever the group shows.
+TEST_F(Linkage, FuturesFilterReachesEveryFuturesRecordPanel)
+{
+    start();
+    CPanelGroup* group = main();
+    auto* accounts = dynamic_cast<CAccountsPanelNew*>(group->getWidget("act", ttservice::TRADER_TYPE_FUTURE));
+    auto* orders = dynamic_cast<COrdersPanel*>(group->getWidget("odr", ttservice::TRADER_TYPE_FUTURE));
+    auto* stockOrders = dynamic_cast<COrdersPanel*>(group->getWidget("odr", ttservice::TRADER_TYPE_STOCK));
+    ASSERT_TRUE(accounts && orders && stockOrders);
+    ASSERT_EQ(group->tradeType(), ttservice::TRADER_TYPE_STOCK);
+    accounts->setFutureFilter(FUTURE_FILTER_HEDGE);
+    EXPECT_EQ(orders->getFutureFilter(), FUTURE_FILTER_HEDGE);
+    EXPECT_EQ(stockOrders->getFutureFilter(), FUTURE_FILTER_ALL);
+    // A deals panel made later takes the accounts panel's filter.
+    auto* deals = dynamic_cast<CDealDetailPanel*>(group->getWidget("dal", ttservice::TRADER_TYPE_FUTURE));
+    ASSERT_TRUE(deals);
+    EXPECT_EQ(deals->getFutureFilter(), FUTURE_FILTER_HEDGE);
+}
+
+// Choosing a command marks its tasks; choosing an account in the order entry narrows the positions.
+TEST_F(Linkage, CommandsMarkTasksAndTheOrderEntryNarrowsPositions)
+{
+    start();
+    auto* commands = shown<CNewCommandsPanel>("cmd");
+    auto* tasks = shown<CTaskPanelNew>("ntsk");
+    auto* positions = shown<CPositionsPanel>("pst");
+    ASSERT_TRUE(commands && tasks && positions);
+    const int allTasks = tasks->rowCount();
+    int commandRow = -1;
+    for (int row = 0; row < commands->rowCount(); ++row)
+        if (commands->rowRecord(row).value("commandId").toInt() == 101)
+            commandRow = row;
+    ASSERT_GE(commandRow, 0);
+    Q_EMIT commands->sigRowClicked(commandRow);
+    EXPECT_EQ(tasks->note(), "指令 101 的任务");
+    ASSERT_GT(tasks->rowCount(), 0);
+    EXPECT_LT(tasks->rowCount(), allTasks);
+    for (int row = 0; row < tasks->rowCount(); ++row)
+        EXPECT_EQ(tasks->rowRecord(row).value("commandId").toInt(), 101);
+
+    auto* entry = shown<COperationPanel>("opt");
+    ASSERT_TRUE(entry);
+    set<string> keys{"A1001"};
+    Q_EMIT entry->sigLinkagePosition(keys);
+    ASSERT_GT(positions->rowCount(), 0);
+    for (int row = 0; row < positions->rowCount(); ++row)
+        EXPECT_EQ(positions->rowRecord(row).value("account"), "A1001");
+}
+
+// Running orders count only from the main group's current trade type; the server time
+// emits only on a change; the settings pages carry the trade type where no parameter is given.
+TEST_F(Linkage, RunningOrdersTradingAuthAndSettingPages)
+{
+    loadEditedProfile("trader", [](QJsonObject& root) {
+        casement::test::addToList(root, "rights", "traderTradingAuthCheck");
+    });
+    start();
+    CPanelGroup* group = main();
+    QList<int> counts;
+    QObject::connect(group, &CPanelGroup::sigRunningOrders, [&](int n) { counts << n; });
+    group->slotRunningOrders(ttservice::TRADER_TYPE_FUTURE, 4);
+    group->slotRunningOrders(ttservice::TRADER_TYPE_STOCK, 3);
+    CPanelGroup::getGroup(7)->slotRunningOrders(ttservice::TRADER_TYPE_STOCK, 9);
+    EXPECT_EQ(counts, QList<int>{3});
+
+    int changes = 0;
+    QObject::connect(group, &CPanelGroup::sigTraderTradingAuthChanged, [&] { ++changes; });
+    group->slotServerTimeUpdate(0);
+    group->slotServerTimeUpdate(0);
+    EXPECT_LE(changes, 1); // a change at most once, never on a repeat
+
+    casement::test::LogCapture log;
+    group->slotShowSettingPageWithSubPage(5, 2, QString());
+    group->slotShowSettingPageWithParam(5, "x");
+    EXPECT_TRUE(log.contains("Settings page 5 (sub-page 2, parameter 1)"));
+    EXPECT_TRUE(log.contains("Settings page 5 (sub-page -1, parameter x)"));
+}
+
+// The basket panel is activated with the basket the order entry names; an absent name is empty.
+TEST_F(Linkage, ActiveWidgetSetsTheBasketAndRefusesUnknownKeys)
+{
+    start();
+    CPanelGroup* group = main();
+    group->setTradeType(ttservice::TRADER_TYPE_COMPOSE);
+    auto* entry = dynamic_cast<COperationPanel*>(group->getFirstVisibleWidget("opt"));
+    ASSERT_TRUE(entry);
+    const int before = casement::test::panelCount(group);
+    Q_EMIT entry->sigActiveWidget("nosuchkey", QVariant());
+    EXPECT_EQ(casement::test::panelCount(group), before);
+    Q_EMIT entry->sigActiveWidget("bsk", QVariantMap{{"basketname", "沪深300增强"}});
+    auto* baskets = dynamic_cast<CBasketsPanel*>(group->getFirstVisibleWidget("bsk"));
+    ASSERT_TRUE(baskets);
+    EXPECT_EQ(baskets->currentBasket(), "沪深300增强");
+    Q_EMIT entry->sigActiveWidget("bsk", QVariantMap{});
+    EXPECT_EQ(baskets->currentBasket(), "");
+}
