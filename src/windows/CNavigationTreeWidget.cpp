@@ -5,6 +5,7 @@
 #include "windows/WindowEvents.h"
 
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace TC {
@@ -41,6 +42,8 @@ CNavigationTreeWidget::CNavigationTreeWidget(int, QWidget* parent)
     m_tabs = new QTabWidget(this);
     m_tabs->setTabPosition(QTabWidget::South);
     m_tabs->setDocumentMode(true);
+    m_tabs->tabBar()->setUsesScrollButtons(false);
+    m_tabs->tabBar()->setExpanding(true);
 
     m_sectorPanel = new CSectorTreePanel(this, 0);
     m_sectorTree = new CSectorTree(this, 0, false);
