@@ -211,6 +211,7 @@ TEST_F(CasementTest, ClosingTheTerminalStoresItsLayoutAndEndsTheGroup)
 TEST_F(CasementTest, RemovingTheGroupOrShuttingDownStoresNothing)
 {
     auto& stored = utils::CSingletonT<CUserConfigManager>::instance()->layoutSettings();
+    stored.clear();
     QPointer<QWidget> first = openTerminal(2001, "2001|甲|600000|0");
     QPointer<QWidget> second = openTerminal(2002, "2002|乙|600000|0");
     ui()->removePositionGroup(2001);
