@@ -1,8 +1,10 @@
 #include "platform/panels/QuoteGraphPanel.h"
 
 #include "platform/panels/AnalysisPanels.h"
+#include "platform/panels/DataTrees.h"
 #include "platform/panels/KeyedPanels.h"
 #include "platform/services/UserConfig.h"
+#include "platform/utils/Singleton.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -97,8 +99,13 @@ void CQuoteGraphMainPanel::switchToPositionSector(const QString& name, bool, con
     QStringList names = sectors.values();
     names.sort();
     setCaption(QStringLiteral("持仓板块：%1").arg(names.join(QStringLiteral("、"))));
+    // The checked sectors share one root: the graph draws the root's series.
+    QString root = name;
+    for (const CSector* s = utils::CSingletonT<CSectorManager>::instance()->getSector(name); s;
+         s = s->parent())
+        root = s->sectorName();
     for (CIndexMainPanel* graph : graphs())
-        graph->switchSector(name);
+        graph->switchSector(root);
 }
 
 // A sample model of the profile ("models": key, stock, time, rows) is computed already:
