@@ -14,6 +14,9 @@
 #include "windows/CPositionPanelGroupWindow.h"
 #include "windows/WindowEvents.h"
 
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -197,4 +200,25 @@ TEST_F(CasementTest, SplitContainerParameterRoundTrips)
         split.setParam(ignored);
         EXPECT_EQ(split.param(), "300,600") << ignored;
     }
+}
+
+TEST_F(CasementTest, HiddenModelsLeaveOnlySectorsAndDeleteActsThere)
+{
+    loadEditedProfile("trader", [](QJsonObject& root) {
+        QJsonObject settings = root.value("settings").toObject();
+        settings.insert("hideModel", true);
+        root.insert("settings", settings);
+    });
+    Trees t;
+    ASSERT_EQ(t.trees->tabControl()->count(), 1);
+    EXPECT_EQ(t.trees->tabControl()->tabText(0), "板块");
+    EXPECT_EQ(t.trees->indexTree(), nullptr);
+    EXPECT_EQ(t.trees->extendDataTree(), nullptr);
+
+    CSectorTree* tree = t.trees->sectorTree();
+    tree->setCurrentItem(tree->findItem("证券"));
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(t.trees, &del);
+    EXPECT_EQ(tree->findItem("证券"), nullptr);
+    EXPECT_NE(tree->findItem("银行"), nullptr);
 }
