@@ -18,6 +18,8 @@
 
 #include <QTimer>
 
+#include <boost/make_shared.hpp>
+
 namespace TC {
 
 namespace {
@@ -574,5 +576,25 @@ void CUiManager::slotFormulaAllData(int id, QString text, void* data)
 {
     getPositionGroup(id)->setFormulaAllData(text, data);
 }
+
+// --- Instruments of the model terminals -------------------------------------------------
+
+void CUiManager::slotGetStockName(QString code, CStockDetailPtr& detail)
+{
+    const QString codeField = QStringLiteral("证券代码");
+    for (const char* set : {"instruments", "quotes"})
+        for (const QVariantMap& record : getUserConfig()->sampleRecords(set))
+            if (record.value(codeField).toString() == code) {
+                if (!detail)
+                    detail = boost::make_shared<CStockDetail>();
+                detail->code = code;
+                detail->name = record.value(QStringLiteral("证券名称")).toString();
+                return;
+            }
+}
+
+// Kept for the analysis panels' connections: linking has nowhere to go yet.
+void CUiManager::slotLinkStock(qint32, QString, qint32, QString) {}
+void CUiManager::slotLinkMultiStock(QList<CStockDetailPtr>, int, int) {}
 
 } // namespace TC

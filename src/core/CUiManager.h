@@ -6,6 +6,7 @@
 
 #include "core/Export.h"
 #include "platform/data/Records.h"
+#include "platform/panels/AnalysisPanels.h"
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/services/Formula.h"
 #include "platform/services/ShellInterfaces.h"
@@ -98,6 +99,11 @@ public Q_SLOTS:
     void slotActivateWidget(int groupId, QString key);
     void slotUpdateTradeUi();
     void slotUpdateOptionalStatus(int tradeType, int op, QString code);
+    // The analysis panels of the model terminals: the name of an instrument, filled
+    // in place from the instrument records; linking instruments has no effect here.
+    void slotGetStockName(QString code, CStockDetailPtr& detail);
+    void slotLinkStock(qint32 a, QString code, qint32 b, QString name);
+    void slotLinkMultiStock(QList<CStockDetailPtr> stocks, int a, int b);
 
 private:
     CUiManager();

@@ -3,6 +3,7 @@
 #include "platform/data/SharedConstants.h"
 #include "platform/services/SampleRecords.h"
 #include "platform/services/UserConfig.h"
+#include "platform/widgets/SeriesChart.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -764,15 +765,38 @@ void CPanelBondTenderExecutionPanel::clearExecutionPanel(const QString& code)
 // --- Index, portfolio revolving, portfolio ---------------------------------------------------
 
 CIndexMainPanel::CIndexMainPanel(int id, int, bool, QWidget* parent)
-    : CTablePanel(panelSpec("quograph"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec("quograph"), id, kNoTradeType, parent), m_chart(new GK::CSeriesChart(this))
 {
+    // The graph above, the quotes below.
+    boxLayout()->insertWidget(0, m_chart, 3);
     refresh();
+    showSeries(QString());
 }
 
 void CIndexMainPanel::updateIndex(const QString& name, int, int, int, int)
 {
     m_index = name;
     setNote(QStringLiteral("指标：%1").arg(name));
+    showSeries(name);
+}
+
+void CIndexMainPanel::switchSector(const QString& name)
+{
+    m_sector = name;
+    showSeries(name);
+}
+
+// The profile's sample series of a name ("series": key, values); none draws an empty graph.
+void CIndexMainPanel::showSeries(const QString& name)
+{
+    QVector<double> values;
+    for (const QVariantMap& record : getUserConfig()->sampleRecords(QStringLiteral("series")))
+        if (record.value(QStringLiteral("key")).toString() == name) {
+            for (const QVariant& value : record.value(QStringLiteral("values")).toList())
+                values << value.toDouble();
+            break;
+        }
+    m_chart->setSeries(name.isEmpty() ? QStringLiteral("行情图表") : name, values);
 }
 
 CRotaryTradeDaysPositionPanel::CRotaryTradeDaysPositionPanel(int id, QWidget* parent)

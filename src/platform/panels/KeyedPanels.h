@@ -17,6 +17,10 @@ namespace GK {
 class CDockPanel;
 }
 
+namespace GK {
+class CSeriesChart;
+}
+
 namespace TC {
 
 // The row of a key that the catalogue registered; a Qt warning and an empty row when there is none.
@@ -514,6 +518,11 @@ public:
     // Switches the index (formula) the graph shows.
     void updateIndex(const QString& name, int a, int b, int c = 0, int d = 0);
     QString indexName() const { return m_index; }
+    // Switches the sector the graph shows.
+    void switchSector(const QString& name);
+    QString sectorName() const { return m_sector; }
+    // What the graph shows now: the sample series of the sector or formula.
+    GK::CSeriesChart* chart() const { return m_chart; }
 
 Q_SIGNALS:
     void sigFormulaData(int group, QString reference, se::RPCGroupResultPtr result);
@@ -521,7 +530,10 @@ Q_SIGNALS:
     void sigInitPositionView(int a, int b, QString reference);
 
 private:
+    void showSeries(const QString& name);
     QString m_index;
+    QString m_sector;
+    GK::CSeriesChart* m_chart = nullptr;
 };
 
 class CRotaryTradeDaysPositionPanel : public CTablePanel

@@ -1,0 +1,58 @@
+#pragma once
+// The quote graph area of a group window: a caption naming the sector or
+// model it was switched to, and a dock area of quote graphs (which draw the
+// profile's sample series). Opening a sample model hands its result to the
+// model terminal through the three formula signals.
+
+#include "platform/dock/Dock.h"
+#include "platform/services/Formula.h"
+#include "platform/widgets/BaseWidget.h"
+
+#include <QPointer>
+#include <QSet>
+
+class QLabel;
+
+namespace TC {
+
+class CIndexMainPanel;
+
+class CQuoteGraphMainPanel : public GK::CBaseWidget
+{
+    Q_OBJECT
+public:
+    // Results of the sample models go to model-terminal ids from here up, clear
+    // of the panel groups' ids and of the quote group's 1000.
+    static constexpr int kFirstModelGroupId = 2000;
+
+    CQuoteGraphMainPanel(int dockGroupId, int parentGroupId, QWidget* parent = nullptr);
+
+    GK::CDockPanel* dockPanel() const { return m_dockPanel; }
+    // Without a stored tree: one quote graph.
+    void createDefault();
+    void setParentGroupID(int id);
+    int parentGroupID() const { return m_parentGroupId; }
+
+    void updateIndex(const QString& name, int a, int b, int c = 0, int d = 0);
+    void switchToSector(const QString& name);
+    void switchToPositionSector(const QString& name, bool checked, const QSet<QString>& sectors);
+    QString caption() const;
+    // The quote graph panel the user last worked with; null when none is left.
+    static CQuoteGraphMainPanel* getFocusMainPanel();
+
+Q_SIGNALS:
+    void sigFormulaData(int group, QString reference, se::RPCGroupResultPtr result);
+    void sigFormulaAllData(int group, QString reference, void* data);
+    void sigInitPositionView(int a, int b, QString reference);
+
+private:
+    QList<CIndexMainPanel*> graphs() const;
+    void openSampleModel(const QString& name);
+    void setCaption(const QString& text);
+    GK::CDockPanel* m_dockPanel;
+    QLabel* m_caption;
+    int m_dockGroupId;
+    int m_parentGroupId;
+};
+
+} // namespace TC
