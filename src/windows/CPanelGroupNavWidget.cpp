@@ -61,6 +61,7 @@ void CPanelGroupNavWidget::reloadUi()
     resetStyleSheet();
     m_tree->setIndentation(qRound(kIndentation * ui()->scale()));
     m_tree->setTextElideMode(Qt::ElideNone);
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(m_tree);
     loadNavTree();
     m_lockButton = new GK::CPushButton(LOCK_BUTTON_ID, "img_nav_tree_widget_locked", this);
@@ -199,9 +200,14 @@ void CPanelGroupNavWidget::setLockBtnChecked(bool locked)
     const bool changed = locked != m_locked;
     m_locked = locked;
     if (changed)
-        resize(width() + (locked ? -kLockStep : kLockStep), height());
+        resize(shownWidth(), height());
     if (m_lockButton)
         m_lockButton->setImage(locked ? "img_nav_tree_widget_unlock" : "img_nav_tree_widget_locked");
+}
+
+int CPanelGroupNavWidget::shownWidth() const
+{
+    return m_baseWidth - (m_locked ? kLockStep : 0);
 }
 
 void CPanelGroupNavWidget::resizeLayout()

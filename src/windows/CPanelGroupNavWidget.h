@@ -41,6 +41,9 @@ public:
     bool isLocked() const { return m_locked; }
     void setLockBtnChecked(bool locked);
     void resizeLayout();
+    // The width the widget takes when shown: its base width, less the lock's step while locked.
+    int shownWidth() const;
+    void setBaseWidth(int width) { m_baseWidth = width; }
     void clear() {}
     void createUi() {}
 
@@ -72,6 +75,7 @@ private:
     std::set<QString> m_offeredKeys;
     ttservice::EVroTraderType m_tradeType = ttservice::TRADER_TYPE_STOCK;
     bool m_locked = false;
+    int m_baseWidth = 160;
     GK::CPushButton* m_lockButton = nullptr;
     QMap<int, bool> m_expandState;
 };

@@ -116,7 +116,8 @@ void CPanelGroupWindow::createWidgets()
     }
     m_dragList = new GK::CDragWidgetList(Qt::Horizontal, m_outerList);
     m_navWidget = new CPanelGroupNavWidget(this, m_dragList);
-    m_navWidget->resize(qRound(kNavWidth * ui()->scale()), m_navWidget->height());
+    m_navWidget->setBaseWidth(qRound(kNavWidth * ui()->scale()));
+    m_navWidget->resize(m_navWidget->shownWidth(), m_navWidget->height());
     m_navWidget->hide();
     m_dragList->addFixedWidget(m_navWidget);
     m_dragList->setSplitterColor(ui()->getColor("clr_graph_background"));
@@ -280,6 +281,8 @@ void CPanelGroupWindow::showSecondaryMenu(int tradeType)
     m_navWidget->show();
     m_navWidget->raise();
     m_navWidget->setTradeType(ttservice::EVroTraderType(tradeType));
+    // The list keeps the length it last saw; a hidden widget's is not to be trusted.
+    m_navWidget->resize(m_navWidget->shownWidth(), m_navWidget->height());
     if (m_dragList) {
         m_dragList->updateLength();
         m_dragList->setDragEnabled(true);
@@ -304,6 +307,7 @@ void CPanelGroupWindow::updateSecondaryMenuDisplayMode(bool locked)
     if (!m_dragList || !m_navWidget)
         return;
     if (locked && m_dragList->widgetAt(0) == m_dockPanel) {
+        m_navWidget->resize(m_navWidget->shownWidth(), m_navWidget->height());
         m_dragList->insertFixedWidget(0, m_navWidget);
         m_dragList->updateLength();
         m_dragList->setDragEnabled(true);
