@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -380,4 +381,36 @@ TEST_F(GroupWindow, AFailedPasswordChangeSaysWhy)
     bar.slotUpdateTTUserPassword(utils::TTError(), {}, {}, "new-one");
     EXPECT_EQ(getMsgService()->shownMessages().last(), "修改密码成功");
     EXPECT_TRUE(GK::CChangePasswordDialog::verify(getProxyClient()->password(), "new-one"));
+}
+
+TEST_F(GroupWindow, TemplatesAreSavedWithAPreviewRenamedDeletedAndApplied)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    QTimer::singleShot(0, [] {
+        waitFor([] { return qobject_cast<GK::CSimpleInputDialog*>(QApplication::activeModalWidget()); },
+                3000);
+        auto* input = qobject_cast<GK::CSimpleInputDialog*>(QApplication::activeModalWidget());
+        input->edit()->setText("早盘");
+        input->tryAccept();
+    });
+    window->slot_onSaveLayoutTriggered(true);
+    ASSERT_EQ(getUserConfig()->getTypedTemplates(0x1), QStringList({"早盘"}));
+    EXPECT_TRUE(QFile::exists(layoutPreviewFile(0x1, "早盘")));
+
+    CLayoutDialog dialog(3, window);
+    dialog.loadLayouts(0x1, getUserConfig()->getTypedTemplates(0x1));
+    EXPECT_FALSE(dialog.preview()->pixmap(Qt::ReturnByValue).isNull());
+    dialog.renameCurrent("午盘");
+    EXPECT_EQ(getUserConfig()->getTypedTemplates(0x1), QStringList({"午盘"}));
+    EXPECT_TRUE(QFile::exists(layoutPreviewFile(0x1, "午盘")));
+    EXPECT_FALSE(QFile::exists(layoutPreviewFile(0x1, "早盘")));
+
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.applyCurrent(); });
+    EXPECT_EQ(dialog.exec(), CLayoutDialog::RESULT_APPLIED);
+
+    dialog.deleteCurrent();
+    EXPECT_TRUE(getUserConfig()->getTypedTemplates(0x1).isEmpty());
+    EXPECT_FALSE(QFile::exists(layoutPreviewFile(0x1, "午盘")));
+    EXPECT_EQ(dialog.list()->count(), 0);
+    window->close();
 }

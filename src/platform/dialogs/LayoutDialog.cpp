@@ -229,13 +229,14 @@ void CTradeTypeManageWidget::load()
         auto* open = new QToolButton(tile);
         open->setText(QString(caption).remove(QStringLiteral("\r\n")));
         open->setAutoRaise(true);
-        open->setMinimumWidth(scaled(84));
+        open->setMinimumWidth(scaled(72));
         open->setToolTip(QStringLiteral("打开%1").arg(open->text()));
         auto* common = new QCheckBox(tile);
         common->setChecked((set & type) != 0);
         common->setToolTip(QStringLiteral("常用"));
         row->addWidget(common);
-        row->addWidget(open, 1);
+        row->addWidget(open);
+        row->addStretch(1);
         connect(open, &QToolButton::clicked, this,
                 [this, type] { GK::CEventDeliverer::deliverEvent(this, kEventActivateTradeType, 0, type); });
         connect(common, &QCheckBox::toggled, this,

@@ -58,12 +58,21 @@ CTreeWidget::CTreeWidget(int id, QWidget* parent) : CEventWidgetT<QTreeWidget>(p
     setUniformRowHeights(false);
     setMouseTracking(true);
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        // Only the left button chooses a node; the right one opens the context menu.
+        if (m_pressed != Qt::LeftButton)
+            return;
         const int node = item->data(0, Qt::UserRole).toInt();
         // A click on a group opens or closes it as well.
         if (item->childCount() > 0)
             item->setExpanded(!item->isExpanded());
         CEventDeliverer::deliverEvent(this, EVENT_TREE_ITEM_CLICKED, m_id, node);
     });
+}
+
+void CTreeWidget::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button();
+    CEventWidgetT<QTreeWidget>::mousePressEvent(event);
 }
 
 void CTreeWidget::deleteAllNodes()

@@ -41,9 +41,13 @@ public:
     // The ids of the nodes under a root, in order.
     QList<int> childIds(int rootId) const;
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     int m_id;
     QMap<int, QTreeWidgetItem*> m_nodes;
+    Qt::MouseButton m_pressed = Qt::NoButton;
 };
 
 class CMenu : public QMenu
