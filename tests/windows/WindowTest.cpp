@@ -12,6 +12,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
 #include "platform/widgets/NavWidgets.h"
+#include "windows/CDockableConfigDialog.h"
 #include "windows/CPanelGroupNavWidget.h"
 #include "windows/CTradeTypeTabWidget.h"
 #include "windows/WindowEvents.h"
@@ -412,5 +413,44 @@ TEST_F(GroupWindow, TemplatesAreSavedWithAPreviewRenamedDeletedAndApplied)
     EXPECT_TRUE(getUserConfig()->getTypedTemplates(0x1).isEmpty());
     EXPECT_FALSE(QFile::exists(layoutPreviewFile(0x1, "午盘")));
     EXPECT_EQ(dialog.list()->count(), 0);
+    window->close();
+}
+
+TEST_F(GroupWindow, AlwaysShownDialogWritesEveryListedKeyOnlyWhenConfirmed)
+{
+    getUserConfig()->setAlwaysShown(0x1, "quograph", false);
+    getUserConfig()->setAlwaysShown(0x1, "odr", false);
+    auto texts = [](const CDockableConfigDialog& d) {
+        QStringList keys;
+        for (GK::CCheckBox* box : d.checkBoxes())
+            keys << box->sid() + (box->isChecked() ? "+" : "-");
+        return keys;
+    };
+    {
+        CDockableConfigDialog dialog(0x1, {"act", "dal", "odr", "quograph", "quostarry"}, nullptr);
+        EXPECT_EQ(texts(dialog), QStringList({"act+", "dal+", "odr-"}));
+        dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_INVERT, 0, {}, nullptr);
+        EXPECT_EQ(texts(dialog), QStringList({"act-", "dal-", "odr+"}));
+        dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_INVERT, 0, {}, nullptr);
+        dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_ALL, 0, {}, nullptr);
+        dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_CANCEL, 0, {}, nullptr);
+        EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "odr"));
+    }
+    CDockableConfigDialog dialog(0x1, {"act", "dal", "odr", "quograph"}, nullptr);
+    dialog.checkBoxes()[1]->setChecked(false);
+    dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_OK, 0, {}, nullptr);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "dal"));
+    EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "odr"));
+    EXPECT_TRUE(getUserConfig()->isAlwaysShown(0x1, "act"));
+    EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "quograph")); // never listed, never changed
+
+    // The navigation leaves the hidden one out and takes its panel out of the group's windows.
+    CPanelGroupWindow* window = openGroupWindow(3);
+    window->navWidget()->loadNavTree();
+    EXPECT_FALSE(window->navWidget()->tree()->node(2004));
+    EXPECT_TRUE(window->navWidget()->offeredKeys().count("dal"));
+    for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
+        EXPECT_NE(panel->panelKey(), "dal");
     window->close();
 }
