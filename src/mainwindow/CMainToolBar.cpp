@@ -1,33 +1,620 @@
 #include "mainwindow/CMainToolBar.h"
 
+#include "platform/dialogs/CommonDialogs.h"
+#include "platform/dialogs/LayoutDialog.h"
+#include "platform/dialogs/MessageBox.h"
 #include "platform/services/Environment.h"
+#include "platform/services/ProxyClient.h"
+#include "platform/services/UserConfig.h"
+#include "platform/utils/Log.h"
+#include "platform/widgets/NavWidgets.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/WindowEvents.h"
 
-#include <QHBoxLayout>
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
 
 namespace TC {
 
-CMainToolBar::CMainToolBar(int height, int toolBarType, QWidget* parent)
-    : GK::CBaseWidget(parent), m_toolBarType(toolBarType), m_title(new QLabel(this))
+namespace {
+
+constexpr int kToolBarGroup = 0;
+constexpr int kAboutEventType = 9;
+constexpr int kAboutEventId = 1;
+const QSize kQueryButtonSize(76, 37);
+const QSize kPopupSize(990, 240);
+const QSize kPopupMinimum(200, 110);
+
+GK::CUiResource* ui()
 {
+    return GK::CUiResource::instance();
+}
+
+int scaled(int pixels)
+{
+    return qRound(pixels * ui()->scale());
+}
+
+CUserConfig* user()
+{
+    return getUserConfig();
+}
+
+// Users whose work is only to approve or to watch get neither data-query nor trade-management tab.
+bool withoutQueryTabs()
+{
+    const int type = user()->getUserType();
+    return type == USER_TYPE_500 || type == USER_TYPE_300 || user()->hasTraderApproveOnly();
+}
+
+// The brand: the logo, clickable for the about box.
+class CBrandLogo : public QLabel
+{
+public:
+    explicit CBrandLogo(QWidget* parent) : QLabel(parent)
+    {
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(QStringLiteral("关于"));
+        reload();
+        connect(ui(), &GK::CUiResource::sigThemeChanged, this, [this] { reload(); });
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        GK::CEventDeliverer::deliverEvent(this, kAboutEventType, kAboutEventId, 0);
+    }
+
+private:
+    void reload()
+    {
+        const int side = scaled(26);
+        setPixmap(ui()->getPixmap("img_main_tool_bar_logo", QSize(side, side)));
+        setFixedSize(side, side);
+    }
+};
+
+} // namespace
+
+// --- CDataQueryBtn ------------------------------------------------------------------------------
+
+CDataQueryBtn::CDataQueryBtn(int id, QWidget* parent) : QAbstractButton(parent), m_id(id)
+{
+    setCheckable(true);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(ui()->getFont("fnt_nav_dataquery_text_btn_normal"));
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        // The bar decides the checked state; a click only asks.
+        setChecked(!isChecked());
+        GK::CEventDeliverer::deliverEvent(this, GK::EVENT_BUTTON_CLICKED, m_id, 0);
+    });
+}
+
+void CDataQueryBtn::setCheckedStyled(bool checked)
+{
+    setChecked(checked);
+    update();
+}
+
+QSize CDataQueryBtn::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return QSize(qMax(scaled(kQueryButtonSize.width()), metrics.horizontalAdvance(text()) + scaled(20)),
+                 qMax(scaled(kQueryButtonSize.height()), metrics.height() + scaled(12)));
+}
+
+void CDataQueryBtn::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor fill = ui()->getColor(isChecked() ? "clr_data_query_btn_checked" : "clr_data_query_btn_unchecked");
+    if (underMouse() && !isChecked())
+        fill = ui()->getColor("clr_button_hover_bg");
+    const QRect r = rect().adjusted(0, scaled(5), 0, -scaled(3));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(r, scaled(3), scaled(3));
+    if (isChecked())
+        p.fillRect(QRect(r.left() + scaled(8), r.bottom() - scaled(2) + 1, r.width() - scaled(16), scaled(2)),
+                   ui()->getColor("clr_tab_indicator"));
+    QFont f = font();
+    f.setBold(isChecked());
+    p.setFont(f);
+    p.setPen(ui()->getColor("clr_data_query_btn_text"));
+    p.drawText(r, Qt::AlignCenter, text());
+}
+
+// --- CCommonBusinessWidget ------------------------------------------------------------------------
+
+CCommonBusinessWidget::CCommonBusinessWidget(QWidget* parent)
+    : GK::CEventWidgetT<QWidget>(parent, Qt::Tool | Qt::FramelessWindowHint),
+      m_manage(new CTradeTypeManageWidget(this)),
+      m_close(new GK::CPushButton(CLOSE_BUTTON_ID, "img_tab_btn_close_unchecked", this))
+{
+    setAttribute(Qt::WA_Hover);
+    resize(scaled(kPopupSize.width()), scaled(kPopupSize.height()));
+    setMinimumSize(scaled(kPopupMinimum.width()), scaled(kPopupMinimum.height()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(m_manage);
+    m_close->setAutoRaise(true);
+    m_close->setToolTip(QStringLiteral("关闭"));
+    m_close->setFixedSize(scaled(20), scaled(20));
+    m_timer.setInterval(AUTO_HIDE_MSEC);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &CCommonBusinessWidget::slotTimeout);
+}
+
+void CCommonBusinessWidget::slotTimeout()
+{
+    hide();
+    m_timer.stop();
+}
+
+bool CCommonBusinessWidget::handleEvent(int type, int id, int param, QString text, void* data)
+{
+    if (type == GK::EVENT_BUTTON_CLICKED && id == CLOSE_BUTTON_ID) {
+        hide();
+        m_timer.stop();
+        return true;
+    }
+    // The tiles' requests go to the window that opened the pop-up.
+    if (m_opener)
+        return GK::CEventDeliverer::deliverEvent(m_opener, type, id, param, text, data);
+    return false;
+}
+
+void CCommonBusinessWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_timer.start();
+}
+
+void CCommonBusinessWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_opener)
+        m_opener->setCheckedStyled(false);
+    m_timer.stop();
+}
+
+void CCommonBusinessWidget::enterEvent(QEvent* event)
+{
+    QWidget::enterEvent(event);
+    m_timer.stop();
+    m_pointerInside = true;
+}
+
+void CCommonBusinessWidget::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    m_timer.start();
+    m_pointerInside = false;
+}
+
+void CCommonBusinessWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_close->move(width() - scaled(40) - m_close->width(), height() - scaled(20) - m_close->height());
+    m_close->raise();
+}
+
+bool CCommonBusinessWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate && !m_pointerInside)
+        close();
+    return QWidget::event(event);
+}
+
+void CCommonBusinessWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), ui()->getColor("clr_menu_bg"));
+    p.setPen(ui()->getColor("clr_border_strong"));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// --- CMainToolBar -----------------------------------------------------------------------------------
+
+CMainToolBar::CMainToolBar(int height, int toolBarType, QWidget* parent)
+    : GK::CWidgetList(Qt::Horizontal, parent), m_toolBarType(toolBarType)
+{
+    qRegisterMetaType<utils::TTError>("utils::TTError");
+    setAttribute(Qt::WA_TranslucentBackground);
     setFixedHeight(height);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 0, 8, 0);
-    m_title->setText(getConfig()->productTitle());
-    m_title->setFont(GK::CUiResource::instance()->getFont("fnt_default_normal_fix"));
-    layout->addWidget(m_title);
-    layout->addStretch(1);
-    // Clicks on empty parts of the bar move the window.
-    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setMargins(0);
+    setSpacing(0);
+    createUi();
+    setMouseTracking(true);
+    connect(CTradeClient::instance(), &CTradeClient::sigRefreshDataFinished, this,
+            &CMainToolBar::slotRefreshDataFinished);
+    connect(this, &CMainToolBar::sigUpdateTTUserPassword, this, &CMainToolBar::slotUpdateTTUserPassword);
+    connect(ui(), &GK::CUiResource::sigThemeChanged, this, [this] {
+        if (m_userName)
+            m_userName->setStyleSheet(QStringLiteral("color: %1;").arg(GK::colorSheet("clr_text_mian_bar")));
+        update();
+    });
+}
+
+void CMainToolBar::addSpace(int pixels)
+{
+    auto* space = new QWidget(m_innerList);
+    space->setFixedWidth(scaled(pixels));
+    space->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_innerList->addFixedWidget(space);
+}
+
+GK::CPushButton* CMainToolBar::addButton(int id, const char* image, const QString& tip)
+{
+    auto* button = new GK::CPushButton(id, image, m_innerList);
+    button->setToolTip(tip);
+    m_innerList->addFixedWidget(button);
+    return button;
+}
+
+void CMainToolBar::createUi()
+{
+    const int T = ui()->getSize("tc_siz_mainwindow_toolbar_height");
+    m_innerList = new GK::CWidgetList(Qt::Horizontal, this);
+    m_innerList->setMargins(0);
+    m_innerList->setSpacing(0);
+
+    // Brand.
+    if (!getConfig()->brokerKey().isEmpty() || !getConfig()->isBraeClient()) {
+        auto* brand = new GK::CWidgetList(Qt::Horizontal, m_innerList);
+        brand->setContentsMargins(scaled(12), 0, 0, 0);
+        brand->setSpacing(scaled(6));
+        brand->setFixedHeight(T);
+        brand->addFixedWidget(new CBrandLogo(brand));
+        if (!getConfig()->brokerKey().isEmpty()) {
+            auto* name = new QLabel(getConfig()->productTitle(), brand);
+            name->setFont(ui()->getFont("fnt_default_normal_fix"));
+            name->setStyleSheet(
+                QStringLiteral("color: %1;").arg(GK::colorSheet("clr_main_toolbar_text_default")));
+            name->setAttribute(Qt::WA_TransparentForMouseEvents);
+            brand->addFixedWidget(name);
+        }
+        brand->adjustSize();
+        m_innerList->addFixedWidget(brand);
+    }
+    addSpace(getConfig()->isBraeClient() ? 45 : 20);
+
+    if (!withoutQueryTabs()) {
+        m_tradeManageBtn = new CDataQueryBtn(BUTTON_TRADE_MANAGEMENT, m_innerList);
+        m_tradeManageBtn->setText(QStringLiteral("交易管理"));
+        m_tradeManageBtn->setToolTip(QStringLiteral("管理常用交易业务"));
+        m_tradeManageBtn->setFixedSize(m_tradeManageBtn->sizeHint());
+        m_innerList->addFixedWidget(m_tradeManageBtn);
+    }
+    addSpace(10);
+    if (!withoutQueryTabs() && !user()->isPortfolioRevolving()) {
+        m_dataQueryBtn = new CDataQueryBtn(BUTTON_DATA_QUERY, m_innerList);
+        m_dataQueryBtn->setText(QStringLiteral("数据查询"));
+        m_dataQueryBtn->setToolTip(QStringLiteral("切换到数据查询"));
+        m_dataQueryBtn->setFixedSize(m_dataQueryBtn->sizeHint());
+        m_dataQueryBtn->setCheckedStyled(m_tradeType == ttservice::TRADER_TYPE_RISK_CONTROL);
+        m_innerList->addFixedWidget(m_dataQueryBtn);
+        addSpace(10);
+    }
+    auto* separator = new QLabel(m_innerList);
+    separator->setPixmap(ui()->getPixmap("img_toolbar_seperator", QSize(scaled(2), scaled(20))));
+    m_innerList->addFixedWidget(separator);
+    addSpace(10);
+    addSpace(10);
+    addButton(BUTTON_LAYOUT, "img_mainbar_layout", QStringLiteral("布局"));
+    if (isMain()) {
+        addSpace(20);
+        addButton(BUTTON_SETTINGS_MENU, "img_mainbar_set", QStringLiteral("设置菜单"));
+        addSpace(20);
+        addButton(BUTTON_SETTINGS, "img_mainbar_detail_set", QStringLiteral("系统设置"));
+    }
+    addSpace(20);
+    m_viewBtn = addButton(BUTTON_VIEW, "img_mainbar_view", QStringLiteral("窗口"));
+    addSpace(20);
+    if (!getConfig()->isBraeClient())
+        addButton(BUTTON_THEME_MENU, "img_mainbar_theme", QStringLiteral("主题"));
+    m_innerList->addStretchWidget(new QWidget(m_innerList), 1);
+    if (isMain()) {
+        m_launcherArea = new GK::CWidgetList(Qt::Horizontal, m_innerList);
+        m_launcherArea->setSpacing(scaled(8));
+        m_innerList->addFixedWidget(m_launcherArea);
+        addSpace(24);
+        const QString name = user()->isLyrRotateUser() ? user()->displayName() : user()->getUserName();
+        m_userName = new QLabel(user()->displayName().isEmpty()
+                                    ? name
+                                    : QStringLiteral("%1 (%2)").arg(user()->displayName(), name),
+                                m_innerList);
+        m_userName->setFont(ui()->getFont("fnt_default_normal_fix"));
+        m_userName->setStyleSheet(QStringLiteral("color: %1;").arg(GK::colorSheet("clr_text_mian_bar")));
+        m_userName->setFixedHeight(T);
+        m_userName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_userName->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_innerList->addFixedWidget(m_userName);
+        addSpace(20);
+    }
+    addStretchWidget(m_innerList, 1);
 }
 
 void CMainToolBar::setTradeType(ttservice::EVroTraderType type)
 {
     m_tradeType = type;
-    const QString name = ttservice::displayName(type);
-    m_title->setText(name.isEmpty() ? getConfig()->productTitle()
-                                    : getConfig()->productTitle() + QStringLiteral(" · ") + name);
+    if (m_dataQueryBtn)
+        m_dataQueryBtn->setCheckedStyled(type == ttservice::TRADER_TYPE_RISK_CONTROL);
+    updateToolBarHeight();
+}
+
+void CMainToolBar::updateToolBarHeight()
+{
+    if (m_innerList)
+        m_innerList->updateGeometry();
+    setFixedHeight(ui()->getSize(m_tradeType == ttservice::TRADER_TYPE_RISK_CONTROL
+                                     ? "tc_siz_mainwindow_toolbar_height"
+                                     : "tc_siz_mainwindow_title_height"));
+}
+
+void CMainToolBar::resizeEvent(QResizeEvent* event)
+{
+    if (m_innerList)
+        m_innerList->updateGeometry();
+    GK::CWidgetList::resizeEvent(event);
+}
+
+void CMainToolBar::raiseEvent(int event, int id, int param)
+{
+    deliverEvent(event, id, param);
+}
+
+bool CMainToolBar::handleEvent(int type, int id, int param, QString text, void* data)
+{
+    if (type == kAboutEventType) {
+        if (id == kAboutEventId) {
+            auto* about =
+                new CAboutDialog(QApplication::activeWindow() ? QApplication::activeWindow() : window());
+            about->adjustSize();
+            const QScreen* screen = this->screen();
+            if (screen)
+                about->move(
+                    GK::centerRect(screen->availableGeometry(), about->width(), about->height()).topLeft());
+            about->show();
+            about->raise();
+        }
+        return true;
+    }
+    if (type != GK::EVENT_BUTTON_CLICKED)
+        return GK::CWidgetList::handleEvent(type, id, param, text, data);
+    switch (id) {
+    case BUTTON_LAYOUT:
+        raiseEvent(ID_EVENT_LAYOUT_MENU);
+        break;
+    case BUTTON_VIEW:
+        raiseEvent(ID_EVENT_PANEL_MENU);
+        break;
+    case BUTTON_COPY:
+        raiseEvent(ID_EVENT_COPY_WINDOW);
+        break;
+    case BUTTON_SETTINGS_MENU:
+        buildSettingMenu()->exec(QCursor::pos());
+        break;
+    case BUTTON_IGNORED:
+        raiseEvent(ID_EVENT_IGNORED);
+        break;
+    case BUTTON_SETTINGS:
+        raiseEvent(ID_EVENT_SHOW_SETTINGS);
+        break;
+    case BUTTON_STAY_ON_TOP:
+        raiseEvent(ID_EVENT_STAY_ON_TOP, BUTTON_STAY_ON_TOP, param);
+        break;
+    case BUTTON_LOCK_LAYOUT:
+        raiseEvent(ID_EVENT_LOCK_LAYOUT, BUTTON_LOCK_LAYOUT, param);
+        break;
+    case BUTTON_LOCK_TERMINAL:
+        raiseEvent(ID_EVENT_LOCK_TERMINAL);
+        break;
+    case BUTTON_REFRESH:
+        raiseEvent(ID_EVENT_REFRESH_DATA);
+        break;
+    case BUTTON_DATA_QUERY:
+        showDataQuery();
+        break;
+    case BUTTON_SET_THEME:
+        raiseEvent(ID_EVENT_SET_THEME, 0, 0);
+        break;
+    case BUTTON_DATA_CENTER:
+        raiseEvent(ID_EVENT_DATA_CENTER, BUTTON_DATA_CENTER, param);
+        break;
+    case BUTTON_TRADE_MANAGEMENT:
+        showTradeManagement();
+        break;
+    case BUTTON_THEME_MENU:
+        if (GK::CMenu* menu = buildThemeMenu())
+            menu->exec(QCursor::pos());
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void CMainToolBar::showDataQuery()
+{
+    if (m_tradeType == ttservice::TRADER_TYPE_RISK_CONTROL) {
+        if (m_dataQueryBtn)
+            m_dataQueryBtn->setCheckedStyled(true);
+        return;
+    }
+    user()->layoutSetting(m_groupId).dataQueryReturnType = m_tradeType;
+    raiseEvent(ID_EVENT_SWITCH_TRADE_TYPE, 0, ttservice::TRADER_TYPE_RISK_CONTROL);
+    m_tradeType = ttservice::TRADER_TYPE_RISK_CONTROL;
+    if (m_dataQueryBtn)
+        m_dataQueryBtn->setCheckedStyled(true);
+    updateToolBarHeight();
+}
+
+void CMainToolBar::showTradeManagement()
+{
+    if (!m_popup)
+        m_popup = new CCommonBusinessWidget(this);
+    if (!m_tradeManageBtn)
+        return;
+    m_popup->setOpener(m_tradeManageBtn);
+    m_tradeManageBtn->setCheckedStyled(true);
+    QPoint p = m_tradeManageBtn->mapToGlobal(m_tradeManageBtn->rect().bottomLeft()) + QPoint(-11, -12);
+    const QScreen* screen = QGuiApplication::screenAt(p);
+    const QRect area = screen ? screen->availableGeometry() : QRect(p, m_popup->size());
+    const QRect placed(p, m_popup->size());
+    if (placed.bottom() > area.bottom() || placed.right() > area.right())
+        p = QPoint(p.x() - m_popup->width() + width(), p.y() - height() - m_popup->height());
+    m_popup->move(p);
+    m_popup->show();
+    m_popup->raise();
+    m_popup->manageWidget()->load();
+}
+
+GK::CMenu* CMainToolBar::buildSettingMenu()
+{
+    if (!m_settingMenu)
+        m_settingMenu = new GK::CMenu(this);
+    m_settingMenu->clear();
+    auto add = [this](const QString& text, int code, bool checked) {
+        QAction* action = m_settingMenu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(checked);
+        action->setData(code);
+        connect(action, &QAction::triggered, this, &CMainToolBar::slotSettingMenuTriggered);
+    };
+    if (isMain()) {
+        add(QStringLiteral("面板复制"), SETTING_COPY, false);
+        // Shown checked while the window is not on top: kept as written for callers.
+        add(QStringLiteral("置顶"), SETTING_STAY_ON_TOP, !m_stayOnTop);
+        add(m_layoutLocked ? QStringLiteral("解锁布局") : QStringLiteral("锁定布局"), SETTING_LOCK_LAYOUT,
+            false);
+        add(QStringLiteral("锁定终端"), SETTING_LOCK_TERMINAL, false);
+        // The object and thread viewers join this menu with their dialogs.
+    }
+    const int type = user()->getUserType();
+    if (type == USER_TYPE_100 || type == USER_TYPE_101 || type == USER_TYPE_TRADER || type == USER_TYPE_91 ||
+        type == USER_TYPE_80 || type == USER_TYPE_301)
+        add(QStringLiteral("刷新"), SETTING_REFRESH, false);
+    if (isMain() && user()->hasUserAuth(USER_AUTH_QUOTE_GRAPH) && !getConfig()->isBraeClient())
+        add(QStringLiteral("数据管理"), SETTING_DATA_CENTER, false);
+    return m_settingMenu;
+}
+
+void CMainToolBar::slotSettingMenuTriggered()
+{
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        onSettingChosen(action->data().toInt());
+}
+
+void CMainToolBar::onSettingChosen(int code)
+{
+    switch (code) {
+    case SETTING_SHOW_SETTINGS:
+        raiseEvent(ID_EVENT_SHOW_SETTINGS);
+        break;
+    case SETTING_COPY:
+        raiseEvent(ID_EVENT_COPY_WINDOW);
+        break;
+    case SETTING_STAY_ON_TOP:
+        raiseEvent(ID_EVENT_STAY_ON_TOP, BUTTON_STAY_ON_TOP, m_stayOnTop ? 1 : 0);
+        m_stayOnTop = !m_stayOnTop;
+        break;
+    case SETTING_LOCK_LAYOUT:
+        m_layoutLocked = !m_layoutLocked;
+        raiseEvent(ID_EVENT_LOCK_LAYOUT, BUTTON_LOCK_LAYOUT, m_layoutLocked ? 1 : 0);
+        break;
+    case SETTING_LOCK_TERMINAL:
+        raiseEvent(ID_EVENT_LOCK_TERMINAL);
+        break;
+    case SETTING_REFRESH:
+        raiseEvent(ID_EVENT_REFRESH_DATA);
+        break;
+    case SETTING_DATA_CENTER:
+        raiseEvent(ID_EVENT_DATA_CENTER);
+        break;
+    default:
+        break;
+    }
+}
+
+GK::CMenu* CMainToolBar::buildThemeMenu()
+{
+    if (getConfig()->isBraeClient())
+        return nullptr;
+    if (!m_themeMenu)
+        m_themeMenu = new GK::CMenu(this);
+    m_themeMenu->clear();
+    struct Theme
+    {
+        const char* text;
+        int id;
+        const char* name;
+    };
+    QList<Theme> themes = {{"海蓝色", 5, "new"}, {"蔚蓝色", 6, "skyblue"}};
+    if (luawrapper::LuaModuleCtrl::checkModule("mdl_auth", "mdl_auth_darkstyle"))
+        themes.append({"暗夜色", 7, "dark"});
+    for (const Theme& theme : themes) {
+        auto* item =
+            new GK::CParameterAction(QString::fromUtf8(theme.text), theme.id, QString(), m_themeMenu);
+        item->setCheckable(true);
+        item->setChecked(getConfig()->theme() == QLatin1String(theme.name));
+        connect(item, &GK::CParameterAction::triggered, this, &CMainToolBar::slotChildMenuTriggered);
+        m_themeMenu->addAction(item);
+    }
+    return m_themeMenu;
+}
+
+void CMainToolBar::slotChildMenuTriggered()
+{
+    if (auto* item = qobject_cast<GK::CParameterAction*>(sender()))
+        raiseEvent(ID_EVENT_SET_THEME, item->actionId(), 0);
+}
+
+void CMainToolBar::slotRefreshDataFinished()
+{
+    TLOG_INFO("refreshDataFinish");
+}
+
+void CMainToolBar::slotChangePassword(QString oldPassword, QString newPassword)
+{
+    // The reply comes from the trade client's thread. It reaches the bar on the GUI thread, and
+    // only while the bar lives: a reply that arrives after the bar is gone is dropped.
+    QPointer<CMainToolBar> bar(this);
+    auto callback = [bar, newPassword](const utils::TTError& error,
+                                       const boost::shared_ptr<ttservice::IData>& data,
+                                       const QVariantMap& document) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [bar, error, data, document, newPassword] {
+                if (bar)
+                    Q_EMIT bar->sigUpdateTTUserPassword(error, data, document, newPassword);
+            },
+            Qt::QueuedConnection);
+    };
+    CTradeClient::changeUserPassword(user()->getUserName().toStdString(), oldPassword.toStdString(),
+                                     newPassword.toStdString(), callback, false, 0);
+}
+
+void CMainToolBar::slotUpdateTTUserPassword(const utils::TTError& error,
+                                            const boost::shared_ptr<ttservice::IData>&, QVariantMap,
+                                            QString newPassword)
+{
+    QString text;
+    if (error.isSuccess()) {
+        text = QStringLiteral("修改密码成功");
+        getProxyClient()->setPassword(GK::CChangePasswordDialog::encrypt(newPassword));
+    } else {
+        text = error.getMessage().isEmpty() ? QStringLiteral("修改密码失败")
+                                            : QStringLiteral("修改密码失败, ") + error.getMessage();
+    }
+    getMsgService()->showMsg(text, 0, MSG_LEVEL_WARNING);
+    GK::CMessageBox::information(window(), QStringLiteral("修改密码"), text);
 }
 
 } // namespace TC

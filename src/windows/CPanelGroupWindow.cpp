@@ -5,14 +5,22 @@
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "mainwindow/CMainToolBar.h"
+#include "platform/panels/QuoteGraphPanel.h"
+#include "platform/services/AssistCenter.h"
 #include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
+#include "platform/widgets/NavWidgets.h"
+#include "platform/widgets/SplitButtonContainer.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/CNavigationTreeWidget.h"
+#include "windows/CPanelGroupNavWidget.h"
+#include "windows/CTradeTypeTabWidget.h"
 #include "windows/WindowEvents.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QPainter>
 
 namespace TC {
@@ -30,6 +38,15 @@ enum ESystemButton
 
 constexpr int kDockStretch = 5;
 constexpr int kOuterStretch = 1;
+constexpr int kNavWidth = 160;
+constexpr int kNavigationTreeWidth = 200;
+constexpr int kQuoteGroupId = 1000;
+// The split container: style, handle width and fold button of the framework.
+constexpr int kSplitStyle = 2;
+constexpr int kSplitHandle = 3;
+constexpr int kSplitButton = 1;
+constexpr int kQuoteHeight = 500;
+constexpr int kQuoteHeightRevolving = 330;
 const QSize kMinimumSize(640, 480);
 
 GK::CUiResource* ui()
@@ -37,14 +54,15 @@ GK::CUiResource* ui()
     return GK::CUiResource::instance();
 }
 
-// Trade types a window may show; any other value shows stocks.
-ttservice::EVroTraderType shownType(ttservice::EVroTraderType t)
+// Whether the trade client reports a transfer waiting to be signed: the tab of transfer input carries a mark.
+bool transferSigned()
 {
-    const int value = int(t);
-    if ((value & 0x7ff4ffff) != 0 || t == ttservice::TRADER_TYPE_RISK_CONTROL ||
-        t == ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING || t == ttservice::TRADER_TYPE_PORTFOLIO)
-        return t;
-    return ttservice::TRADER_TYPE_STOCK;
+    return getUserConfig()->setting(QStringLiteral("transferSigned"), false).toBool();
+}
+
+bool withoutNavigation(ttservice::EVroTraderType t)
+{
+    return t == ttservice::TRADER_TYPE_RISK_CONTROL || t == ttservice::TRADER_TYPE_PORTFOLIO;
 }
 
 } // namespace
@@ -55,7 +73,7 @@ CPanelGroupWindow::CPanelGroupWindow(int groupId, QWidget* parent, ETOOLBARTYPE 
       m_toolBarType(toolBarType)
 {
     setWindowTitle(getConfig()->productTitle());
-    setWindowIcon(ui()->getIcon("tc_img_btn_navigation_window_icon"));
+    setWindowIcon(ui()->getIcon("VroTradeClient.png"));
     createSystemBtns();
     m_group = CPanelGroup::getGroup(groupId);
     new GK::CBaseWidget(QStringLiteral("fixed_widget"), this);
@@ -90,18 +108,70 @@ void CPanelGroupWindow::createSystemBtns()
         button->setAutoRaise(true);
 }
 
+CTradeTypeTabWidget* CPanelGroupWindow::createTabRow()
+{
+    auto* row = new CTradeTypeTabWidget(0, m_outerList);
+    row->signTradeType(ttservice::TRADER_TYPE_TRANSFER_INPUT, transferSigned());
+    return row;
+}
+
 void CPanelGroupWindow::createWidgets()
 {
     m_toolBar = new CMainToolBar(titleHeight(), m_toolBarType, this);
     m_outerList = new GK::CWidgetList(Qt::Horizontal, this);
     m_outerList->setSpacing(0);
     m_outerList->setMargins(0);
+    if (!getUserConfig()->isPortfolioRevolving()) {
+        m_tabRow = createTabRow();
+        m_outerList->addFixedWidget(m_tabRow);
+    }
     m_dragList = new GK::CDragWidgetList(Qt::Horizontal, m_outerList);
+    m_navWidget = new CPanelGroupNavWidget(this, m_dragList);
+    m_navWidget->setBaseWidth(qRound(kNavWidth * ui()->scale()));
+    m_navWidget->resize(m_navWidget->shownWidth(), m_navWidget->height());
+    m_navWidget->hide();
+    m_dragList->addFixedWidget(m_navWidget);
     m_dragList->setSplitterColor(ui()->getColor("clr_graph_background"));
     m_dockPanel->show();
     m_dockPanel->setParent(m_dragList);
     m_dragList->addStretchWidget(m_dockPanel, kDockStretch);
+    m_navOpenArrow = new GK::CPushButton(BUTTON_NAV_OPEN, "tc_img_btn_dock_window_left", m_outerList);
+    m_navCloseArrow = new GK::CPushButton(BUTTON_NAV_CLOSE, "tc_img_btn_dock_window_right", m_outerList);
+    m_navOpenArrow->setToolTip(QStringLiteral("展开功能导航"));
+    m_navCloseArrow->setToolTip(QStringLiteral("收起功能导航"));
+    m_navOpenArrow->show();
+    m_navCloseArrow->hide();
     m_outerList->addStretchWidget(m_dragList, kOuterStretch);
+    if (getUserConfig()->hasUserAuth(USER_AUTH_QUOTE_GRAPH))
+        createQuoteArea();
+}
+
+void CPanelGroupWindow::createQuoteArea()
+{
+    m_quoteGraphPanel = new CQuoteGraphMainPanel(kQuoteGroupId, panelGroupID(), this);
+    addCustomDockPanel(m_quoteGraphPanel->dockPanel());
+    m_quoteGraphPanel->setParentGroupID(panelGroupID());
+    // The model terminal is reached from the quote graph's formula signals.
+    CUiManager* manager = CUiManager::instance();
+    connect(m_quoteGraphPanel, SIGNAL(sigFormulaData(int, QString, se::RPCGroupResultPtr)), manager,
+            SLOT(slotFormulaData(int, QString, se::RPCGroupResultPtr)));
+    connect(m_quoteGraphPanel, SIGNAL(sigFormulaAllData(int, QString, void*)), manager,
+            SLOT(slotFormulaAllData(int, QString, void*)));
+    connect(m_quoteGraphPanel, SIGNAL(sigInitPositionView(int, int, QString)), manager,
+            SLOT(slotInitPositionView(int, int, QString)));
+    m_quoteDragList = new GK::CDragWidgetList(Qt::Horizontal, this);
+    m_navigationTree = new CNavigationTreeWidget(0, m_quoteDragList);
+    m_navigationTree->resize(qRound(kNavigationTreeWidth * ui()->scale()), m_navigationTree->height());
+    m_quoteDragList->addFixedWidget(m_navigationTree);
+    m_quoteDragList->setSplitterColor(ui()->getColor("clr_graph_background"));
+    m_quoteGraphPanel->show();
+    m_quoteGraphPanel->setParent(m_quoteDragList);
+    m_quoteDragList->addStretchWidget(m_quoteGraphPanel, kDockStretch);
+    m_splitContainer = new CSplitButtonContainer(Qt::Vertical, kSplitStyle, kSplitHandle, kSplitButton, this);
+    m_splitContainer->setSplitterInfo(0, QString());
+    m_splitContainer->setChildren(m_quoteDragList, m_outerList, true,
+                                  getUserConfig()->isPortfolioRevolving() ? kQuoteHeightRevolving
+                                                                          : kQuoteHeight);
 }
 
 int CPanelGroupWindow::groupID() const
@@ -134,14 +204,25 @@ void CPanelGroupWindow::setRootElement(GK::IDockElement* root)
     m_dockPanel->setPanelGroupID(panelGroupID());
 }
 
-void CPanelGroupWindow::setQuoteRootElement(GK::IDockElement*)
+void CPanelGroupWindow::setQuoteRootElement(GK::IDockElement* root)
 {
-    // The quote graph area joins the window with the model terminal's work.
+    if (!root) {
+        if (m_quoteGraphPanel)
+            m_quoteGraphPanel->createDefault();
+        return;
+    }
+    for (GK::IDockableWidget* panel : root->getDockableWidgets())
+        if (panel)
+            panel->setParentGroupID(panelGroupID());
+    if (m_quoteGraphPanel)
+        m_quoteGraphPanel->dockPanel()->setRootElement(root);
 }
 
 GK::CDockPanel* CPanelGroupWindow::quoteDockPanel() const
 {
-    return nullptr;
+    if (!getUserConfig()->hasUserAuth(USER_AUTH_QUOTE_GRAPH) || !m_quoteGraphPanel)
+        return nullptr;
+    return m_quoteGraphPanel->dockPanel();
 }
 
 void CPanelGroupWindow::setFirstWidgetActive()
@@ -158,26 +239,175 @@ void CPanelGroupWindow::setFirstWidgetActive()
 
 QString CPanelGroupWindow::frameParam() const
 {
-    return QString();
+    return m_splitContainer ? m_splitContainer->param() : QString();
 }
 
-void CPanelGroupWindow::setFrameParam(const QString&) {}
+void CPanelGroupWindow::setFrameParam(const QString& param)
+{
+    if (m_splitContainer)
+        m_splitContainer->setParam(param);
+}
 
 QString CPanelGroupWindow::navTreeParam() const
 {
     CUserConfig* user = getUserConfig();
-    user->setSetting("navButtonChecked", false);
-    user->setSetting("navWidgetLocked", false);
-    return QStringLiteral("*");
+    user->setSetting("navButtonChecked", m_tabRow ? m_tabRow->isNavButtonOpen() : false);
+    user->setSetting("navWidgetLocked", m_navWidget ? m_navWidget->isLocked() : false);
+    // The data trees' part is always empty.
+    return (m_navWidget ? m_navWidget->param() : QString()) + QStringLiteral("*");
 }
 
-void CPanelGroupWindow::setNavTreeParam(const QString&)
+void CPanelGroupWindow::setNavTreeParam(const QString& param)
 {
-    if (!m_group || !m_dockPanel)
+    if (!m_group)
         return;
-    m_dockPanel->show();
+    const ttservice::EVroTraderType type = m_group->tradeType();
+    if (withoutNavigation(type)) {
+        if (m_tabRow) {
+            for (GK::CPushButton* arrow : {m_navOpenArrow, m_navCloseArrow})
+                if (arrow && m_navOpenArrow && m_navCloseArrow) {
+                    arrow->setEnabled(false);
+                    arrow->hide();
+                }
+            m_tabRow->setNavBtnEnable(false);
+        }
+        if (m_dragList && m_dockPanel) {
+            m_dragList->clear();
+            m_dragList->addStretchWidget(m_dockPanel, kDockStretch);
+            m_dockPanel->show();
+            m_dragList->updateLength();
+            m_dragList->setDragEnabled(false);
+        }
+        return;
+    }
+    const QStringList parts = param.split(QLatin1Char('*'));
+    if (!parts.isEmpty() && m_navWidget)
+        m_navWidget->setParam(parts.first());
+    const bool navChecked = getUserConfig()->setting("navButtonChecked", false).toBool();
+    setNavBtnEnable(true);
+    if (m_tabRow)
+        m_tabRow->setNavBtnState(navChecked);
+    if (m_navWidget && m_dragList) {
+        // Restored as locked whatever was stored: kept as callers expect it.
+        m_navWidget->setLockBtnChecked(true);
+        if (m_dragList->widgetAt(0) == m_navWidget)
+            m_dragList->removeWidget(m_navWidget);
+        updateSecondaryMenuDisplayMode(true);
+        if (navChecked)
+            showSecondaryMenu(type);
+    }
+    if (m_dockPanel)
+        m_dockPanel->show();
+    placeArrows();
+    if (m_navOpenArrow && m_navCloseArrow && m_navWidget) {
+        const bool open = m_navWidget->isVisible() || (navChecked && !m_navWidget->isHidden());
+        m_navCloseArrow->setVisible(open);
+        m_navOpenArrow->setVisible(!open);
+    }
     if (m_dragList)
         m_dragList->updateLength();
+}
+
+// Arrow 50 at the left border of the dock area, arrow 51 at the navigation's right edge, both centred.
+void CPanelGroupWindow::placeArrows()
+{
+    if (!m_navOpenArrow || !m_navCloseArrow || !m_navWidget || !m_dragList)
+        return;
+    const int m = borderMargin();
+    const int arrow = ui()->getSize("siz_arrow_button_width");
+    const QSize size(arrow, qRound(arrow * 2.5));
+    const int left = m_dragList->x();
+    const int d = qMax(m_dragList->height(), m_navWidget->height()) - size.height();
+    m_navOpenArrow->setGeometry(left + m, d / 2, size.width(), size.height());
+    m_navCloseArrow->setGeometry(left + m_navWidget->width() - size.width() + arrow / 2, d / 2, size.width(),
+                                 size.height());
+    m_navOpenArrow->raise();
+    m_navCloseArrow->raise();
+}
+
+void CPanelGroupWindow::showSecondaryMenu(int tradeType)
+{
+    if (!m_navWidget)
+        return;
+    m_navWidget->show();
+    m_navWidget->raise();
+    m_navWidget->setTradeType(ttservice::EVroTraderType(tradeType));
+    // The list keeps the length it last saw; a hidden widget's is not to be trusted.
+    m_navWidget->resize(m_navWidget->shownWidth(), m_navWidget->height());
+    if (m_dragList) {
+        m_dragList->updateLength();
+        m_dragList->setDragEnabled(true);
+    }
+    setNavBtnState(true);
+    placeArrows();
+}
+
+void CPanelGroupWindow::hideSecondaryMenu()
+{
+    if (!m_navWidget)
+        return;
+    m_navWidget->saveTreeToMap();
+    m_navWidget->hide();
+    if (m_dragList)
+        m_dragList->updateLength();
+    setNavBtnState(false);
+}
+
+void CPanelGroupWindow::updateSecondaryMenuDisplayMode(bool locked)
+{
+    if (!m_dragList || !m_navWidget)
+        return;
+    if (locked && m_dragList->widgetAt(0) == m_dockPanel) {
+        m_navWidget->resize(m_navWidget->shownWidth(), m_navWidget->height());
+        m_dragList->insertFixedWidget(0, m_navWidget);
+        m_dragList->updateLength();
+        m_dragList->setDragEnabled(true);
+    } else if (!locked && m_dragList->widgetAt(0) == m_navWidget) {
+        // Unlocked, the navigation floats over the dock area.
+        m_dragList->removeWidget(m_navWidget);
+        m_navWidget->raise();
+        m_dragList->updateLength();
+        m_dragList->setDragEnabled(false);
+    }
+}
+
+bool CPanelGroupWindow::isSecondaryMenuLocked() const
+{
+    return m_navWidget && m_navWidget->isLocked();
+}
+
+bool CPanelGroupWindow::isTradeTypeNavWidgetOpen() const
+{
+    return m_tabRow && m_tabRow->isNavButtonOpen();
+}
+
+void CPanelGroupWindow::setNavBtnState(bool checked)
+{
+    if (m_tabRow)
+        m_tabRow->setNavBtnState(checked);
+}
+
+bool CPanelGroupWindow::mouseInNavWidget() const
+{
+    if (m_tabRow && m_tabRow->buttonListContainsCursor())
+        return true;
+    if (!m_navWidget || !m_navWidget->isVisible() || !m_dragList)
+        return false;
+    return m_navWidget->geometry().contains(m_dragList->mapFromGlobal(QCursor::pos()));
+}
+
+void CPanelGroupWindow::setNavBtnEnable(bool on)
+{
+    if (!m_tabRow)
+        return;
+    if (m_navOpenArrow && m_navCloseArrow) {
+        m_navOpenArrow->setEnabled(on);
+        m_navCloseArrow->setEnabled(on);
+        m_navOpenArrow->setVisible(on);
+        if (!on)
+            m_navCloseArrow->hide();
+    }
+    m_tabRow->setNavBtnEnable(on);
 }
 
 void CPanelGroupWindow::showInScreen(int screen)
@@ -221,9 +451,22 @@ void CPanelGroupWindow::resetLayout(QSize s)
         m_toolBar->raise();
         barHeight = m_toolBar->height();
     }
-    if (m_outerList)
-        m_outerList->setGeometry(m + 1, m + barHeight - 1, s.width() - 2 * m - 2,
-                                 s.height() - 2 * m - m_contentBottomGap - barHeight);
+    const QRect content(m + 1, m + barHeight - 1, s.width() - 2 * m - 2,
+                        s.height() - 2 * m - m_contentBottomGap - barHeight);
+    if (m_splitContainer)
+        m_splitContainer->setGeometry(content);
+    else if (m_outerList)
+        m_outerList->setGeometry(content);
+    if (m_navWidget) {
+        m_navWidget->setFixedHeight(qMax(0, s.height() - 2 * m - m_contentBottomGap - barHeight));
+        CUserConfig* user = getUserConfig();
+        if (user->isRiskTypedUser() || user->hasTraderApproveOnly()) {
+            m_navWidget->setFixedWidth(0);
+            if (m_dragList)
+                m_dragList->setDragEnabled(false);
+        }
+    }
+    placeArrows();
     for (GK::CPushButton* button : {m_maxButton, m_minButton, m_closeButton})
         if (button)
             button->raise();
@@ -263,47 +506,9 @@ bool CPanelGroupWindow::isMoveArea(const QPoint& pos) const
     return pos.y() < titleHeight() && !childAt(pos);
 }
 
-// --- Trade types and panels -----------------------------------------------------------
-
-void CPanelGroupWindow::uiSetTradeType(ttservice::EVroTraderType type)
-{
-    type = shownType(type);
-    if (m_toolBar)
-        m_toolBar->setTradeType(type);
-}
-
-void CPanelGroupWindow::setTradeType(ttservice::EVroTraderType type)
-{
-    if (m_group)
-        m_group->setTradeType(type);
-}
-
-void CPanelGroupWindow::switchTradeType()
-{
-    // Moves along the tab row, which joins the window with the navigation work.
-}
-
-void CPanelGroupWindow::viewPanel(QString key)
-{
-    if (m_group)
-        m_group->activateWidget(key, true, false);
-}
-
-void CPanelGroupWindow::viewOrder()
-{
-    viewPanel("odr");
-}
-void CPanelGroupWindow::viewMessage()
-{
-    viewPanel("msg");
-}
-void CPanelGroupWindow::viewMessage(boost::shared_ptr<ttservice::CMessage>)
-{
-    viewPanel("msg");
-}
-
 void CPanelGroupWindow::reloadOrders()
 {
+    CAssistCenter::instance()->reloadOrders();
     for (const auto& [id, group] : std::map<int, CPanelGroup*>(CPanelGroup::allGroups())) {
         if (!group)
             continue;
@@ -312,54 +517,6 @@ void CPanelGroupWindow::reloadOrders()
             orders->refreshAccounts();
         }
     }
-}
-
-bool CPanelGroupWindow::sendTempHandleEvent(int type, int id, int param, QString text, void* data)
-{
-    return handleEvent(type, id, param, std::move(text), data);
-}
-
-bool CPanelGroupWindow::handleEvent(int type, int id, int param, QString text, void* data)
-{
-    switch (type) {
-    case GK::EVENT_BUTTON_CLICKED:
-        if (id == BUTTON_MINIMIZE) {
-            showMinimized();
-            return true;
-        }
-        if (id == BUTTON_MAXIMIZE) {
-            toggleMaximized();
-            m_maxButton->setImage(isMaximized() ? "img_mainbar_btn_restore" : "img_mianbar_btn_max");
-            return true;
-        }
-        if (id == BUTTON_CLOSE) {
-            close();
-            return true;
-        }
-        break;
-    case GK::EVENT_LAYOUT_LOCK:
-        if (m_toolBar)
-            m_toolBar->setLayoutLocked(param != 0);
-        getUserConfig()->setDragEnabled(param == 0);
-        CUiManager::instance()->setDragEnabled(param == 0);
-        return true;
-    case GK::EVENT_TRADE_TAB_CLICKED:
-    case ID_EVENT_NAV_NODE_CLICKED:
-        if (m_group && m_group->tradeType() != param)
-            setTradeType(ttservice::EVroTraderType(param));
-        return true;
-    case ID_EVENT_ACTIVATE_PANEL:
-        if (m_group)
-            m_group->activateWidget(text, true, false);
-        return true;
-    case ID_EVENT_SETTINGS_CHANGED:
-        if (id & SETTINGS_CHANGED_ORDERS)
-            reloadOrders();
-        return true;
-    default:
-        break;
-    }
-    return GK::CCustomWindow::handleEvent(type, id, param, text, data);
 }
 
 } // namespace TC

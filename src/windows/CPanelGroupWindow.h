@@ -1,7 +1,11 @@
 #pragma once
 // The top-level window of one panel group: a frameless window with its own
-// system buttons, the main tool bar across the top and, below it, the dock
-// area that shows the group's panels of the current trade type.
+// system buttons, the main tool bar across the top, the trade-type tabs down
+// the left side, the function navigation beside the dock area that shows the
+// group's panels of the current trade type, and the layout, template and
+// panel menus. One source file per concern: CPanelGroupWindow.cpp (frame,
+// parameters, navigation placement), CPanelGroupWindowEvents.cpp (UI events,
+// trade types) and CPanelGroupWindowMenus.cpp (menus, window copies).
 
 #include "core/Export.h"
 #include "platform/data/Records.h"
@@ -11,10 +15,20 @@
 
 #include <QPointer>
 
+namespace GK {
+class CMenu;
+}
+
 namespace TC {
 
 class CMainToolBar;
 class CPanelGroup;
+class CPanelGroupNavWidget;
+class CTradeTypeTabWidget;
+class CLayoutDialog;
+class CQuoteGraphMainPanel;
+class CSplitButtonContainer;
+class CNavigationTreeWidget;
 
 enum ETOOLBARTYPE
 {
@@ -56,25 +70,94 @@ public:
     // Trade types and panels.
     void uiSetTradeType(ttservice::EVroTraderType type);
     void switchTradeType();
+    void doReloadTradeTypeSet();
+    void activeTradeTypeWidget(int type);
+    void signTradeTypeWidget(int type);
+    void delTradeTypeWidget(int type);
+    void uiSetLocked(bool locked);
     void viewPanel(QString key);
     void viewOrder();
     void viewMessage();
     void viewMessage(boost::shared_ptr<ttservice::CMessage> message);
+    void setPanelParam(const QString& key, int operation);
+    void setPanelRunningStatus(const QString& key, ttservice::EVroTraderType value);
+    void setPanelUIType(const QString& key, int type);
     virtual void reloadOrders();
+    virtual void showViewFuncDialog(int) {}
 
     bool handleEvent(int type, int id, int param, QString text, void* data) override;
     bool sendTempHandleEvent(int type, int id, int param, QString text, void* data);
+
+    // Placement of the function navigation.
+    void showSecondaryMenu(int tradeType);
+    void hideSecondaryMenu();
+    void updateSecondaryMenuDisplayMode(bool locked);
+    bool isSecondaryMenuLocked() const;
+    bool mouseInNavWidget() const;
+    bool isTradeTypeNavWidgetOpen() const;
+    void setNavBtnState(bool checked);
+    void setNavBtnEnable(bool enabled);
+
+    // Stubs kept for callers.
+    void clearMessageNum() {}
+    void resetExpandVisible(ttservice::EVroTraderType) {}
+    void setExpandStatus(int) {}
+    int getExpandStatus() const { return 2; }
+
+    // Menus (the layout and panel menus are built anew at each opening).
+    bool isTradeDockWidgetCopiable(const QString& key, ttservice::EVroTraderType type) const;
+    void createIntegratedOptMenu(GK::CMenu* parent);
+    GK::CMenu* layoutMenu() const { return m_layoutMenu; }
+    GK::CMenu* panelMenu() const { return m_panelMenu; }
+    // Builds the menus without showing them (the slots build and show).
+    void buildLayoutMenu();
+    void buildPanelMenu();
+    // Copies the window into a new group; the new window, or null.
+    CPanelGroupWindow* copyWindow();
+
+    CTradeTypeTabWidget* tabRow() const { return m_tabRow; }
+    CPanelGroupNavWidget* navWidget() const { return m_navWidget; }
+    GK::CDragWidgetList* dragList() const { return m_dragList; }
+    GK::CWidgetList* outerList() const { return m_outerList; }
+    GK::CPushButton* navOpenArrow() const { return m_navOpenArrow; }
+    GK::CPushButton* navCloseArrow() const { return m_navCloseArrow; }
+    CSplitButtonContainer* splitContainer() const { return m_splitContainer; }
+
+public Q_SLOTS:
+    void slot_onLayoutTriggered(bool checked);
+    void slot_onSaveLayoutTriggered(bool checked);
+    void slot_onUseLayoutTriggered(bool checked);
+    void slot_onDoUseLayoutTriggered(bool checked, int action, QString name);
+    void slot_onDoUseDefaultLayoutTriggered(bool checked);
+    void slot_onTogglePanelsTriggered(bool checked);
+    void slot_onDoTogglePanelsTriggered(bool checked, int id, QString key);
+    void slot_onToggleManagementPanelsTriggered(bool checked, int id, QString param);
+    void slot_onCopyPanelsTriggered(bool checked);
+    void slot_viewMessages();
+    void slot_onUseTemplateLayoutTriggered(bool checked);
+    void slot_portfolioPanelTriggered(bool checked, int id, QString param);
 
 protected:
     void resetLayout(QSize size) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool isMoveArea(const QPoint& pos) const override;
     void setTradeType(ttservice::EVroTraderType type);
+    void ui_setTradeType(ttservice::EVroTraderType type);
+    void testRefreshData();
 
 private:
     void createSystemBtns();
     void createWidgets();
+    void createQuoteArea();
+    CTradeTypeTabWidget* createTabRow();
+    void placeArrows();
+    void autoHideNavigation();
+    void reloadGroup(bool clearQuoteArea);
+    void saveTemplate(const QString& name);
+    void addPortfolioMenus(GK::CMenu* menu);
 
     GK::CDockPanel* m_dockPanel = nullptr;
     bool m_deleteGroupOnClose = true;
@@ -86,7 +169,19 @@ private:
     GK::CPushButton* m_minButton = nullptr;
     GK::CPushButton* m_maxButton = nullptr;
     GK::CPushButton* m_closeButton = nullptr;
+    GK::CPushButton* m_navOpenArrow = nullptr;
+    GK::CPushButton* m_navCloseArrow = nullptr;
+    CLayoutDialog* m_layoutDialog = nullptr;
+    // The quote graph area and its data trees: only with the quote-graph right.
+    CQuoteGraphMainPanel* m_quoteGraphPanel = nullptr;
+    CSplitButtonContainer* m_splitContainer = nullptr;
     GK::CWidgetList* m_outerList = nullptr;
+    CTradeTypeTabWidget* m_tabRow = nullptr;
+    GK::CDragWidgetList* m_quoteDragList = nullptr;
+    CNavigationTreeWidget* m_navigationTree = nullptr;
+    CPanelGroupNavWidget* m_navWidget = nullptr;
+    GK::CMenu* m_layoutMenu = nullptr;
+    GK::CMenu* m_panelMenu = nullptr;
 };
 
 } // namespace TC

@@ -1,5 +1,7 @@
 #include "platform/panels/OperationPanel.h"
 
+#include <QHash>
+
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 
@@ -178,11 +180,94 @@ void COperationPanel::batchPositions(QVector<TC::CPositionParam> positions, QFla
     setStatus(QStringLiteral("批量持仓 %1 笔").arg(m_batchCount));
 }
 
+QString COperationPanel::tradeOperationName(int operation)
+{
+    // Business operations that the function navigation hands to an order entry.
+    static const QHash<int, const char*> names = {
+        {11, "下单"},
+        {12, "展期"},
+        {13, "对冲"},
+        {14, "套利"},
+        {15, "表格"},
+        {16, "篮子"},
+        {101, "买入"},
+        {102, "卖出"},
+        {103, "质押出入库"},
+        {105, "LOF申赎"},
+        {109, "沪伦通"},
+        {111, "货基申赎"},
+        {113, "大宗交易"},
+        {118, "转股回售"},
+        {131, "北交所可转债转让"},
+        {1001, "组合买入"},
+        {1002, "组合卖出"},
+        {2001, "两融买入"},
+        {2002, "两融卖出"},
+        {2003, "融资融券"},
+        {2017, "转股回售"},
+        {3001, "买卖"},
+        {3002, "行权"},
+        {3004, "锁定"},
+        {3006, "组合构建"},
+        {4001, "期货期权"},
+        {4002, "行权"},
+        {5001, "普通买卖"},
+        {5003, "股转协议转让"},
+        {5006, "股转盘后协议转让"},
+        {5008, "北交所申购"},
+        {5009, "股转大宗交易"},
+        {5010, "股转买卖"},
+        {5011, "北交所买卖"},
+        {5012, "北交所大宗"},
+        {7001, "成份股买入"},
+        {7002, "成份股卖出"},
+        {7003, "基金买入"},
+        {7004, "基金卖出"},
+        {7005, "申购"},
+        {7006, "赎回"},
+        {7007, "一键套利"},
+        {8001, "贵金属"},
+        {9001, "买入"},
+        {9002, "卖出"},
+        {9003, "零股卖出"},
+        {9004, "表格"},
+        {9005, "H股全流通"},
+        {11001, "质押式回购"},
+        {11002, "现券买卖"},
+        {11007, "买断式回购"},
+        {11009, "债券分销"},
+        {11010, "同业拆借"},
+        {11012, "债券回售"},
+        {15001, "场外开放式基金"},
+        {15002, "场外资管计划"},
+        {15003, "场外存款"},
+        {15004, "现货"},
+        {16001, "利率互换"},
+        {17001, "债券转托管"},
+        {17002, "基金转托管"},
+        {18001, "理财产品"},
+        {21001, "债券投标"},
+        {22001, "非公开发行"},
+        {22002, "公开发行"},
+        {23000, "转账录入"},
+        {24001, "期货交易"},
+    };
+    const char* name = names.value(operation, nullptr);
+    return name ? QString::fromUtf8(name) : QString();
+}
+
 void COperationPanel::setCurrentOperationType(int operation)
 {
     const int index = m_operationBox->findData(operation);
-    if (index < 0)
+    if (index < 0) {
+        // A business operation rather than an order side: the form shows which business it serves.
+        const QString name = tradeOperationName(operation);
+        if (name.isEmpty())
+            return;
+        m_tradeOperation = operation;
+        setStatus(QStringLiteral("业务: %1").arg(name));
         return;
+    }
     m_operation = operation;
     m_operationBox->setCurrentIndex(index);
 }

@@ -68,6 +68,9 @@ public:
 
     // What the panel was handed, as it shows it.
     int currentOperationType() const { return m_operation; }
+    // The business operation last handed (0 before any); its name shows in the form's status line.
+    int tradeOperationType() const { return m_tradeOperation; }
+    static QString tradeOperationName(int operation);
     QString operationText() const;
     std::string currentAccountKey() const;
     double volume() const;
@@ -124,6 +127,7 @@ private:
     QString m_form;
     QString m_selectStock;
     int m_operation = ttservice::OPERATION_TYPE_BUY;
+    int m_tradeOperation = 0;
     std::string m_singleCommand;
     std::map<std::string, bool> m_commandOrder;
     TC::CFillCommandGroupParamPtr m_commandGroup;

@@ -4,6 +4,7 @@
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/UiResource.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -218,7 +219,29 @@ bool CTablePanel::recordVisible(const QVariantMap& record, const std::set<std::s
         if (recordType != 0 && (recordType & type) == 0)
             return false;
     }
+    if (m_runningOnly && record.contains(QStringLiteral("running")) &&
+        !record.value(QStringLiteral("running")).toBool())
+        return false;
     return acceptRecord(record);
+}
+
+void CTablePanel::setUIType(int type)
+{
+    static const QHash<QString, QHash<int, QString>> views = {
+        {"act", {{0, "账号资金"}, {2, "综合查询"}, {3, "产品信息"}}},
+        {"qte", {{0, "自选"}, {2, "套利策略"}}},
+    };
+    m_uiType = type;
+    const QString name = views.value(panelKey()).value(type);
+    if (!name.isEmpty())
+        setNote(QStringLiteral("视图: %1").arg(name));
+}
+
+void CTablePanel::showRunningStatus(bool on)
+{
+    m_runningOnly = on;
+    setNote(on ? QStringLiteral("仅显示未完成") : QString());
+    rebuild();
 }
 
 void CTablePanel::rebuild()

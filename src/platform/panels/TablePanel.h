@@ -64,6 +64,13 @@ public:
     void ignoreAccount(const std::string& accountKey) override;
     void ignoreCurAccouunts() override;
     void setTradeType(int type) override;
+    // A view mode of the panel's key (the accounts panel: 0 funds, 2 overall, 3 products); its name shows in
+    // the note.
+    void setUIType(int type) override;
+    int uiType() const { return m_uiType; }
+    // With the running status on, only records still running are shown.
+    void showRunningStatus(bool on) override;
+    bool runningOnly() const { return m_runningOnly; }
 
     // Selects the first row whose field holds the value; false when none does.
     bool selectRowWhere(const char* field, const QVariant& value);
@@ -107,6 +114,8 @@ private:
     QLabel* m_note;
     std::set<std::string> m_filter;
     QList<QVariantMap> m_shown;
+    int m_uiType = 0;
+    bool m_runningOnly = false;
 };
 
 } // namespace TC

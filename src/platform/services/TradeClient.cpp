@@ -139,7 +139,27 @@ void CTradeClient::cancelOrder(const ttservice::COrderDetailPtr& order, ttservic
 
 void CTradeClient::refreshData()
 {
-    instance()->record(QStringLiteral("refresh"));
+    CTradeClient* client = instance();
+    client->record(QStringLiteral("refresh"));
+    client->post([client] { Q_EMIT client->sigRefreshDataFinished(); });
+}
+
+void CTradeClient::changeUserPassword(const std::string& user, const std::string& oldPassword,
+                                      const std::string& newPassword, PasswordCallback callback, bool, int)
+{
+    CTradeClient* client = instance();
+    client->record(QStringLiteral("change password of %1").arg(QString::fromStdString(user)));
+    // Without a back end the profile's hash decides; the answer comes from the worker as a real one would.
+    const bool known = getUserConfig()->checkPassword(QString::fromStdString(oldPassword));
+    const bool usable = !newPassword.empty() && newPassword != oldPassword;
+    client->post([callback, known, usable] {
+        if (!callback)
+            return;
+        const utils::TTError error = !known ? utils::TTError(1, QStringLiteral("原密码错误"))
+                                     : !usable ? utils::TTError(2, QStringLiteral("新密码不可与原密码相同"))
+                                               : utils::TTError();
+        callback(error, boost::shared_ptr<ttservice::IData>(), QVariantMap());
+    });
 }
 
 ttservice::COrderCommandPtr CTradeClient::getCommandByKey(const std::string& key)

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <boost/signals2.hpp>
 #include <functional>
@@ -44,6 +45,25 @@ struct CLastLoginInfo
 using CLastLoginInfoPtr = boost::shared_ptr<CLastLoginInfo>;
 
 } // namespace ttservice
+
+namespace utils {
+
+// The outcome of a request to a service: code 0 is success.
+class TTError
+{
+public:
+    explicit TTError(int code = 0, QString message = QString()) : m_code(code), m_message(std::move(message))
+    {}
+    bool isSuccess() const { return m_code == 0; }
+    int code() const { return m_code; }
+    QString getMessage() const { return m_message; }
+
+private:
+    int m_code;
+    QString m_message;
+};
+
+} // namespace utils
 
 namespace TC {
 
@@ -83,6 +103,12 @@ public:
     // Requests with no back end: each is written to the log and kept in requests().
     static void cancelOrder(const ttservice::COrderDetailPtr& order, ttservice::EEntrustOption option);
     static void refreshData();
+    // Asks to change the user's password; the callback runs once, on the worker thread, with the
+    // outcome, no data and an empty reply document. Neither password is written anywhere.
+    using PasswordCallback = std::function<void(
+        const utils::TTError&, const boost::shared_ptr<ttservice::IData>&, const QVariantMap&)>;
+    static void changeUserPassword(const std::string& user, const std::string& oldPassword,
+                                   const std::string& newPassword, PasswordCallback callback, bool, int);
     QStringList requests() const;
 
     // Commands of the profile's samples: by key (null when unknown), and by group as a map by command id.
@@ -93,6 +119,8 @@ public:
 Q_SIGNALS:
     void sigLoginStatus(ttservice::CAccountInfo account, int status);
     void sigPopTradeError(int code, const QString& title, QString text, int level);
+    // A refresh asked with refreshData() has ended (raised on the worker thread).
+    void sigRefreshDataFinished();
 
 private:
     CTradeClient();

@@ -1,0 +1,176 @@
+#pragma once
+// Framework dialogs of the group windows: the common dialog frame, buttons
+// and check boxes that raise UI events, the input dialog, the password hash,
+// the about box and the dialogs that need a trading back end.
+
+#include "platform/widgets/BaseWidget.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace GK {
+
+// A modal dialog in the theme with a title; UI events of its children end in handleEvent.
+class CCommonDialog : public CEventWidgetT<QDialog>
+{
+    Q_OBJECT
+public:
+    explicit CCommonDialog(QWidget* parent = nullptr);
+    void setInnerWidget(QWidget* widget);
+    QWidget* innerWidget() const { return m_inner; }
+    // The height the frame takes around the inner widget.
+    int frameHeight() const;
+
+private:
+    QVBoxLayout* m_layout;
+    QWidget* m_inner = nullptr;
+};
+
+// A push button with an id; a click raises EVENT_BUTTON_CLICKED with it.
+class CMediumNormalButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    CMediumNormalButton(int id, bool autoDefault, QWidget* parent);
+    int buttonId() const { return m_id; }
+
+private:
+    int m_id;
+};
+
+// A check box that carries a text id (a panel key).
+class CCheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    CCheckBox(int index, const QString& sid, const QString& text, QWidget* parent);
+    int index() const { return m_index; }
+    QString sid() const { return m_sid; }
+
+private:
+    int m_index;
+    QString m_sid;
+};
+
+// Asks for a name. An empty name is refused in the dialog; a name among
+// `existing` asks before it is replaced. The callback gets the name only when
+// the user confirmed one.
+class CSimpleInputDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    CSimpleInputDialog(const QString& text, const QString& icon, const QStringList& existing, QWidget* parent,
+                       const QString& initial = QString());
+    void getInput(const std::function<void(const QString&)>& callback);
+    QLineEdit* edit() const { return m_edit; }
+    QLabel* hint() const { return m_hint; }
+    // Tries to accept what is entered; false (with the hint shown) when it is refused.
+    bool tryAccept();
+
+private:
+    QStringList m_existing;
+    QString m_initial;
+    QLineEdit* m_edit;
+    QLabel* m_hint;
+    QPushButton* m_ok;
+};
+
+// The password as it is stored: a salted Argon2id hash, never the text itself.
+class CChangePasswordDialog
+{
+public:
+    static QString encrypt(const QString& password);
+    static bool verify(const QString& hash, const QString& password);
+};
+
+} // namespace GK
+
+namespace TC {
+
+// Who made the terminal, and which version runs.
+class CAboutDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CAboutDialog(QWidget* parent);
+};
+
+// The dialogs of money and position transfers: without a trading back end
+// they say so and offer nothing to submit.
+enum TransferDirType
+{
+    TRANSFER_DIR_IN = 0,
+    TRANSFER_DIR_OUT = 1,
+};
+
+class CBackendDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    CBackendDialog(const QString& title, QWidget* parent);
+    QLabel* detail() const { return m_detail; }
+
+protected:
+    QLabel* m_detail;
+};
+
+class CFundsTransferDialog : public CBackendDialog
+{
+    Q_OBJECT
+public:
+    static CFundsTransferDialog* getDialog(QWidget* parent, int tradeType);
+    void showDialog(int tradeType);
+    void setTransferDirType(TransferDirType direction);
+    TransferDirType direction() const { return m_direction; }
+
+private:
+    explicit CFundsTransferDialog(QWidget* parent);
+    void describe();
+    int m_tradeType = 0;
+    TransferDirType m_direction = TRANSFER_DIR_IN;
+};
+
+class CElectronicTransferDialog : public CBackendDialog
+{
+    Q_OBJECT
+public:
+    static CElectronicTransferDialog* getDialog(QWidget* parent);
+    void showDialog(int tradeType);
+
+private:
+    explicit CElectronicTransferDialog(QWidget* parent);
+};
+
+class CTransferPositionDialog : public CBackendDialog
+{
+    Q_OBJECT
+public:
+    static CTransferPositionDialog* getDialog(QWidget* parent);
+
+private:
+    explicit CTransferPositionDialog(QWidget* parent);
+};
+
+// The account-group page of the settings, set to one market: the accounts of
+// that market as the profile holds them.
+class CAccountGroupPage : public QDialog
+{
+    Q_OBJECT
+public:
+    static void showSettingPage(int page, const QString& parameter);
+    // "page|parameter" of the last opening, empty before the first.
+    static QString lastRequest();
+
+private:
+    CAccountGroupPage(int marketPage, QWidget* parent);
+};
+
+} // namespace TC

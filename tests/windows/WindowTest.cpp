@@ -1,0 +1,457 @@
+// The group window: its parameter strings, the tab row, the menus built from
+// rights, clicks on navigation nodes, and the faults mended in templates,
+// window copies and password changes.
+
+#include "WindowFixture.h"
+
+#include "mainwindow/CMainToolBar.h"
+#include "platform/data/SharedConstants.h"
+#include "platform/dialogs/CommonDialogs.h"
+#include "platform/dialogs/LayoutDialog.h"
+#include "platform/panels/Panels.h"
+#include "platform/services/Environment.h"
+#include "platform/services/TradeClient.h"
+#include "platform/widgets/NavWidgets.h"
+#include "windows/CDockableConfigDialog.h"
+#include "windows/CPanelGroupNavWidget.h"
+#include "windows/CTradeTypeTabWidget.h"
+#include "windows/WindowEvents.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+using namespace TC;
+using namespace casement::test;
+
+namespace {
+
+class GroupWindow : public CasementTest
+{};
+
+// Records the UI events that reach it.
+class CEventSink : public GK::CBaseWidget
+{
+public:
+    struct Event
+    {
+        int type, id, param;
+    };
+    QList<Event> events;
+    bool handleEvent(int type, int id, int param, QString, void*) override
+    {
+        events.append({type, id, param});
+        return true;
+    }
+};
+
+QStringList actionTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+QAction* actionNamed(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(GroupWindow, ParameterStringsRoundTripAndMalformedOnesAreIgnored)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    getUserConfig()->setSetting("navWidgetLocked", false);
+    window->setNavTreeParam("2000-0,,abc,3000-1-1*ignored");
+    CPanelGroupNavWidget* nav = window->navWidget();
+    EXPECT_EQ(nav->expandState(), (QMap<int, bool>{{2000, false}}));
+    EXPECT_TRUE(nav->isLocked()); // restored locked whatever was stored
+    const QString written = window->navTreeParam();
+    EXPECT_TRUE(written.endsWith("*"));
+    EXPECT_TRUE(written.contains("2000-0"));
+    EXPECT_TRUE(written.contains("1000-1"));
+    EXPECT_EQ(getUserConfig()->setting("navWidgetLocked").toBool(), true);
+
+    window->setNavTreeParam("*");
+    EXPECT_TRUE(nav->expandState().isEmpty());
+    EXPECT_FALSE(window->navTreeParam().contains("-0"));
+
+    // With the quote-graph right the frame parameter is the split container's text.
+    ASSERT_TRUE(window->quoteDockPanel());
+    window->setFrameParam("300,400");
+    EXPECT_EQ(window->frameParam(), "300,400");
+    window->close();
+
+    // Without it there is no quote area, and the frame parameter is empty.
+    loadEditedProfile("trader", [](QJsonObject& p) { p.insert("userAuths", QJsonArray{8, 9, 13}); });
+    CPanelGroupWindow* plain = openGroupWindow(4);
+    EXPECT_FALSE(plain->quoteDockPanel());
+    plain->setFrameParam("300,400");
+    EXPECT_EQ(plain->frameParam(), QString());
+    plain->close();
+}
+
+TEST_F(GroupWindow, TabRowOrdersMarksClosesAndScrolls)
+{
+    CTradeTypeTabWidget row(0, nullptr);
+    const QVector<ttservice::EVroTraderType> types = row.getTraderTypes();
+    ASSERT_GE(types.size(), 5);
+    EXPECT_EQ(types.mid(0, 5),
+              (QVector<ttservice::EVroTraderType>{
+                  ttservice::TRADER_TYPE_STOCK, ttservice::TRADER_TYPE_FUTURE, ttservice::TRADER_TYPE_CREDIT,
+                  ttservice::TRADER_TYPE_STOCK_OPTION, ttservice::TRADER_TYPE_HGT}));
+    // Merged futures: no tab of futures options.
+    EXPECT_FALSE(types.contains(ttservice::TRADER_TYPE_FUTURE_OPTION));
+    GK::CArrowButtonWidgetList* list = row.buttonList();
+    EXPECT_EQ(list->checkedId(), int(ttservice::TRADER_TYPE_STOCK));
+    EXPECT_EQ(CTradeTypeTabWidget::getTradeTypeTabName(0x100), "北证\r\n股转");
+
+    row.activeTradeType(0x10000);
+    EXPECT_TRUE(list->isExistBtn(0x10000));
+    EXPECT_EQ(list->checkedId(), 0);
+
+    const int set = getUserConfig()->getTraderTypeSet();
+    row.signTradeType(ttservice::TRADER_TYPE_FUTURE);
+    EXPECT_EQ(list->isCloseBtnVisible(ttservice::TRADER_TYPE_FUTURE), (set & 0x2) != 0);
+    row.signTradeType(ttservice::TRADER_TYPE_FUTURE);
+    EXPECT_EQ(getUserConfig()->getTraderTypeSet(), set);
+
+    row.delTradeType(ttservice::TRADER_TYPE_CREDIT);
+    EXPECT_FALSE(list->isExistBtn(ttservice::TRADER_TYPE_CREDIT));
+    EXPECT_FALSE(row.getTraderTypes().contains(ttservice::TRADER_TYPE_CREDIT));
+    row.delTradeType(0x4000); // no such tab
+    row.signTradeType(ttservice::TRADER_TYPE_TRANSFER_INPUT, true);
+    EXPECT_TRUE(list->isSigned(ttservice::TRADER_TYPE_TRANSFER_INPUT));
+
+    // Too many tabs for the height: the column scrolls, and a checked tab is brought into view.
+    row.resize(row.width(), 300);
+    row.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->canScrollDown());
+    EXPECT_FALSE(list->canScrollUp());
+    const int last = list->buttonIds().last();
+    list->setChecked(last);
+    EXPECT_TRUE(list->button(last)->isVisible());
+    EXPECT_TRUE(list->canScrollUp());
+}
+
+TEST_F(GroupWindow, TabRowsOfSpecialUsers)
+{
+    loadEditedProfile("trader", [](QJsonObject& root) { addToList(root, "rights", "changeSharesHolder"); });
+    EXPECT_EQ(
+        CTradeTypeTabWidget(0, nullptr).getTraderTypes(),
+        (QVector<ttservice::EVroTraderType>{ttservice::TRADER_TYPE_STOCK, ttservice::TRADER_TYPE_CREDIT}));
+    loadEditedProfile("trader", [](QJsonObject& root) { addToList(root, "rights", "riskTyped"); });
+    CTradeTypeTabWidget risk(0, nullptr);
+    EXPECT_EQ(risk.buttonList(), nullptr);
+    EXPECT_EQ(risk.width(), 0);
+    risk.activeTradeType(0x1); // nothing to do, nothing breaks
+}
+
+TEST_F(GroupWindow, MenusAreBuiltFromRights)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    window->buildPanelMenu();
+    QStringList items = actionTexts(window->panelMenu());
+    EXPECT_TRUE(items.contains("功能导航"));
+    EXPECT_TRUE(items.contains(getTitle("odr", 0x1)));
+    window->close();
+
+    // The full-business query view offers its six keys; the copiable ones come again in the copy part.
+    loadEditedProfile("trader", [](QJsonObject&) {});
+    window = openGroupWindow(4);
+    window->panelGroup()->setTradeType(ttservice::TRADER_TYPE_PB_FULL);
+    window->buildPanelMenu();
+    items = actionTexts(window->panelMenu());
+    for (int i = 0; i < SHORT_PANEL_KEY_COUNT; ++i) {
+        if (window->panelGroup()->isAllowCreateWidget(g_shortPanelKeys[i], ttservice::TRADER_TYPE_PB_FULL,
+                                                      false)) {
+            EXPECT_TRUE(items.contains(getTitle(g_shortPanelKeys[i], ttservice::TRADER_TYPE_PB_FULL))) << i;
+        }
+    }
+
+    // The integrated view's order entries, per trade type; the share-transfer name follows its switch.
+    window->panelGroup()->setTradeType(ttservice::TRADER_TYPE_INTEGRATED);
+    window->buildPanelMenu();
+    QMenu* opt = nullptr;
+    for (QAction* action : window->panelMenu()->actions())
+        if (action->menu())
+            opt = action->menu();
+    ASSERT_TRUE(opt);
+    EXPECT_TRUE(actionTexts(opt).contains("股票"));
+    EXPECT_TRUE(actionTexts(opt).contains("北证/股转"));
+    luawrapper::LuaModuleCtrl::setSwitch("mdl_auth", "mdl_auth_bj_merge_stock", true);
+    window->buildPanelMenu();
+    for (QAction* action : window->panelMenu()->actions()) {
+        if (action->menu()) {
+            EXPECT_TRUE(actionTexts(action->menu()).contains("全国股转"));
+        }
+    }
+    window->close();
+
+    loadEditedProfile("trader", [](QJsonObject& root) { addToList(root, "rights", "riskTyped"); });
+    window = openGroupWindow(5);
+    window->buildPanelMenu();
+    EXPECT_FALSE(actionTexts(window->panelMenu()).contains("功能导航"));
+    window->close();
+}
+
+TEST_F(GroupWindow, ToolBarMenusAndTheirFirstChoices)
+{
+    CEventSink sink;
+    CMainToolBar group(42, TOOLBAR_TYPE_GROUP, &sink);
+    EXPECT_EQ(actionTexts(group.buildSettingMenu()), QStringList({"刷新"}));
+    EXPECT_EQ(group.launcherArea(), nullptr);
+
+    CMainToolBar main(42, TOOLBAR_TYPE_MAIN, &sink);
+    EXPECT_EQ(actionTexts(main.buildSettingMenu()),
+              QStringList({"面板复制", "置顶", "解锁布局", "锁定终端", "刷新", "数据管理"}));
+    EXPECT_TRUE(actionNamed(main.buildSettingMenu(), "置顶")->isChecked());
+    main.onSettingChosen(CMainToolBar::SETTING_STAY_ON_TOP);
+    main.onSettingChosen(CMainToolBar::SETTING_LOCK_LAYOUT);
+    ASSERT_EQ(sink.events.size(), 2);
+    EXPECT_EQ(sink.events[0].type, ID_EVENT_STAY_ON_TOP);
+    EXPECT_EQ(sink.events[0].param, 0);
+    EXPECT_EQ(sink.events[1].type, ID_EVENT_LOCK_LAYOUT);
+    EXPECT_EQ(sink.events[1].param, 0);
+    EXPECT_EQ(actionTexts(main.buildSettingMenu()).at(2), "锁定布局");
+
+    // The data-query button switches once; a second press does nothing more.
+    sink.events.clear();
+    main.dataQueryButton()->click();
+    main.dataQueryButton()->click();
+    ASSERT_EQ(sink.events.size(), 1);
+    EXPECT_EQ(sink.events[0].type, ID_EVENT_SWITCH_TRADE_TYPE);
+    EXPECT_EQ(sink.events[0].param, int(ttservice::TRADER_TYPE_RISK_CONTROL));
+    EXPECT_TRUE(main.dataQueryButton()->isChecked());
+    EXPECT_EQ(getUserConfig()->layoutSetting(main.panelGroupID()).dataQueryReturnType, 0x1);
+
+    EXPECT_EQ(actionTexts(main.buildThemeMenu()), QStringList({"海蓝色", "蔚蓝色"}));
+}
+
+TEST_F(GroupWindow, LayoutMenuListsTheFirstTenTemplates)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    window->panelGroup()->saveLayoutToConfig();
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(getUserConfig()->saveLayoutToTemplate(
+            3, 0x1, QStringLiteral("模板%1").arg(i, 2, 10, QChar('0'))));
+    window->buildLayoutMenu();
+    const QStringList items = actionTexts(window->layoutMenu());
+    EXPECT_EQ(items.mid(0, 3), QStringList({"保存当前布局", "布局管理", "默认布局"}));
+    EXPECT_EQ(items.size(), 3 + 10);
+    EXPECT_TRUE(items.contains("模板09"));
+    EXPECT_FALSE(items.contains("模板10"));
+    window->close();
+}
+
+TEST_F(GroupWindow, NodeClicksShowWhatTheyStandFor)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    CPanelGroupNavWidget* nav = window->navWidget();
+    CPanelGroup* group = window->panelGroup();
+
+    nav->setTradeType(ttservice::TRADER_TYPE_CREDIT);
+    nav->handleEvent(GK::EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 1024, {}, nullptr);
+    EXPECT_EQ(group->tradeType(), ttservice::TRADER_TYPE_CREDIT);
+    auto* entry = dynamic_cast<COperationPanel*>(group->getOnlyWidget("opt"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->tradeOperationType(), 2017);
+    EXPECT_TRUE(entry->statusText().contains("转股回售"));
+
+    nav->setTradeType(ttservice::TRADER_TYPE_STOCK);
+    nav->handleEvent(GK::EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 1060, {}, nullptr);
+    auto* orders = dynamic_cast<CTablePanel*>(group->getOnlyWidget("odr"));
+    ASSERT_TRUE(orders);
+    EXPECT_TRUE(orders->runningOnly());
+    EXPECT_TRUE(orders->isAcquired());
+
+    nav->handleEvent(GK::EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 2019, {}, nullptr);
+    auto* accounts = dynamic_cast<CTablePanel*>(group->getOnlyWidget("act"));
+    ASSERT_TRUE(accounts);
+    EXPECT_EQ(accounts->uiType(), 3);
+    EXPECT_EQ(accounts->note(), "视图: 产品信息");
+
+    // A group node raises no switch and opens nothing; a click outside the tree's id is ignored.
+    const int panels = panelCount(group);
+    nav->handleEvent(GK::EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 1000, {}, nullptr);
+    nav->handleEvent(GK::EVENT_TREE_ITEM_CLICKED, 99, 2004, {}, nullptr);
+    EXPECT_EQ(panelCount(group), panels);
+    window->close();
+}
+
+TEST_F(GroupWindow, TemplateNamesAreInputNotPaths)
+{
+    // The name chooses no part of the path of its preview.
+    for (const QString& name :
+         {QStringLiteral("../../outside"), QStringLiteral("/etc/passwd"), QStringLiteral("a\\b:c")}) {
+        const QString file = layoutPreviewFile(0x1, name);
+        EXPECT_EQ(QFileInfo(file).absolutePath(), QDir(dataDir()).filePath("previews"));
+        EXPECT_TRUE(QFileInfo(file).fileName().contains(QRegularExpression("^[0-9a-f]{40}\\.png$")));
+    }
+    CPanelGroupWindow* window = openGroupWindow(3);
+    EXPECT_TRUE(CLayoutPreviewGenerator(window, 0x1).generate("../../outside"));
+    EXPECT_TRUE(QFile::exists(layoutPreviewFile(0x1, "../../outside")));
+    EXPECT_FALSE(QFile::exists(QDir(dataDir()).filePath("../outside.png")));
+
+    // An empty name is refused in the dialog; an existing one asks before it is replaced.
+    GK::CSimpleInputDialog dialog("输入要保存的模板名称", "VroTradeClient.png", {"早盘"}, window);
+    dialog.edit()->setText("   ");
+    EXPECT_FALSE(dialog.tryAccept());
+    EXPECT_FALSE(dialog.hint()->isHidden());
+    dialog.edit()->setText("早盘");
+    answerNextBox(QMessageBox::No);
+    EXPECT_FALSE(dialog.tryAccept());
+    answerNextBox(QMessageBox::Yes);
+    EXPECT_TRUE(dialog.tryAccept());
+    window->close();
+}
+
+TEST_F(GroupWindow, CopiedWindowSharesNothingWithItsSource)
+{
+    CPanelGroupWindow* source = openGroupWindow(3);
+    source->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    source->show();
+    QPointer<CPanelGroupWindow> copy = source->copyWindow();
+    ASSERT_TRUE(copy);
+    const int copyId = copy->groupID();
+    EXPECT_NE(copyId, 3);
+    EXPECT_TRUE(copy->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    CUserConfig* user = getUserConfig();
+    ASSERT_TRUE(user->layoutSettings().contains(copyId));
+    EXPECT_EQ(user->layoutSetting(copyId).groupId, copyId);
+    EXPECT_TRUE(user->layoutSetting(copyId).typedLayouts.value(0x1) ==
+                user->layoutSetting(3).typedLayouts.value(0x1));
+    EXPECT_EQ(copy->dockPanel()->getDockableWidgets().size(),
+              source->dockPanel()->getDockableWidgets().size());
+
+    // Changing or closing the copy leaves the source whole.
+    const CPanelGroupLayoutSetting sourceRecord = user->layoutSetting(3);
+    user->layoutSetting(copyId).typedLayouts.clear();
+    copy->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(user->layoutSettings().contains(copyId));
+    EXPECT_TRUE(user->layoutSetting(3) == sourceRecord);
+    EXPECT_TRUE(source->panelGroup());
+    EXPECT_FALSE(source->dockPanel()->getDockableWidgets().isEmpty());
+    EXPECT_TRUE(source->dockPanel()->checkTree().isEmpty());
+    source->close();
+}
+
+TEST_F(GroupWindow, PasswordRepliesAfterTheBarAreDroppedAndNoPasswordIsLogged)
+{
+    LogCapture log;
+    const int shownBefore = getMsgService()->shownMessages().size();
+    auto* bar = new CMainToolBar(42, TOOLBAR_TYPE_MAIN, nullptr);
+    bar->slotChangePassword("wrong-old-secret", "brand-new-secret");
+    delete bar;
+    CTradeClient::instance()->drain();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(getMsgService()->shownMessages().size(), shownBefore);
+    for (const QString& line : log.lines()) {
+        EXPECT_FALSE(line.contains("wrong-old-secret"));
+        EXPECT_FALSE(line.contains("brand-new-secret"));
+    }
+
+    const QString first = GK::CChangePasswordDialog::encrypt("brand-new-secret");
+    const QString second = GK::CChangePasswordDialog::encrypt("brand-new-secret");
+    EXPECT_TRUE(first.startsWith("$argon2id$"));
+    EXPECT_NE(first, second); // salted
+    EXPECT_FALSE(first.contains("brand-new-secret"));
+    EXPECT_TRUE(GK::CChangePasswordDialog::verify(first, "brand-new-secret"));
+    EXPECT_FALSE(GK::CChangePasswordDialog::verify(first, "other"));
+}
+
+TEST_F(GroupWindow, AFailedPasswordChangeSaysWhy)
+{
+    CMainToolBar bar(42, TOOLBAR_TYPE_MAIN, nullptr);
+    answerNextBox(QMessageBox::Ok);
+    bar.slotUpdateTTUserPassword(utils::TTError(3), {}, {}, "x");
+    EXPECT_EQ(getMsgService()->shownMessages().last(), "修改密码失败");
+    answerNextBox(QMessageBox::Ok);
+    bar.slotUpdateTTUserPassword(utils::TTError(), {}, {}, "new-one");
+    EXPECT_EQ(getMsgService()->shownMessages().last(), "修改密码成功");
+    EXPECT_TRUE(GK::CChangePasswordDialog::verify(getProxyClient()->password(), "new-one"));
+}
+
+TEST_F(GroupWindow, TemplatesAreSavedWithAPreviewRenamedDeletedAndApplied)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    QTimer::singleShot(0, [] {
+        waitFor([] { return qobject_cast<GK::CSimpleInputDialog*>(QApplication::activeModalWidget()); },
+                3000);
+        auto* input = qobject_cast<GK::CSimpleInputDialog*>(QApplication::activeModalWidget());
+        input->edit()->setText("早盘");
+        input->tryAccept();
+    });
+    window->slot_onSaveLayoutTriggered(true);
+    ASSERT_EQ(getUserConfig()->getTypedTemplates(0x1), QStringList({"早盘"}));
+    EXPECT_TRUE(QFile::exists(layoutPreviewFile(0x1, "早盘")));
+
+    CLayoutDialog dialog(3, window);
+    dialog.loadLayouts(0x1, getUserConfig()->getTypedTemplates(0x1));
+    EXPECT_FALSE(dialog.preview()->pixmap(Qt::ReturnByValue).isNull());
+    dialog.renameCurrent("午盘");
+    EXPECT_EQ(getUserConfig()->getTypedTemplates(0x1), QStringList({"午盘"}));
+    EXPECT_TRUE(QFile::exists(layoutPreviewFile(0x1, "午盘")));
+    EXPECT_FALSE(QFile::exists(layoutPreviewFile(0x1, "早盘")));
+
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.applyCurrent(); });
+    EXPECT_EQ(dialog.exec(), CLayoutDialog::RESULT_APPLIED);
+
+    dialog.deleteCurrent();
+    EXPECT_TRUE(getUserConfig()->getTypedTemplates(0x1).isEmpty());
+    EXPECT_FALSE(QFile::exists(layoutPreviewFile(0x1, "午盘")));
+    EXPECT_EQ(dialog.list()->count(), 0);
+    window->close();
+}
+
+TEST_F(GroupWindow, AlwaysShownDialogWritesEveryListedKeyOnlyWhenConfirmed)
+{
+    getUserConfig()->setAlwaysShown(0x1, "quograph", false);
+    getUserConfig()->setAlwaysShown(0x1, "odr", false);
+    auto texts = [](const CDockableConfigDialog& d) {
+        QStringList keys;
+        for (GK::CCheckBox* box : d.checkBoxes())
+            keys << box->sid() + (box->isChecked() ? "+" : "-");
+        return keys;
+    };
+    {
+        CDockableConfigDialog dialog(0x1, {"act", "dal", "odr", "quograph", "quostarry"}, nullptr);
+        EXPECT_EQ(texts(dialog), QStringList({"act+", "dal+", "odr-"}));
+        dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_INVERT, 0, {}, nullptr);
+        EXPECT_EQ(texts(dialog), QStringList({"act-", "dal-", "odr+"}));
+        dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_INVERT, 0, {}, nullptr);
+        dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_ALL, 0, {}, nullptr);
+        dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_CANCEL, 0, {}, nullptr);
+        EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "odr"));
+    }
+    CDockableConfigDialog dialog(0x1, {"act", "dal", "odr", "quograph"}, nullptr);
+    dialog.checkBoxes()[1]->setChecked(false);
+    dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_OK, 0, {}, nullptr);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "dal"));
+    EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "odr"));
+    EXPECT_TRUE(getUserConfig()->isAlwaysShown(0x1, "act"));
+    EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "quograph")); // never listed, never changed
+
+    // The navigation leaves the hidden one out and takes its panel out of the group's windows.
+    CPanelGroupWindow* window = openGroupWindow(3);
+    window->navWidget()->loadNavTree();
+    EXPECT_FALSE(window->navWidget()->tree()->node(2004));
+    EXPECT_TRUE(window->navWidget()->offeredKeys().count("dal"));
+    for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
+        EXPECT_NE(panel->panelKey(), "dal");
+    window->close();
+}
