@@ -8,6 +8,13 @@
 
 namespace TC {
 
+namespace {
+
+// The largest share of the length that the first area takes by itself, in percent.
+constexpr int kMaxFirstShare = 40;
+
+} // namespace
+
 CSplitButtonContainer::CSplitButtonContainer(Qt::Orientation orientation, int, int handleWidth, int,
                                              QWidget* parent)
     : QWidget(parent), m_splitter(new QSplitter(orientation, this)), m_button(new QToolButton(this))
@@ -23,6 +30,7 @@ CSplitButtonContainer::CSplitButtonContainer(Qt::Orientation orientation, int, i
     connect(m_button, &QToolButton::clicked, this, [this] { setFolded(!isFolded()); });
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
         m_lengths = m_splitter->sizes();
+        m_chosen = true;
         placeButton();
     });
 }
@@ -35,6 +43,7 @@ void CSplitButtonContainer::setChildren(QWidget* first, QWidget* second, bool fo
     m_splitter->addWidget(second);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
+    m_preferredFirst = firstLength;
     m_lengths = {firstLength,
                  qMax(1, m_splitter->orientation() == Qt::Vertical ? height() : width()) - firstLength};
     if (m_lengths[1] <= 0)
@@ -65,6 +74,7 @@ void CSplitButtonContainer::setParam(const QString& text)
     if (!ok1 || !ok2 || first < 0 || second < 0 || first + second == 0)
         return;
     m_lengths = {first, second};
+    m_chosen = true;
     m_splitter->setSizes(m_lengths);
     placeButton();
 }
@@ -96,6 +106,14 @@ void CSplitButtonContainer::setFolded(bool folded)
 void CSplitButtonContainer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // Until the user places the division, the first area takes its preferred length,
+    // but never so much that the second is crushed in a small window.
+    const int total = m_splitter->orientation() == Qt::Vertical ? height() : width();
+    if (m_splitter->count() == 2 && !m_chosen && m_preferredFirst > 0 && !isFolded() && total > 0) {
+        const int first = qMin(m_preferredFirst, total * kMaxFirstShare / 100);
+        m_lengths = {first, qMax(0, total - first)};
+        m_splitter->setSizes(m_lengths);
+    }
     if (m_splitter->count() == 2 && isVisible()) {
         m_splitter->setSizes(m_lengths);
         m_lengths = m_splitter->sizes();

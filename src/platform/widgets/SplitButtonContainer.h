@@ -36,6 +36,8 @@ private:
     QSplitter* m_splitter;
     QToolButton* m_button;
     QList<int> m_lengths; // what param() reports until the splitter has its size
+    int m_preferredFirst = 0;
+    bool m_chosen = false; // the user (or a stored parameter) placed the division
     int m_unfoldedLength = 0;
 };
 
