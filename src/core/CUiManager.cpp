@@ -551,6 +551,9 @@ void CUiManager::slotSetRemindTask(bool popDialog, QString category)
 
 void CUiManager::slotActivateWidget(int groupId, QString key)
 {
+    // The shortcut manager is disabled while the terminal is locked: no panel comes up.
+    if (!CShortcutManager::instance()->isEnabled())
+        return;
     CPanelGroup::getGroup(groupId)->activateWidget(key, true, false);
 }
 

@@ -1,0 +1,290 @@
+// The main window of a running shell: the question and the ordered shutdown,
+// the events it consumes, command intake from the assist center's thread,
+// the lock, the idle lock, themes and the settings that reschedule the restart.
+
+#include "mainwindow/MainWindowFixture.h"
+
+#include "core/CPanelGroup.h"
+#include "mainwindow/CAutoRebootLogic.h"
+#include "mainwindow/CStatusBar.h"
+#include "platform/dialogs/LockDialog.h"
+#include "platform/dialogs/SettingsDialog.h"
+#include "platform/services/AssistCenter.h"
+#include "platform/services/ProxyClient.h"
+#include "platform/services/Services.h"
+#include "platform/services/TradeClient.h"
+#include "platform/utils/Clock.h"
+#include "platform/widgets/UiResource.h"
+#include "windows/WindowEvents.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace TC;
+using namespace casement::test;
+
+namespace {
+
+const QString kPassword = QStringLiteral("casement-sample");
+
+QStringList quitLines(const LogCapture& log)
+{
+    QStringList out;
+    for (const QString& line : log.lines())
+        if (line.contains("QUIT : "))
+            out << line.section("QUIT : ", 1);
+    return out;
+}
+
+void setTasks(QJsonObject& root, int running)
+{
+    QJsonObject records = root.value("records").toObject();
+    QJsonArray tasks;
+    for (int i = 0; i < running; ++i)
+        tasks.append(QJsonObject{{"key", QString("T%1").arg(i)}, {"running", true}});
+    tasks.append(QJsonObject{{"key", "T0"}, {"running", true}}); // the same task again counts once
+    tasks.append(QJsonObject{{"key", "T9"}, {"running", false}});
+    records.insert("tasks", tasks);
+    root.insert("records", records);
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, CancelDoesNothingOkShutsDownInOrder)
+{
+    ASSERT_TRUE(getProxyClient()->lockDupLogin());
+    CMainWindow* main = start();
+    main->show();
+    LogCapture log;
+    {
+        ModalAnswer cancel(press(QStringLiteral("取消")));
+        EXPECT_FALSE(main->close());
+        EXPECT_EQ(cancel.count(), 1);
+    }
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(CUiManager::instance()->inited());
+    EXPECT_TRUE(getProxyClient()->isDupLoginLocked());
+    EXPECT_TRUE(quitLines(log).isEmpty());
+
+    QPointer<CMainWindow> guard(main);
+    ModalAnswer ok(press(QStringLiteral("确定")));
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(ok.count(), 1);
+    EXPECT_FALSE(CUiManager::instance()->inited());
+    EXPECT_FALSE(getProxyClient()->isDupLoginLocked());
+    EXPECT_TRUE(QFile::exists(getUserConfig()->stateFile()));
+    const QStringList lines = quitLines(log);
+    const QStringList order = {"login proxy stop", "accept close", "before save layout",
+                               "before close other windows", "after close other windows"};
+    int at = -1;
+    for (const QString& step : order) {
+        const int found =
+            lines.indexOf(QRegularExpression(".*" + QRegularExpression::escape(step) + ".*"), at + 1);
+        EXPECT_GT(found, at) << step.toStdString();
+        at = found;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull()) << "the main window is freed on close";
+}
+
+TEST_F(MainWindowTest, ExitQuestionListsUpToThreeRunningTasksElseCountsThem)
+{
+    const struct
+    {
+        int running;
+        QString text;
+    } cases[] = {
+        {3, QStringLiteral("本地任务T0,T1,T2正在执行中\n退出客户端本地任务将暂停，是否确认退出？")},
+        {4, QStringLiteral("有4个本地任务正在执行中\n退出客户端本地任务将暂停，是否确认退出？")},
+    };
+    for (const auto& c : cases) {
+        loadEditedProfile("trader", [&](QJsonObject& root) { setTasks(root, c.running); });
+        CMainWindow main;
+        ModalAnswer cancel(press(QStringLiteral("取消")));
+        main.close();
+        ASSERT_EQ(cancel.texts().size(), 1);
+        EXPECT_EQ(cancel.texts().front(), c.text);
+    }
+}
+
+TEST_F(MainWindowTest, ConsumesItsEventsAndAppliesSettingsBitsOnce)
+{
+    CMainWindow* main = start();
+    for (int type : {ID_EVENT_PANEL_OFFLINE_CHECK, ID_EVENT_IGNORED, ID_EVENT_DATA_CENTER, ID_EVENT_SET_THEME,
+                     ID_EVENT_UNFOLD_OR_FOLD_ALL, ID_EVENT_SUBSCRIBE_MAIN_QUOTE})
+        EXPECT_TRUE(main->handleEvent(type, 8, 0, "msg", nullptr)) << type;
+    QSignalSpy refresh(main, SIGNAL(sigRefreshWindow(int)));
+    QSignalSpy empty(main, SIGNAL(sigRefreshEmptyString()));
+    EXPECT_TRUE(main->handleEvent(ID_EVENT_SETTINGS_CHANGED, 0x82, 0, {}, nullptr));
+    EXPECT_EQ(refresh.count(), 1);
+    EXPECT_TRUE(main->handleEvent(ID_EVENT_SETTINGS_CHANGED, 0x10, 0, {}, nullptr));
+    EXPECT_EQ(refresh.count() + empty.count(), 1);
+
+    // 0x40: the idle time counts from now.
+    utils::CClock::setDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 15, 30)));
+    main->handleEvent(ID_EVENT_SETTINGS_CHANGED, 0x40, 0, {}, nullptr);
+    EXPECT_EQ(main->idleReferenceDate(), 20260302);
+    EXPECT_EQ(main->idleReferenceTime(), 101530);
+
+    // The status bar's expiry state, and the expiry dialog for id 1.
+    main->handleEvent(ID_EVENT_DUE_REMIND_STATUS, 2, 1, {}, nullptr);
+    EXPECT_TRUE(main->statusBar()->isExpired());
+    main->handleEvent(ID_EVENT_DUE_REMIND_STATUS, 2, 0, {}, nullptr);
+    EXPECT_FALSE(main->statusBar()->isExpired());
+}
+
+TEST_F(MainWindowTest, ThemesSwitchLiveAndAreKept)
+{
+    CMainWindow* main = start();
+    main->handleEvent(ID_EVENT_SET_THEME, 7, 0, {}, nullptr);
+    EXPECT_EQ(GK::CUiResource::instance()->theme(), "dark");
+    EXPECT_EQ(getUserConfig()->setting("theme").toString(), "dark");
+    main->handleEvent(ID_EVENT_SET_THEME, 8, 0, {}, nullptr);
+    EXPECT_EQ(GK::CUiResource::instance()->theme(), "dark");
+    main->handleEvent(ID_EVENT_SET_THEME, 6, 0, {}, nullptr);
+    EXPECT_EQ(GK::CUiResource::instance()->theme(), "skyblue");
+}
+
+TEST_F(MainWindowTest, CommandNamingAnAccountNotReadyIsHandedBackFromTheAssistThread)
+{
+    CMainWindow* main = start();
+    ASSERT_TRUE(main);
+    const std::string ready = getUserConfig()->getAccountDatas().front()->getKey();
+    auto command = [](int id, std::vector<std::string> keys) {
+        auto c = boost::make_shared<ttservice::COrderCommand>();
+        c->commandId = id;
+        c->accountKeys = std::move(keys);
+        return c;
+    };
+    LogCapture log;
+    CAssistCenter* assist = CAssistCenter::instance();
+    assist->offerCommand(command(71, {ready, "NOT-LOGGED-IN", ready}));
+    assist->offerCommand(command(72, {ready, ready}));
+    assist->offerCommand(command(73, {}));
+    assist->drain();
+    const std::vector<std::string> back = assist->handedBack();
+    EXPECT_EQ(back.size(), 1u);
+    EXPECT_TRUE(
+        log.contains("[cmd|71] shortcuts accept cmd failed, account [NOT-LOGGED-IN] is not login ready."));
+    EXPECT_TRUE(log.contains("[cmd|72] shortcuts accept cmd."));
+    EXPECT_TRUE(log.contains("[cmd|73] shortcuts accept cmd."));
+    EXPECT_FALSE(log.contains("[cmd|71] shortcuts accept cmd."));
+}
+
+TEST_F(MainWindowTest, WhileLockedNothingButThePasswordBringsTheTerminalBack)
+{
+    CMainWindow* main = start();
+    main->show();
+    main->handleEvent(ID_EVENT_LOCK_TERMINAL, 0, 0, {}, nullptr);
+    ASSERT_TRUE(main->isLocked());
+    GK::CLockDialog* lock = main->lockDialog();
+    ASSERT_TRUE(lock);
+    EXPECT_TRUE(lock->isVisible());
+    EXPECT_FALSE(main->isVisible());
+
+    // No shortcut, no command, no panel while locked.
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    EXPECT_FALSE(CShortcutManager::instance()->keyPressEvent(0, 1, &f2));
+    const int panelsBefore = panelCount(CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN));
+    CUiManager::instance()->handleGlobalShortCut(0, 2, 0);
+    CUiManager::instance()->slotHandleGlobalShortCut(0, 1223, 0);
+    CUiManager::instance()->slotActivateWidget(0, "cmd");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panelCount(CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN)), panelsBefore);
+    EXPECT_TRUE(CTradeClient::instance()->requests().filter("cancel").isEmpty());
+    auto command = boost::make_shared<ttservice::COrderCommand>();
+    command->commandId = 5;
+    CAssistCenter::instance()->offerCommand(command);
+    CAssistCenter::instance()->drain();
+    EXPECT_EQ(CAssistCenter::instance()->handedBack().size(), 1u);
+
+    // Esc, Alt+F4 and a wrong password leave it locked.
+    QTest::keyClick(lock, Qt::Key_Escape);
+    lock->close();
+    EXPECT_FALSE(lock->tryUnlock("wrong"));
+    EXPECT_TRUE(lock->isVisible());
+    EXPECT_TRUE(main->isLocked());
+    EXPECT_FALSE(lock->errorText().isEmpty());
+
+    lock->passwordEdit()->setText(kPassword);
+    QTest::keyClick(lock->passwordEdit(), Qt::Key_Return);
+    EXPECT_FALSE(main->isLocked());
+    EXPECT_FALSE(lock->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(CShortcutManager::instance()->isEnabled());
+}
+
+TEST_F(MainWindowTest, IdleLockComesAtTheConfiguredSecondAndActivityRestartsTheCount)
+{
+    getUserConfig()->setSetting("autoLock", true);
+    getUserConfig()->setSetting("autoLockSeconds", 60);
+    const QDateTime t0(QDate(2026, 3, 2), QTime(9, 0, 0));
+    utils::CClock::setDateTime(t0);
+    CMainWindow* main = start();
+    main->resetWaitTime();
+    CMainWindow::s_nWindowActiveFlag = 0;
+    auto tickAt = [&](int seconds) {
+        utils::CClock::setDateTime(t0.addSecs(seconds));
+        main->slotSetTime(0);
+    };
+    tickAt(59);
+    EXPECT_FALSE(main->isLocked());
+    CMainWindow::s_nWindowActiveFlag = 1; // the user did something
+    tickAt(59);
+    EXPECT_EQ(CMainWindow::s_nWindowActiveFlag, 0);
+    tickAt(118);
+    EXPECT_FALSE(main->isLocked());
+    tickAt(119);
+    EXPECT_TRUE(main->isLocked());
+
+    // Before init and after the shutdown's stop the check does nothing.
+    main->lockDialog()->tryUnlock(kPassword);
+    CUiManager::instance()->stop();
+    tickAt(1000);
+    EXPECT_FALSE(main->isLocked());
+}
+
+TEST_F(MainWindowTest, ActivityAnywhereSetsTheFlag)
+{
+    CMainWindow* main = start();
+    CMainWindow::s_nWindowActiveFlag = 0;
+    QWidget other;
+    other.show();
+    QTest::mouseClick(&other, Qt::LeftButton);
+    EXPECT_EQ(CMainWindow::s_nWindowActiveFlag, 1);
+    (void)main;
+}
+
+TEST_F(MainWindowTest, SettingsPagesRaiseTheirBitsAndTheRestartTimeReschedules)
+{
+    utils::CClock::setDateTime(QDateTime(QDate(2026, 3, 2), QTime(14, 59, 0)));
+    CMainWindow* main = start();
+    CSettingDialogNew* settings = main->settingDialog();
+    ASSERT_TRUE(settings);
+    settings->openPage(ID_SETTING_NAVI_TRADE, ID_SETTING_NAVI_TRADE_AUTORESTART, {});
+    EXPECT_EQ(settings->currentPage(), ID_SETTING_NAVI_TRADE_AUTORESTART);
+    settings->autoRestart()->setChecked(true);
+    settings->restartTimes()->setText("150000");
+    settings->autoLock()->setChecked(true);
+    settings->windowStick().front()->setChecked(true);
+    utils::CClock::setDateTime(QDateTime(QDate(2026, 3, 2), QTime(14, 59, 0)));
+    EXPECT_EQ(settings->apply(), SETTING_BIT_AUTO_LOCK | SETTING_BIT_WINDOW_STICK);
+    EXPECT_EQ(main->rebootLogic()->pendingSeconds(), 60);
+    EXPECT_TRUE(getUserConfig()->setting("autoLock").toBool());
+    EXPECT_EQ(getUserConfig()->restartTimes(), QStringList{"150000"});
+    // Nothing changed: nothing raised.
+    EXPECT_EQ(settings->apply(), 0);
+
+    // Turning the restart off drops the pending wait.
+    settings->autoRestart()->setChecked(false);
+    settings->apply();
+    EXPECT_EQ(main->rebootLogic()->pendingSeconds(), -1);
+}
