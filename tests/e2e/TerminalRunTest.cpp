@@ -6,8 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -46,5 +50,66 @@ TEST(TerminalRun, StartsShowsRefusesASecondStartAndQuitsOnTerm)
     EXPECT_EQ(terminal.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(terminal.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("users/trader01/state.json")));
+    EXPECT_FALSE(mainWindowShown());
+}
+
+namespace {
+
+// The pid written in the data folder's login lock: the terminal that holds it.
+qint64 lockOwner(const QString& dataDir)
+{
+    QFile lock(QDir(dataDir).filePath("casement.lock"));
+    if (!lock.open(QIODevice::ReadOnly))
+        return 0;
+    return lock.readLine().trimmed().toLongLong();
+}
+
+bool processAlive(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+} // namespace
+
+TEST(TerminalRun, ScheduledRestartBringsUpOneNewProcessWithTheSameProfileAndData)
+{
+    QTemporaryDir dir;
+    QFile source(":/profiles/trader.json");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(source.readAll()).object();
+    QJsonObject settings = root.value("settings").toObject();
+    const QTime at = QTime::currentTime().addSecs(4);
+    settings.insert("autoRestart", true);
+    settings.insert("restartTimes", QJsonArray{at.toString("HHmmss")});
+    root.insert("settings", settings);
+    const QString profile = QDir(dir.path()).filePath("restart-profile.json");
+    QFile file(profile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    QProcess terminal;
+    terminal.setProcessChannelMode(QProcess::ForwardedChannels);
+    terminal.start(kProgram, {"--profile", profile, "--data-dir", dir.path()});
+    ASSERT_TRUE(terminal.waitForStarted(5000));
+    ASSERT_TRUE(casement::test::waitFor(mainWindowShown, 20000));
+    const qint64 first = terminal.processId();
+
+    // The count-down restarts on its own; the first process ends with 0.
+    ASSERT_TRUE(terminal.waitForFinished(60000));
+    EXPECT_EQ(terminal.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(terminal.exitCode(), 0);
+    qint64 second = 0;
+    ASSERT_TRUE(casement::test::waitFor(
+        [&] {
+            second = lockOwner(dir.path());
+            return second != 0 && second != first && processAlive(second);
+        },
+        20000));
+    ASSERT_TRUE(casement::test::waitFor(mainWindowShown, 20000));
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("users/trader01/state.json")));
+
+    ::kill(pid_t(second), SIGTERM);
+    EXPECT_TRUE(casement::test::waitFor([&] { return !processAlive(second); }, 15000));
     EXPECT_FALSE(mainWindowShown());
 }
