@@ -73,6 +73,7 @@ CMainWindow::CMainWindow(QWidget* parent)
     resize(minimum);
     setWindowTitle(getConfig()->productTitle());
     createStatusBar();
+    resetLayout(size());
     connectServices();
     if (m_statusBar)
         m_statusBar->setNetStatus(CQuoteClient::getQuoterConnectedNum());

@@ -288,3 +288,16 @@ TEST_F(MainWindowTest, SettingsPagesRaiseTheirBitsAndTheRestartTimeReschedules)
     settings->apply();
     EXPECT_EQ(main->rebootLogic()->pendingSeconds(), -1);
 }
+
+TEST_F(MainWindowTest, StatusBarTakesTheBottomLine)
+{
+    CMainWindow* main = start();
+    main->resize(1200, 700);
+    main->show();
+    QCoreApplication::processEvents();
+    CStatusBar* bar = main->statusBar();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->geometry().top(), main->height() - 40) << bar->geometry().top() << " " << main->height();
+    EXPECT_GT(bar->width(), main->width() - 20);
+}
