@@ -9,7 +9,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QTime>
 
@@ -112,4 +114,79 @@ TEST(TerminalRun, ScheduledRestartBringsUpOneNewProcessWithTheSameProfileAndData
     ::kill(pid_t(second), SIGTERM);
     EXPECT_TRUE(casement::test::waitFor([&] { return !processAlive(second); }, 15000));
     EXPECT_FALSE(mainWindowShown());
+}
+
+namespace {
+
+QString firstWindow(const QString& namePattern)
+{
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--name", namePattern});
+    search.waitForFinished(3000);
+    return QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).value(0);
+}
+
+QRect windowGeometry(const QString& id)
+{
+    QProcess query;
+    query.start("xdotool", {"getwindowgeometry", "--shell", id});
+    query.waitForFinished(3000);
+    QMap<QString, int> v;
+    for (const QString& line :
+         QString::fromLatin1(query.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        v.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
+    return QRect(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT"));
+}
+
+int xdotool(const QStringList& args)
+{
+    return QProcess::execute("xdotool", args);
+}
+
+const QString kMainTitle = QStringLiteral("trader01 - Casement");
+const QString kQuestionTitle = QStringLiteral("^Casement 交易终端$");
+
+} // namespace
+
+TEST(TerminalRun, QuitByClosingAfterTheQuestionAndFindTheWindowAsItWas)
+{
+    QTemporaryDir dir;
+    QProcess terminal;
+    terminal.setProcessChannelMode(QProcess::ForwardedChannels);
+    terminal.start(kProgram, {"--data-dir", dir.path()});
+    ASSERT_TRUE(terminal.waitForStarted(5000));
+    QString id;
+    ASSERT_TRUE(casement::test::waitFor([&] { return !(id = firstWindow(kMainTitle)).isEmpty(); }, 20000));
+    ASSERT_EQ(xdotool({"windowsize", "--sync", id, "1180", "720"}), 0);
+    ASSERT_EQ(xdotool({"windowmove", "--sync", id, "70", "60"}), 0);
+    casement::test::waitFor([] { return false; }, 500);
+    const QRect arranged = windowGeometry(id);
+    EXPECT_EQ(arranged.size(), QSize(1180, 720));
+
+    // Closing asks; Esc answers Cancel and the terminal stays.
+    ASSERT_EQ(xdotool({"windowactivate", "--sync", id}), 0);
+    ASSERT_EQ(xdotool({"key", "alt+F4"}), 0);
+    ASSERT_TRUE(casement::test::waitFor([] { return !firstWindow(kQuestionTitle).isEmpty(); }, 10000));
+    ASSERT_EQ(xdotool({"key", "Escape"}), 0);
+    EXPECT_TRUE(casement::test::waitFor([] { return firstWindow(kQuestionTitle).isEmpty(); }, 10000));
+    EXPECT_FALSE(terminal.waitForFinished(1000));
+
+    ASSERT_EQ(xdotool({"windowactivate", "--sync", id}), 0);
+    ASSERT_EQ(xdotool({"key", "alt+F4"}), 0);
+    ASSERT_TRUE(casement::test::waitFor([] { return !firstWindow(kQuestionTitle).isEmpty(); }, 10000));
+    ASSERT_EQ(xdotool({"key", "Return"}), 0);
+    ASSERT_TRUE(terminal.waitForFinished(15000));
+    EXPECT_EQ(terminal.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(terminal.exitCode(), 0);
+
+    QProcess again;
+    again.setProcessChannelMode(QProcess::ForwardedChannels);
+    again.start(kProgram, {"--data-dir", dir.path()});
+    ASSERT_TRUE(again.waitForStarted(5000));
+    ASSERT_TRUE(casement::test::waitFor([&] { return !(id = firstWindow(kMainTitle)).isEmpty(); }, 20000));
+    casement::test::waitFor([] { return false; }, 500);
+    EXPECT_EQ(windowGeometry(id), arranged);
+    ::kill(pid_t(again.processId()), SIGTERM);
+    ASSERT_TRUE(again.waitForFinished(15000));
+    EXPECT_EQ(again.exitCode(), 0);
 }

@@ -292,10 +292,9 @@ TEST_F(MainWindowTest, SettingsPagesRaiseTheirBitsAndTheRestartTimeReschedules)
 TEST_F(MainWindowTest, StatusBarTakesTheBottomLine)
 {
     CMainWindow* main = start();
-    main->resize(1200, 700);
-    main->show();
     QCoreApplication::processEvents();
     CStatusBar* bar = main->statusBar();
+
     ASSERT_TRUE(bar);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_GT(bar->geometry().top(), main->height() - 40) << bar->geometry().top() << " " << main->height();
