@@ -21,6 +21,10 @@
 #include <list>
 #include <string>
 
+namespace mongo {
+class BSONObj;
+}
+
 namespace TC {
 
 class CAutoRebootLogic;
@@ -73,6 +77,11 @@ public:
     void acceptCommand(const ttservice::COrderCommandPtr& command, int count, QString text, bool flag,
                        const sSplitCmdInfo& split);
     bool handleEvent(int type, int id, int param, QString text, void* data) override;
+
+    // Replies to a password change: the first form succeeds on a true boolean "success"
+    // field, the deploy form on ok with an empty reply.
+    void onUpdateTTUserPassword(const mongo::BSONObj& reply, const mongo::BSONObj&, QString newPassword);
+    void onUpdateTTUserPassword_deploy(bool ok, const mongo::BSONObj& reply, QString newPassword);
 
     void resetWaitTime();
     // Ends the terminal through the orderly shutdown, without asking.

@@ -14,10 +14,13 @@
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/Environment.h"
+#include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
+
+#include <mongo/bson/bson.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -209,6 +212,25 @@ void CMainWindow::slotChangePassword(QString, QString newPassword)
     user->saveToFile();
     getProxyClient()->setPassword(hash);
     getMsgService()->showMsg(QStringLiteral("修改密码成功"), 0, MSG_LEVEL_WARNING);
+}
+
+void CMainWindow::onUpdateTTUserPassword(const mongo::BSONObj& reply, const mongo::BSONObj&, QString newPassword)
+{
+    const mongo::BSONElement success = reply.getField("success");
+    const bool ok = success.type() == mongo::Bool && success.Bool();
+    getMsgService()->showMsg(ok ? QStringLiteral("修改密码成功") : QStringLiteral("修改密码失败"), 0, MSG_LEVEL_WARNING);
+    if (ok)
+        getProxyClient()->setPassword(GK::CChangePasswordDialog::encrypt(newPassword));
+}
+
+void CMainWindow::onUpdateTTUserPassword_deploy(bool ok, const mongo::BSONObj& reply, QString newPassword)
+{
+    // Success needs both: a failed request may well come back with an empty reply.
+    const bool changed = ok && reply.isEmpty();
+    getMsgService()->showMsg(changed ? QStringLiteral("修改密码成功") : QStringLiteral("修改密码失败"), 0,
+                             MSG_LEVEL_WARNING);
+    if (changed)
+        getProxyClient()->setPassword(GK::CChangePasswordDialog::encrypt(newPassword));
 }
 
 // --- Themes -----------------------------------------------------------------------------

@@ -190,3 +190,47 @@ TEST(TerminalRun, QuitByClosingAfterTheQuestionAndFindTheWindowAsItWas)
     ASSERT_TRUE(again.waitForFinished(15000));
     EXPECT_EQ(again.exitCode(), 0);
 }
+
+TEST(TerminalRun, IdleLockHidesTheTerminalUntilThePasswordIsTyped)
+{
+    QTemporaryDir dir;
+    QFile source(":/profiles/trader.json");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(source.readAll()).object();
+    QJsonObject settings = root.value("settings").toObject();
+    settings.insert("autoLock", true);
+    settings.insert("autoLockSeconds", 3);
+    root.insert("settings", settings);
+    const QString profile = QDir(dir.path()).filePath("lock-profile.json");
+    QFile file(profile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    QProcess terminal;
+    terminal.setProcessChannelMode(QProcess::ForwardedChannels);
+    terminal.start(kProgram, {"--profile", profile, "--data-dir", dir.path()});
+    ASSERT_TRUE(terminal.waitForStarted(5000));
+    ASSERT_TRUE(casement::test::waitFor([] { return !firstWindow(kMainTitle).isEmpty(); }, 20000));
+    ASSERT_TRUE(casement::test::waitFor([] { return !firstWindow(QStringLiteral("^系统锁定$")).isEmpty(); }, 20000));
+    EXPECT_TRUE(firstWindow(kMainTitle).isEmpty()) << "the main window is hidden while locked";
+    if (!qEnvironmentVariableIsEmpty("CASEMENT_SHOTS"))
+        QProcess::execute("import", {"-window", "root", qEnvironmentVariable("CASEMENT_SHOTS") + "/locked.png"});
+
+    const QString lock = firstWindow(QStringLiteral("^系统锁定$"));
+    ASSERT_EQ(xdotool({"windowactivate", "--sync", lock}), 0);
+    ASSERT_EQ(xdotool({"key", "Escape"}), 0);
+    ASSERT_EQ(xdotool({"type", "wrong-password"}), 0);
+    ASSERT_EQ(xdotool({"key", "Return"}), 0);
+    casement::test::waitFor([] { return false; }, 800);
+    EXPECT_FALSE(firstWindow(QStringLiteral("^系统锁定$")).isEmpty()) << "Esc and a wrong password do not unlock";
+    ASSERT_EQ(xdotool({"type", "casement-sample"}), 0);
+    ASSERT_EQ(xdotool({"key", "Return"}), 0);
+    EXPECT_TRUE(casement::test::waitFor([] { return !firstWindow(kMainTitle).isEmpty(); }, 10000));
+    if (!qEnvironmentVariableIsEmpty("CASEMENT_SHOTS"))
+        QProcess::execute("import", {"-window", "root", qEnvironmentVariable("CASEMENT_SHOTS") + "/unlocked.png"});
+
+    ::kill(pid_t(terminal.processId()), SIGTERM);
+    ASSERT_TRUE(terminal.waitForFinished(15000));
+    EXPECT_EQ(terminal.exitCode(), 0);
+}

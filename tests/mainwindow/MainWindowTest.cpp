@@ -10,6 +10,7 @@
 #include "platform/dialogs/LockDialog.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/AssistCenter.h"
+#include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
@@ -17,11 +18,14 @@
 #include "platform/widgets/UiResource.h"
 #include "windows/WindowEvents.h"
 
+#include <mongo/bson/bson.h>
+
 #include <QCheckBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -144,6 +148,11 @@ TEST_F(MainWindowTest, ConsumesItsEventsAndAppliesSettingsBitsOnce)
 TEST_F(MainWindowTest, ThemesSwitchLiveAndAreKept)
 {
     CMainWindow* main = start();
+    main->settingDialog()->openPage(ID_SETTING_NAVI_THEME, 0, {});
+    main->settingDialog()->themes().at(1)->setChecked(true);
+    main->settingDialog()->apply();
+    EXPECT_EQ(GK::CUiResource::instance()->theme(), "skyblue");
+
     main->handleEvent(ID_EVENT_SET_THEME, 7, 0, {}, nullptr);
     EXPECT_EQ(GK::CUiResource::instance()->theme(), "dark");
     EXPECT_EQ(getUserConfig()->setting("theme").toString(), "dark");
@@ -299,4 +308,34 @@ TEST_F(MainWindowTest, StatusBarTakesTheBottomLine)
     EXPECT_TRUE(bar->isVisible());
     EXPECT_GT(bar->geometry().top(), main->height() - 40) << bar->geometry().top() << " " << main->height();
     EXPECT_GT(bar->width(), main->width() - 20);
+}
+
+TEST_F(MainWindowTest, PasswordRepliesSucceedOnlyAsTheirFormSays)
+{
+    CMainWindow* main = start();
+    mongo::BSONObjBuilder yes, text, other;
+    yes.append("success", true);
+    text.append("success", "true");
+    other.append("code", 1);
+    const mongo::BSONObj yesReply = yes.obj(), textReply = text.obj(), otherReply = other.obj(), empty;
+    const struct
+    {
+        std::function<void()> reply;
+        bool changed;
+    } cases[] = {
+        {[&] { main->onUpdateTTUserPassword(yesReply, empty, "n1"); }, true},
+        {[&] { main->onUpdateTTUserPassword(textReply, empty, "n2"); }, false},
+        {[&] { main->onUpdateTTUserPassword(empty, empty, "n3"); }, false},
+        {[&] { main->onUpdateTTUserPassword_deploy(true, empty, "n4"); }, true},
+        {[&] { main->onUpdateTTUserPassword_deploy(false, empty, "n5"); }, false},
+        {[&] { main->onUpdateTTUserPassword_deploy(true, otherReply, "n6"); }, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        getProxyClient()->setPassword("old");
+        cases[i].reply();
+        EXPECT_EQ(getMsgService()->shownMessages().last(),
+                  cases[i].changed ? QStringLiteral("修改密码成功") : QStringLiteral("修改密码失败"))
+            << i;
+        EXPECT_EQ(getProxyClient()->password() != "old", cases[i].changed) << i;
+    }
 }

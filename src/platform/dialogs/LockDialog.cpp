@@ -22,7 +22,7 @@ CLockDialog::CLockDialog(const QString& title, const QString& userName, const QS
     layout->setContentsMargins(24, 20, 24, 20);
     auto* icon = new QLabel(this);
     icon->setPixmap(ui->getPixmap("img_crash_tag", QSize(40, 40)));
-    auto* heading = new QLabel(QStringLiteral("%1 已锁定").arg(title), this);
+    auto* heading = new QLabel(QStringLiteral("终端已锁定"), this);
     heading->setFont(ui->getFont("fnt_dialog_title"));
     auto* user = new QLabel(QStringLiteral("用户: %1").arg(userName), this);
     user->setFont(ui->getFont("fnt_Lock_dlg_label"));

@@ -5,6 +5,7 @@
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
+#include "platform/widgets/UiResource.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -42,6 +44,15 @@ const StickPanel kStickPanels[] = {
 };
 
 constexpr int kDefaultAutoLockSeconds = 600;
+
+// Themes and the ids the theme event carries for them.
+struct ThemeChoice
+{
+    const char* name;
+    const char* title;
+    int eventId;
+};
+const ThemeChoice kThemes[] = {{"new", "海蓝", 5}, {"skyblue", "天蓝", 6}, {"dark", "暗黑", 7}};
 
 QStringList parseTimes(const QString& text)
 {
@@ -71,6 +82,7 @@ CSettingDialogNew::CSettingDialogNew(QWidget* parent)
     page(ID_SETTING_NAVI_TRADE_CANCEL, cancelPage());
     page(ID_SETTING_NAVI_TRADE_WINDOW, windowPage());
     page(ID_SETTING_NAVI_TRADE_PASSWORD, passwordPage());
+    page(ID_SETTING_NAVI_THEME, themePage());
     page(ID_SETTING_NAVI_TRADE_CONSTANTS, backendPage(QStringLiteral("常用数量")));
     page(ID_SETTING_NAVI_PYTHONLIB_DOWNLOAD_SETTING, backendPage(QStringLiteral("策略库下载")));
     connect(m_list, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
@@ -187,6 +199,19 @@ QWidget* CSettingDialogNew::passwordPage()
     return w;
 }
 
+QWidget* CSettingDialogNew::themePage()
+{
+    auto* w = new QWidget;
+    w->setWindowTitle(QStringLiteral("界面风格"));
+    auto* form = new QFormLayout(w);
+    for (const ThemeChoice& t : kThemes) {
+        auto* button = new QRadioButton(QString::fromUtf8(t.title), w);
+        m_themes << button;
+        form->addRow(button);
+    }
+    return w;
+}
+
 QWidget* CSettingDialogNew::backendPage(const QString& title)
 {
     auto* w = new QWidget;
@@ -227,6 +252,9 @@ void CSettingDialogNew::load()
     const QMap<QString, bool> stick = user->windowStickMap();
     for (QCheckBox* box : m_stick)
         box->setChecked(stick.value(box->property("panelKey").toString(), false));
+    const QString theme = GK::CUiResource::instance()->theme();
+    for (int i = 0; i < m_themes.size(); ++i)
+        m_themes[i]->setChecked(theme == QLatin1String(kThemes[i].name));
 }
 
 int CSettingDialogNew::apply()
@@ -262,6 +290,10 @@ int CSettingDialogNew::apply()
         restartSettingsChanged();
     if (bits)
         deliverEvent(SETTING_EVENT_CHANGED, bits, 0);
+    // The window that owns the dialog switches the theme, live.
+    for (int i = 0; i < m_themes.size(); ++i)
+        if (m_themes[i]->isChecked() && GK::CUiResource::instance()->theme() != QLatin1String(kThemes[i].name))
+            deliverEvent(SETTING_EVENT_THEME, kThemes[i].eventId, 0);
     return bits;
 }
 

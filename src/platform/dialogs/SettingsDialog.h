@@ -12,6 +12,7 @@ class QCheckBox;
 class QDoubleSpinBox;
 class QLineEdit;
 class QListWidget;
+class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 
@@ -31,12 +32,14 @@ enum ESettingPage
     ID_SETTING_NAVI_TRADE_PASSWORD = 106,
     ID_SETTING_NAVI_TRADE_CONSTANTS = 107,
     ID_SETTING_NAVI_PYTHONLIB_DOWNLOAD_SETTING = 108,
+    ID_SETTING_NAVI_THEME = 109,
 };
 
 // The settings event and its bits that this dialog raises.
 enum ESettingEvent
 {
     SETTING_EVENT_CHANGED = 1292,
+    SETTING_EVENT_THEME = 1237,
     SETTING_BIT_AUTO_LOCK = 0x40,
     SETTING_BIT_NAVIGATION_STYLE = 0x800,
     SETTING_BIT_WINDOW_STICK = 0x1000,
@@ -75,6 +78,8 @@ public:
     QCheckBox* confirmCancel() const { return m_confirmCancel; }
     QCheckBox* navigationStyle() const { return m_navigationStyle; }
     QList<QCheckBox*> windowStick() const { return m_stick; }
+    // One button per theme, in the order of the theme event's ids 5, 6, 7.
+    QList<QRadioButton*> themes() const { return m_themes; }
 
 private:
     QWidget* page(int id, QWidget* content);
@@ -84,6 +89,7 @@ private:
     QWidget* cancelPage();
     QWidget* windowPage();
     QWidget* passwordPage();
+    QWidget* themePage();
     QWidget* backendPage(const QString& title);
     void changePassword();
 
@@ -101,6 +107,7 @@ private:
     QCheckBox* m_confirmCancel = nullptr;
     QCheckBox* m_navigationStyle = nullptr;
     QList<QCheckBox*> m_stick;
+    QList<QRadioButton*> m_themes;
 };
 
 } // namespace TC
