@@ -276,10 +276,10 @@ void CMainWindow::showLastLoginInfoDialog(ttservice::CLastLoginInfoPtr info)
     const int days = proxy->passwordExpireDays();
     const int warn = proxy->passwordWarnDays();
     if (days >= 1 && warn >= 1 && days <= warn &&
-        GK::CMessageBox::question(0, this, QStringLiteral("密码到期提醒"),
-                                  QStringLiteral("您的密码将于 %1 天后到期, 请尽快修改密码!").arg(days),
-                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton,
-                                  false) == QMessageBox::Ok)
+        GK::CMessageBox::information(0, this, QStringLiteral("密码到期提醒"),
+                                     QStringLiteral("您的密码将于 %1 天后到期, 请尽快修改密码!").arg(days),
+                                     QStringLiteral("立即修改"), QStringLiteral("暂不修改"), QString(),
+                                     false) == 1)
         onEditPasswordTriggered(true);
     // The record carries no restart flag of its own; a missing record says "No".
     const bool reserved = user->setting("showReservedMessage", false).toBool();

@@ -214,11 +214,13 @@ void CMainWindow::slotChangePassword(QString, QString newPassword)
     getMsgService()->showMsg(QStringLiteral("修改密码成功"), 0, MSG_LEVEL_WARNING);
 }
 
-void CMainWindow::onUpdateTTUserPassword(const mongo::BSONObj& reply, const mongo::BSONObj&, QString newPassword)
+void CMainWindow::onUpdateTTUserPassword(const mongo::BSONObj& reply, const mongo::BSONObj&,
+                                         QString newPassword)
 {
     const mongo::BSONElement success = reply.getField("success");
     const bool ok = success.type() == mongo::Bool && success.Bool();
-    getMsgService()->showMsg(ok ? QStringLiteral("修改密码成功") : QStringLiteral("修改密码失败"), 0, MSG_LEVEL_WARNING);
+    getMsgService()->showMsg(ok ? QStringLiteral("修改密码成功") : QStringLiteral("修改密码失败"), 0,
+                             MSG_LEVEL_WARNING);
     if (ok)
         getProxyClient()->setPassword(GK::CChangePasswordDialog::encrypt(newPassword));
 }

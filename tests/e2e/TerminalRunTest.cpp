@@ -212,10 +212,12 @@ TEST(TerminalRun, IdleLockHidesTheTerminalUntilThePasswordIsTyped)
     terminal.start(kProgram, {"--profile", profile, "--data-dir", dir.path()});
     ASSERT_TRUE(terminal.waitForStarted(5000));
     ASSERT_TRUE(casement::test::waitFor([] { return !firstWindow(kMainTitle).isEmpty(); }, 20000));
-    ASSERT_TRUE(casement::test::waitFor([] { return !firstWindow(QStringLiteral("^系统锁定$")).isEmpty(); }, 20000));
+    ASSERT_TRUE(
+        casement::test::waitFor([] { return !firstWindow(QStringLiteral("^系统锁定$")).isEmpty(); }, 20000));
     EXPECT_TRUE(firstWindow(kMainTitle).isEmpty()) << "the main window is hidden while locked";
     if (!qEnvironmentVariableIsEmpty("CASEMENT_SHOTS"))
-        QProcess::execute("import", {"-window", "root", qEnvironmentVariable("CASEMENT_SHOTS") + "/locked.png"});
+        QProcess::execute("import",
+                          {"-window", "root", qEnvironmentVariable("CASEMENT_SHOTS") + "/locked.png"});
 
     const QString lock = firstWindow(QStringLiteral("^系统锁定$"));
     ASSERT_EQ(xdotool({"windowactivate", "--sync", lock}), 0);
@@ -223,12 +225,14 @@ TEST(TerminalRun, IdleLockHidesTheTerminalUntilThePasswordIsTyped)
     ASSERT_EQ(xdotool({"type", "wrong-password"}), 0);
     ASSERT_EQ(xdotool({"key", "Return"}), 0);
     casement::test::waitFor([] { return false; }, 800);
-    EXPECT_FALSE(firstWindow(QStringLiteral("^系统锁定$")).isEmpty()) << "Esc and a wrong password do not unlock";
+    EXPECT_FALSE(firstWindow(QStringLiteral("^系统锁定$")).isEmpty())
+        << "Esc and a wrong password do not unlock";
     ASSERT_EQ(xdotool({"type", "casement-sample"}), 0);
     ASSERT_EQ(xdotool({"key", "Return"}), 0);
     EXPECT_TRUE(casement::test::waitFor([] { return !firstWindow(kMainTitle).isEmpty(); }, 10000));
     if (!qEnvironmentVariableIsEmpty("CASEMENT_SHOTS"))
-        QProcess::execute("import", {"-window", "root", qEnvironmentVariable("CASEMENT_SHOTS") + "/unlocked.png"});
+        QProcess::execute("import",
+                          {"-window", "root", qEnvironmentVariable("CASEMENT_SHOTS") + "/unlocked.png"});
 
     ::kill(pid_t(terminal.processId()), SIGTERM);
     ASSERT_TRUE(terminal.waitForFinished(15000));

@@ -339,3 +339,53 @@ TEST_F(MainWindowTest, PasswordRepliesSucceedOnlyAsTheirFormSays)
         EXPECT_EQ(getProxyClient()->password() != "old", cases[i].changed) << i;
     }
 }
+
+TEST_F(MainWindowTest, PasswordExpiryAsksOnlyWithinTheWarningDays)
+{
+    CMainWindow* main = start();
+    const struct
+    {
+        int days;
+        int warn;
+        bool asks;
+    } cases[] = {{0, 5, false}, {3, 0, false}, {3, 3, true}, {4, 3, false}, {1, 7, true}};
+    LogCapture log;
+    for (const auto& c : cases) {
+        getProxyClient()->setPasswordDays(c.days, c.warn);
+        ModalAnswer later(press(QStringLiteral("暂不修改")));
+        main->showLastLoginInfoDialog(nullptr);
+        EXPECT_EQ(later.count(), c.asks ? 1 : 0) << c.days << "/" << c.warn;
+        if (c.asks) {
+            EXPECT_EQ(later.texts().value(0),
+                      QStringLiteral("您的密码将于 %1 天后到期, 请尽快修改密码!").arg(c.days));
+        }
+    }
+    // A missing record says "No" for its restart flag.
+    EXPECT_TRUE(log.contains("The user shows reserving information dialog : No, restart : No."));
+}
+
+TEST_F(MainWindowTest, ForcedRoadsAskOnlyWhereTheUserMayStay)
+{
+    CMainWindow* main = start();
+    main->show();
+    // Kicked out: the user cancels the new login and then the exit question, and stays.
+    QStringList seen;
+    ModalAnswer answers([&](QWidget* dialog) {
+        seen << dialog->windowTitle();
+        for (const QString& text : {QStringLiteral("取消"), QStringLiteral("确定")})
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (button->text() == text && button->isVisible()) {
+                    button->click();
+                    return;
+                }
+    });
+    main->onKickedOut(QStringLiteral("另一处登录"));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("重新登录"), getConfig()->productTitle()}));
+    EXPECT_TRUE(CUiManager::instance()->inited());
+
+    // Forced out by the administrator: the notice, then the end, without a question.
+    seen.clear();
+    main->slotForceClose("admin");
+    EXPECT_EQ(seen, QStringList{QStringLiteral("强制登出")});
+    EXPECT_FALSE(CUiManager::instance()->inited());
+}

@@ -292,7 +292,8 @@ int CSettingDialogNew::apply()
         deliverEvent(SETTING_EVENT_CHANGED, bits, 0);
     // The window that owns the dialog switches the theme, live.
     for (int i = 0; i < m_themes.size(); ++i)
-        if (m_themes[i]->isChecked() && GK::CUiResource::instance()->theme() != QLatin1String(kThemes[i].name))
+        if (m_themes[i]->isChecked() &&
+            GK::CUiResource::instance()->theme() != QLatin1String(kThemes[i].name))
             deliverEvent(SETTING_EVENT_THEME, kThemes[i].eventId, 0);
     return bits;
 }
