@@ -248,7 +248,9 @@ void CMainWindow::firstShowTrigger()
     if (g_firstShow)
         QTimer::singleShot(kFirstShowDelayMSec, this, SLOT(slotTimerFirstShow()));
     const CUserConfig* user = getUserConfig();
-    if (user->isPortfolioRevolving() && user->isNavigationStyle() && !m_navigationWindow)
+    // The settings page may have changed the navigation style the profile gives.
+    const bool navigationStyle = user->setting("navigationStyle", user->isNavigationStyle()).toBool();
+    if (user->isPortfolioRevolving() && navigationStyle && !m_navigationWindow)
         createNavigationWindow();
     g_firstShow = false;
 }

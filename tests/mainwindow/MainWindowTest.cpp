@@ -7,6 +7,7 @@
 #include "core/CPanelGroup.h"
 #include "mainwindow/CAutoRebootLogic.h"
 #include "mainwindow/CStatusBar.h"
+#include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LockDialog.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/AssistCenter.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -388,4 +390,47 @@ TEST_F(MainWindowTest, ForcedRoadsAskOnlyWhereTheUserMayStay)
     main->slotForceClose("admin");
     EXPECT_EQ(seen, QStringList{QStringLiteral("强制登出")});
     EXPECT_FALSE(CUiManager::instance()->inited());
+}
+
+TEST_F(MainWindowTest, ServiceDialogsOpenUnderTheirTitlesAndSayTheyNeedABackEnd)
+{
+    CMainWindow* main = start();
+    auto shownTitles = [] {
+        QStringList titles;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<CBackendDialog*>(w))
+                titles << w->windowTitle();
+        titles.sort();
+        return titles;
+    };
+    main->showOrderServiceDialog(8);
+    EXPECT_TRUE(shownTitles().isEmpty()) << "a kind outside 0-7 opens nothing";
+    main->showOrderServiceDialog(1);
+    main->showOrderServiceDialog(6);
+    main->handleEvent(ID_EVENT_AUTO_REPURCHASE, 0, 0, {}, nullptr);
+    main->handleEvent(ID_EVENT_SELECT_QUOTER, 0, 0, {}, nullptr);
+    EXPECT_EQ(shownTitles(), (QStringList{"CSV单", "文件单", "自动逆回购", "行情服务器"}));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<CBackendDialog*>(w); dialog && dialog->isVisible()) {
+            auto* text = dialog->findChild<QLabel*>();
+            ASSERT_TRUE(text);
+            EXPECT_TRUE(text->text().contains(QStringLiteral("需要连接交易后台")))
+                << text->text().toStdString();
+        }
+}
+
+TEST_F(MainWindowTest, WithoutASystemTrayBalloonsComeAsCornerPopUps)
+{
+    CMainWindow* main = start();
+    ASSERT_FALSE(main->trayIcon()) << "the offscreen desktop has no tray";
+    GK::CGlobalMessageDialog::closeMessage();
+    main->slotCreateTrayIcon(QStringLiteral("新指令"), QStringLiteral("指令 101 待执行"));
+    const QList<GK::CGlobalMessageDialog*> shown = GK::CGlobalMessageDialog::shownMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front()->title(), QStringLiteral("新指令"));
+    // Locked, the pop-ups stay away.
+    main->onLockWindowTriggered(true);
+    EXPECT_TRUE(GK::CGlobalMessageDialog::shownMessages().isEmpty());
+    main->slotPopInfo(QStringLiteral("消息"), QStringLiteral("正文"), 0);
+    EXPECT_TRUE(GK::CGlobalMessageDialog::shownMessages().isEmpty());
 }
