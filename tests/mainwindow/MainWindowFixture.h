@@ -25,9 +25,10 @@ public:
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_last)
+            // A dialog is answered once; a new one may reuse a freed one's address.
+            if (!modal || modal->property("casementAnswered").toBool())
                 return;
-            m_last = modal;
+            modal->setProperty("casementAnswered", true);
             ++m_count;
             if (auto* box = qobject_cast<QMessageBox*>(modal))
                 m_texts << box->text();
@@ -41,7 +42,6 @@ public:
 private:
     std::function<void(QWidget*)> m_answer;
     QTimer m_timer;
-    QWidget* m_last = nullptr;
     int m_count = 0;
     QStringList m_texts;
 };

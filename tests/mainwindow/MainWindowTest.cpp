@@ -344,7 +344,9 @@ TEST_F(MainWindowTest, PasswordRepliesSucceedOnlyAsTheirFormSays)
 
 TEST_F(MainWindowTest, PasswordExpiryAsksOnlyWithinTheWarningDays)
 {
-    CMainWindow* main = start();
+    // Never shown, so the first-show checks do not ask on their own meanwhile.
+    CMainWindow window;
+    CMainWindow* main = &window;
     const struct
     {
         int days;
