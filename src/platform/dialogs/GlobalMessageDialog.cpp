@@ -38,8 +38,9 @@ void prune()
 
 } // namespace
 
-CGlobalMessageDialog::CGlobalMessageDialog(const QString& title, const QString& text, bool autoClose)
-    : QFrame(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_title(title),
+// A pop-up is a window of its own, owned by the main window so that it goes with it.
+CGlobalMessageDialog::CGlobalMessageDialog(const QString& title, const QString& text, bool autoClose, QWidget* owner)
+    : QFrame(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_title(title),
       m_text(text)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,14 +68,14 @@ CGlobalMessageDialog::CGlobalMessageDialog(const QString& title, const QString& 
 
 CGlobalMessageDialog* CGlobalMessageDialog::showSingleMessage(const QString& title, const QString& text, int,
                                                               int, bool autoClose, const QString&, QObject*,
-                                                              QWidget*)
+                                                              QWidget* mainWindow)
 {
     prune();
     auto& shown = state().shown;
     while (!shown.isEmpty() && shown.size() >= state().maxShown)
         if (CGlobalMessageDialog* oldest = shown.takeFirst())
             oldest->close();
-    auto* dialog = new CGlobalMessageDialog(title, text, autoClose);
+    auto* dialog = new CGlobalMessageDialog(title, text, autoClose, mainWindow);
     shown << dialog;
     dialog->adjustSize();
     placeAll();

@@ -33,7 +33,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    CGlobalMessageDialog(const QString& title, const QString& text, bool autoClose);
+    CGlobalMessageDialog(const QString& title, const QString& text, bool autoClose, QWidget* owner);
     static void placeAll();
     QString m_title;
     QString m_text;
