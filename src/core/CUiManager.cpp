@@ -82,6 +82,9 @@ CUiManager::~CUiManager()
         window->deleteLater();
     m_positionGroups.clear();
     m_lastFired.clear();
+    // The manager owns the quote group.
+    delete m_quoteGroup;
+    m_quoteGroup = nullptr;
 }
 
 // --- Host calls ---------------------------------------------------------------------

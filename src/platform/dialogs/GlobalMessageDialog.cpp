@@ -39,7 +39,8 @@ void prune()
 } // namespace
 
 // A pop-up is a window of its own, owned by the main window so that it goes with it.
-CGlobalMessageDialog::CGlobalMessageDialog(const QString& title, const QString& text, bool autoClose, QWidget* owner)
+CGlobalMessageDialog::CGlobalMessageDialog(const QString& title, const QString& text, bool autoClose,
+                                           QWidget* owner)
     : QFrame(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_title(title),
       m_text(text)
 {
