@@ -36,6 +36,7 @@ enum ESettingsBit
     SETTINGS_COMMON_RADIO = 0x200,
     SETTINGS_SETTLE_RATE = 0x400,
     SETTINGS_NAVIGATION_STYLE = 0x800,
+    SETTINGS_ACCOUNT_GROUPS = 0x8000,
     SETTINGS_PANEL_UI = 0x20000,
 };
 
@@ -210,6 +211,8 @@ void CMainWindow::settingsChanged(int bits)
         changeNavigationStyle();
     if (bits & SETTINGS_CHANGED_ORDERS)
         reloadOrders();
+    if (bits & SETTINGS_ACCOUNT_GROUPS)
+        static_cast<IUiManager*>(CUiManager::instance())->loadAccountGroupSettings();
     if (bits & SETTINGS_CHANGED_TRADE_TYPES)
         TLOG_INFO("trade-type set changed: the tab row reloads it.");
     if (bits & SETTINGS_PANEL_UI)
