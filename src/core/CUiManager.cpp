@@ -88,6 +88,9 @@ CUiManager::~CUiManager()
     m_positionGroups.clear();
     delete m_quoteGroup;
     m_lastFired.clear();
+    // The manager owns the quote group.
+    delete m_quoteGroup;
+    m_quoteGroup = nullptr;
 }
 
 // --- Host calls ---------------------------------------------------------------------
@@ -557,6 +560,9 @@ void CUiManager::slotSetRemindTask(bool popDialog, QString category)
 
 void CUiManager::slotActivateWidget(int groupId, QString key)
 {
+    // The shortcut manager is disabled while the terminal is locked: no panel comes up.
+    if (!CShortcutManager::instance()->isEnabled())
+        return;
     CPanelGroup::getGroup(groupId)->activateWidget(key, true, false);
 }
 

@@ -1,41 +1,330 @@
-// The main window: construction, first show and the end of the terminal.
+// The main window: construction in order, destruction, title, icons, first show
+// and the status bar's place.
 
 #include "mainwindow/CMainWindow.h"
 
+#include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
+#include "mainwindow/CAutoRebootLogic.h"
+#include "mainwindow/CKickUserDialog.h"
+#include "mainwindow/CMainWindowActivity.h"
 #include "mainwindow/CStatusBar.h"
+#include "platform/dialogs/GlobalMessageDialog.h"
+#include "platform/dialogs/LockDialog.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/dialogs/PasswordDialogs.h"
+#include "platform/dialogs/ServiceDialogs.h"
+#include "platform/dialogs/SettingsDialog.h"
+#include "platform/services/AssistCenter.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
+#include "platform/services/QuoteClient.h"
+#include "platform/services/Services.h"
+#include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
+#include "platform/widgets/UiResource.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QMessageBox>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QTimer>
 
+#include <boost/make_shared.hpp>
+
 namespace TC {
+
+int CMainWindow::s_nWindowActiveFlag = 0;
+bool CMainWindow::s_bMainWindowSwitchToActived = false;
 
 namespace {
 
 constexpr int kStatusBarHeight = 24;
 constexpr int kFirstShowDelayMSec = 50;
+constexpr int kBalloonMSec = 10000;
+
+// The first-show checks run once per process.
+bool g_firstShow = true;
+
+// Users who get every business dialog.
+const int kEntitledUserTypes[] = {USER_TYPE_TRADER, USER_TYPE_91,  USER_TYPE_100,
+                                  USER_TYPE_101,    USER_TYPE_301, USER_TYPE_LIST_END};
 
 } // namespace
 
-CMainWindow::CMainWindow()
-    : CPanelGroupWindow(GK::ID_PANEL_GROUP_MAIN, nullptr, TOOLBAR_TYPE_MAIN),
-      m_statusBar(new CStatusBar(this))
+CMainWindow::CMainWindow(QWidget* parent)
+    : CPanelGroupWindow(GK::ID_PANEL_GROUP_MAIN, parent, TOOLBAR_TYPE_MAIN)
 {
     CEnv::setMainWindow(this);
     // The main window ends the terminal; its group and record stay.
     setDeleteGroupOnClose(false);
+    CUserConfig* user = getUserConfig();
+    // A password changed in an earlier session is the one that unlocks.
+    const QString changedHash = user->setting("passwordHash").toString();
+    if (!changedHash.isEmpty())
+        user->setPasswordHash(changedHash);
+    setIcon();
+    setTrayIcon();
+    setAttribute(Qt::WA_DeleteOnClose);
+    GK::CUiResource* ui = GK::CUiResource::instance();
+    const QSize minimum(ui->getSize("tc_siz_mainwindow_width_min"),
+                        ui->getSize("tc_siz_mainwindow_height_min"));
+    setMinimumSize(minimum);
+    resize(minimum);
+    setWindowTitle(getConfig()->productTitle());
+    createStatusBar();
+    resetLayout(size());
+    connectServices();
+    if (m_statusBar)
+        m_statusBar->setNetStatus(CQuoteClient::getQuoterConnectedNum());
+    createOrderServiceDialogs();
+    createBusinessDialogs();
+    m_settingDialog = new CSettingDialogNew(this);
+    m_settingDialog->hide();
+    m_settingDialog->setUiManager(CUiManager::instance());
+    resetWaitTime();
+    installActivityFilter();
+    startRestartLogic();
+    m_connections.push_back(CAssistCenter::instance()->commandSignal.connect(
+        [this](const ttservice::COrderCommandPtr& command, int count, QString text, bool flag,
+               const sSplitCmdInfo& split) { acceptCommand(command, count, std::move(text), flag, split); }));
 }
 
 CMainWindow::~CMainWindow()
 {
+    for (auto* dialog : {m_interfaceDialog.data(), m_fileDialog.data(), m_signalDialog.data()})
+        if (dialog)
+            dialog->deleteLater();
+    for (QPointer<COrderServiceDialog>& dialog : m_kindDialogs)
+        if (dialog)
+            dialog->deleteLater();
+    for (QWidget* dialog : {static_cast<QWidget*>(m_lockDialog.data()),
+                            static_cast<QWidget*>(m_quoterAnalysisDialog.data()), m_navigationWindow.data()})
+        if (dialog)
+            dialog->deleteLater();
+    for (boost::signals2::connection& c : m_connections)
+        c.disconnect();
+    m_connections.clear();
+    if (m_rebootLogic)
+        m_rebootLogic->shutdown();
+    m_rebootLogic.reset();
     if (CEnv::mainWindow() == this)
         CEnv::setMainWindow(nullptr);
+}
+
+void CMainWindow::connectServices()
+{
+    CProxyClient* proxy = getProxyClient();
+    connect(proxy, SIGNAL(sig_kickedOut(QString)), this, SLOT(onKickedOut(QString)));
+    connect(proxy, SIGNAL(sig_forceQuit(QString)), this, SLOT(onForceQuit(QString)));
+    connect(CQuoteClient::instance(), SIGNAL(sigQuoteConnectNum()), this, SLOT(slotQuoteConnectNum()));
+    connect(CTradeClient::instance(), SIGNAL(sigPopTradeError(int, const QString&, QString, int)), this,
+            SLOT(slotPopTradeError(int, const QString&, QString, int)));
+    connect(qApp, SIGNAL(focusChanged(QWidget*, QWidget*)), this,
+            SLOT(slotAppFocusChange(QWidget*, QWidget*)));
+    connect(getTimeService(), SIGNAL(sigTimeUpdate(int)), this, SLOT(slotSetTime(int)));
+    connect(getMsgService(), SIGNAL(sigPopInfo(QString, QString, int)), this,
+            SLOT(slotPopInfo(QString, QString, int)));
+    connect(getMsgService(), SIGNAL(sigTwinkleIcon(int)), this, SLOT(slotTwinkleIcon(int)));
+    connect(this, SIGNAL(sigRefreshWindow(int)), this, SLOT(slotRefreshWindow()));
+    connect(this, SIGNAL(sigRefreshEmptyString()), this, SLOT(slotRefreshEmptyString()));
+    connect(this, SIGNAL(sigMoneyTypeChange()), this, SLOT(slotMoneyTypeChange()));
+    connect(this, SIGNAL(sigLocalInfoShwoAllChange()), this, SLOT(slotLocalInfoShowAllChange()));
+    connect(GK::CUiResource::instance(), &GK::CUiResource::sigThemeChanged, this, [this] {
+        setIcon();
+        update();
+    });
+    getTimeService()->start();
+}
+
+void CMainWindow::createOrderServiceDialogs()
+{
+    const CUserConfig* user = getUserConfig();
+    auto make = [](int kind, const QString& name) {
+        auto* dialog = new COrderServiceDialog(kind, name, nullptr);
+        dialog->load();
+        dialog->hide();
+        return dialog;
+    };
+    if (user->hasOrderService())
+        m_interfaceDialog = make(2, QStringLiteral("接口单"));
+    if (user->hasUserAuth(USER_AUTH_FILE_ORDER))
+        m_fileDialog =
+            make(1, luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_order_service_rename"})
+                        ? QStringLiteral("便捷交易")
+                        : QStringLiteral("文件单"));
+    if (user->hasUserAuth(USER_AUTH_SIGNAL_ORDER))
+        m_signalDialog = make(0, QStringLiteral("信号单"));
+}
+
+void CMainWindow::createBusinessDialogs()
+{
+    if (getConfig()->isBraeClient())
+        return;
+    const CUserConfig* user = getUserConfig();
+    const int userType = user->getUserType();
+    const bool entitled =
+        userTypeInList(userType, kEntitledUserTypes) || user->checkTraderTradingAuthEnable();
+    auto make = [this](QPointer<CBackendDialog>& member, const char* title) {
+        member = new CBackendDialog(QString::fromUtf8(title), this);
+        member->hide();
+    };
+    if (entitled || (userType == USER_TYPE_200 && user->hasTraderRepurchase()))
+        make(m_repurchaseDialog, "自动逆回购");
+    if (entitled || hasTraderOnlineIPO())
+        make(m_ipoDialog, "新股申购");
+    if (entitled)
+        make(m_repayDialog, "自动还款");
+    make(m_expireDialog, "到期提醒");
+}
+
+void CMainWindow::startRestartLogic()
+{
+    m_rebootLogic = boost::make_shared<CAutoRebootLogic>();
+    m_rebootLogic->start();
+    m_rebootLogic->updateResetTimer();
+    boost::shared_ptr<CAutoRebootLogic> logic = m_rebootLogic;
+    m_connections.push_back(
+        m_settingDialog->restartSettingsChanged.connect([logic] { logic->updateResetTimer(); }));
+    connect(m_rebootLogic.get(), SIGNAL(sigRestart()), this, SLOT(slotDoRestart()));
+}
+
+void CMainWindow::createStatusBar()
+{
+    m_statusBar = new CStatusBar(this);
+    m_statusBar->setFixedHeight(kStatusBarHeight);
+}
+
+QString CMainWindow::frameParam() const
+{
+    return CPanelGroupWindow::frameParam();
+}
+
+void CMainWindow::setFrameParam(const QString& param)
+{
+    CPanelGroupWindow::setFrameParam(param);
+}
+
+void CMainWindow::setIcon()
+{
+    const QString broker = getConfig()->brokerKey();
+    const QIcon icon(broker.isEmpty() ? QStringLiteral(":/icons/logo.svg") : ":/brokers/" + broker + ".png");
+    setWindowIcon(icon.isNull() ? GK::CUiResource::instance()->getIcon("tc_img_btn_navigation_window_icon")
+                                : icon);
+    if (m_trayIcon)
+        m_trayIcon->setIcon(windowIcon());
+}
+
+void CMainWindow::setTrayIcon()
+{
+    // A desktop without a system tray gets no icon; balloons then come as corner pop-ups.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
+    connect(m_trayIcon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)), this,
+            SLOT(slotSysTrayIconActived(QSystemTrayIcon::ActivationReason)));
+    connect(m_trayIcon, SIGNAL(messageClicked()), this, SLOT(slotMessageClicked()));
+}
+
+void CMainWindow::showEvent(QShowEvent* event)
+{
+    CPanelGroupWindow::showEvent(event);
+    const QString broker = getConfig()->brokerKey();
+    QString title = broker.isEmpty() ? QString() : broker + " - ";
+    title += getUserConfig()->getUserNameQs() + " - " + getConfig()->productTitle() + " " + CASEMENT_VERSION;
+    setWindowTitle(title);
+    firstShowTrigger();
+}
+
+void CMainWindow::changeEvent(QEvent* event)
+{
+    CPanelGroupWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        s_bMainWindowSwitchToActived = isActiveWindow();
+}
+
+void CMainWindow::firstShowTrigger()
+{
+    if (g_firstShow)
+        QTimer::singleShot(kFirstShowDelayMSec, this, SLOT(slotTimerFirstShow()));
+    const CUserConfig* user = getUserConfig();
+    // The settings page may have changed the navigation style the profile gives.
+    const bool navigationStyle = user->setting("navigationStyle", user->isNavigationStyle()).toBool();
+    if (user->isPortfolioRevolving() && navigationStyle && !m_navigationWindow)
+        createNavigationWindow();
+    g_firstShow = false;
+}
+
+void CMainWindow::slotTimerFirstShow()
+{
+    showLastLoginInfoDialog(CTradeClient::getLastLoginInfoPtr());
+    if (getUserConfig()->isShowWebIndex())
+        showWebIndexDialog();
+    if (m_settingDialog)
+        m_settingDialog->queryAccountProductGroupData(true);
+    if (luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_fund_risk_warning"))
+        tryShowTradeRiskDialog();
+}
+
+void CMainWindow::showLastLoginInfoDialog(ttservice::CLastLoginInfoPtr info)
+{
+    CUserConfig* user = getUserConfig();
+    if (info && user->setting("showLastLogin", true).toBool())
+        GK::CGlobalMessageDialog::showSingleMessage(
+            QStringLiteral("上次登录"),
+            QStringLiteral("时间: %1\nIP: %2\nMAC: %3").arg(info->time, info->ip, info->mac), 0, 1, true,
+            getConfig()->brokerKey(), CUiManager::instance(), this);
+    CProxyClient* proxy = getProxyClient();
+    const int days = proxy->passwordExpireDays();
+    const int warn = proxy->passwordWarnDays();
+    if (days >= 1 && warn >= 1 && days <= warn &&
+        GK::CMessageBox::information(0, this, QStringLiteral("密码到期提醒"),
+                                     QStringLiteral("您的密码将于 %1 天后到期, 请尽快修改密码!").arg(days),
+                                     QStringLiteral("立即修改"), QStringLiteral("暂不修改"), QString(),
+                                     false) == 1)
+        onEditPasswordTriggered(true);
+    // The record carries no restart flag of its own; a missing record says "No".
+    const bool reserved = user->setting("showReservedMessage", false).toBool();
+    TLOG_INFO("The user shows reserving information dialog : %1%, restart : %2%.", reserved ? "Yes" : "No",
+              "No");
+}
+
+void CMainWindow::slotShowReserveMsg(bool on)
+{
+    getUserConfig()->setSetting("showReservedMessage", on);
+}
+
+void CMainWindow::showWebIndexDialog()
+{
+    TLOG_INFO("web index page: no web view in this terminal.");
+}
+
+void CMainWindow::showMiniQuoteWindow()
+{
+    QuoteSubClient::instance()->sendInteractiveParam("showMainView");
+}
+
+void CMainWindow::tryShowTradeRiskDialog()
+{
+    // The trade-risk notice joins with its own class; until then there is nothing to show.
+}
+
+void CMainWindow::createNavigationWindow()
+{
+    // The navigation bar joins with its own class; until then there is none to create.
+}
+
+void CMainWindow::moveEvent(QMoveEvent* event)
+{
+    CPanelGroupWindow::moveEvent(event);
+    GK::CGlobalMessageDialog::setRightBottom(QPoint(event->pos().x() + width(), event->pos().y() + height()));
+}
+
+void CMainWindow::resizeEvent(QResizeEvent* event)
+{
+    CPanelGroupWindow::resizeEvent(event);
+    GK::CGlobalMessageDialog::setRightBottom(
+        QPoint(x() + event->size().width(), y() + event->size().height()));
 }
 
 void CMainWindow::resetLayout(QSize size)
@@ -43,61 +332,27 @@ void CMainWindow::resetLayout(QSize size)
     // The status bar takes the bottom line; the rest is the group window's.
     CPanelGroupWindow::resetLayout(QSize(size.width(), size.height() - kStatusBarHeight));
     const int m = borderMargin();
-    m_statusBar->setGeometry(m + 1, size.height() - m - kStatusBarHeight, size.width() - 2 * m - 2,
-                             kStatusBarHeight);
+    if (m_statusBar)
+        m_statusBar->setGeometry(m + 1, size.height() - kStatusBarHeight - 1 - m, size.width() - 2 * m - 2,
+                                 kStatusBarHeight - 1);
+    if (dockPanel())
+        dockPanel()->raise();
 }
 
-void CMainWindow::firstShowTrigger()
+QPoint CMainWindow::rightBottom() const
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    QTimer::singleShot(kFirstShowDelayMSec, this, [] { TLOG_INFO_S("first show checks done."); });
+    return geometry().bottomRight() + QPoint(1, 1);
 }
 
-void CMainWindow::startOrderService() {}
-
-void CMainWindow::topNavigationWinodw() {}
-
-void CMainWindow::openQuoterAnalysisDialog() {}
-
-void CMainWindow::quitWithoutQuestion()
+void CMainWindow::slotCreateTrayIcon(QString title, QString text)
 {
-    m_forceQuit = true;
-    close();
-}
-
-void CMainWindow::closeEvent(QCloseEvent* event)
-{
-    if (m_closing) {
-        event->accept();
+    if (m_trayIcon) {
+        m_trayIcon->show();
+        m_trayIcon->showMessage(title, text, QSystemTrayIcon::Information, kBalloonMSec);
         return;
     }
-    if (!m_forceQuit &&
-        QMessageBox::question(this, QStringLiteral("退出"), QStringLiteral("确定要退出交易终端吗?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
-        event->ignore();
-        return;
-    }
-    m_closing = true;
-    shutdown();
-    event->accept();
-}
-
-void CMainWindow::shutdown()
-{
-    TLOG_INFO("QUIT : main window begins to quit.");
-    CUiManager* manager = CUiManager::instance();
-    manager->stop();
-    getProxyClient()->stop();
-    manager->saveLayoutToConfig();
-    QString error;
-    if (!getUserConfig()->saveToFile(&error))
-        TLOG_ERROR("QUIT : saving the user state failed: %1%", error);
-    getProxyClient()->unlockDupLogin();
-    manager->closeDockWindows();
-    QTimer::singleShot(0, qApp, &QApplication::quit);
+    GK::CGlobalMessageDialog::showSingleMessage(title, text, 0, 1, true, getConfig()->brokerKey(),
+                                                CUiManager::instance(), this);
 }
 
 } // namespace TC

@@ -1,39 +1,220 @@
 #pragma once
-// The main window: the group window of the main group, and the place where
-// the terminal starts and ends.
+// The main window: the group window of the main group, and the hub of the
+// shell's services. It starts the terminal's services, handles the
+// application-wide UI events, accepts commands, locks the terminal when idle,
+// obeys forced logout, restarts on schedule, and ends the terminal in order.
 
 #include "core/Export.h"
+#include "platform/data/Records.h"
+#include "platform/dialogs/LockDialog.h"
+#include "platform/dialogs/ServiceDialogs.h"
+#include "platform/dialogs/SettingsDialog.h"
+#include "platform/services/TradeClient.h"
 #include "windows/CPanelGroupWindow.h"
 
-class QStatusBar;
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include <atomic>
+#include <boost/shared_ptr.hpp>
+#include <boost/signals2/connection.hpp>
+#include <list>
+#include <string>
+
+namespace mongo {
+class BSONObj;
+}
 
 namespace TC {
 
+class CAutoRebootLogic;
+class CKickUserDialog;
 class CStatusBar;
+struct sSplitCmdInfo;
 
 class CASEMENT_EXPORT CMainWindow : public CPanelGroupWindow
 {
     Q_OBJECT
 public:
-    CMainWindow();
+    // Set to 1 by any user activity; the idle lock reads and clears it.
+    static int s_nWindowActiveFlag;
+    // Whether the main window is the active window.
+    static bool s_bMainWindowSwitchToActived;
+
+    explicit CMainWindow(QWidget* parent = nullptr);
     ~CMainWindow() override;
 
     CStatusBar* statusBar() const { return m_statusBar; }
+    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
+    GK::CLockDialog* lockDialog() const { return m_lockDialog; }
+    CSettingDialogNew* settingDialog() const { return m_settingDialog; }
+    boost::shared_ptr<CAutoRebootLogic> rebootLogic() const { return m_rebootLogic; }
+    bool isLocked() const { return m_locked; }
+
+    QString frameParam() const override;
+    void setFrameParam(const QString& param) override;
+
     void firstShowTrigger();
+    void showLastLoginInfoDialog(ttservice::CLastLoginInfoPtr info);
+    void showWebIndexDialog();
+    void showMiniQuoteWindow();
+    void tryShowTradeRiskDialog();
+
+    // Service dialogs.
+    void showOrderServiceDialog(int kind);
     void startOrderService();
-    void topNavigationWinodw();
+    void reloadSubDialogs();
+    void setRunningOrders(int count);
+    void showScreenCaptrueDialog();
     void openQuoterAnalysisDialog();
+    void changeNavigationStyle();
+    void topNavigationWinodw();
+    void setTradeType(ttservice::EVroTraderType type);
+    QPoint rightBottom() const;
+
+    // Runs on the assist center's thread: executes the command when every account it
+    // names is logged in, hands it back otherwise.
+    void acceptCommand(const ttservice::COrderCommandPtr& command, int count, QString text, bool flag,
+                       const sSplitCmdInfo& split);
+    bool handleEvent(int type, int id, int param, QString text, void* data) override;
+
+    // Replies to a password change: the first form succeeds on a true boolean "success"
+    // field, the deploy form on ok with an empty reply.
+    void onUpdateTTUserPassword(const mongo::BSONObj& reply, const mongo::BSONObj&, QString newPassword);
+    void onUpdateTTUserPassword_deploy(bool ok, const mongo::BSONObj& reply, QString newPassword);
+
+    void resetWaitTime();
     // Ends the terminal through the orderly shutdown, without asking.
     void quitWithoutQuestion();
+    // The idle reference, as yyyyMMdd and hhmmss.
+    int idleReferenceDate() const { return m_idleDate; }
+    int idleReferenceTime() const { return m_idleTime; }
+
+Q_SIGNALS:
+    void sigRefreshWindow(int flag);
+    void sigSelectMessage(int id);
+    void sigMoneyTypeChange();
+    void sigLocalInfoShwoAllChange();
+    void sigRefreshEmptyString();
+    void sigRefreshCommonRadio();
+    void sigRefreshPanelUI();
+
+public Q_SLOTS:
+    void onEditPasswordTriggered(bool);
+    void onOpenDataDirTriggered(bool);
+    void onExitTriggered(bool);
+    void onSettingTriggered(bool);
+    void onOrderServerSettingTriggered(bool) {}
+    void onTopTriggered(bool on);
+    void onLockDockTriggered(bool locked);
+    void onLockWindowTriggered(bool);
+    void onStrategyLibDownloadTriggered(bool);
+    void onLockMain(bool);
+    void onKickedOut(QString text);
+    void onForceQuit(QString text);
+    void slot_pushUserEnable(bool enabled);
+    void slot_pushProjectEnable(QString project, bool enabled);
+    void slotChangePassword(QString oldPassword, QString newPassword);
+    void slotTimerFirstShow();
+    void slotAppFocusChange(QWidget*, QWidget*) {}
+    void slotQuoteConnectNum();
+    void slotNewStopLoss(QString text);
+    void slotPopTradeError(int type, const QString& title, QString text, int n);
+    void slotPopInfo(QString title, QString text, int type);
+    void slotSetTime(int);
+    void slotCreateTrayIcon(QString title, QString text);
+    void slotShowOrderService();
+    void slotForceClose(std::string);
+    void slotShowAlgHelp() {}
+    void slotForceQuit(QString text);
+    void slotShowReserveMsg(bool on);
+    void slotSysTrayIconActived(QSystemTrayIcon::ActivationReason reason);
+    void slotMessageClicked();
+    void slotRefreshWindow();
+    void slotDoRestart();
+    void slotGmDoRestart();
+    void slotRefreshEmptyString();
+    void slot_onSeaBlueTriggered(bool);
+    void slot_onSkyBlueTriggered(bool);
+    void slot_onDarkTriggered(bool);
+    void slotMoneyTypeChange();
+    void slotLocalInfoShowAllChange();
+    void slotQuitClientImmediately();
+    void slotPopQuoterSelectDialog();
+    void slotExpireDateDialog();
+    void slotAutoRepurchaseDialog();
+    void slotIpoPurchaseDialog();
+    void slotAutoRepayDialog();
+    void slotCloseMain();
+    void slotSignTraderType(ttservice::EVroTraderType, bool) {}
+    void slotShowSettingPageWithSubPage(int page, int subPage, QString text);
+    void slotTwinkleIcon(int type);
+    void slotShowConstPage();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resetLayout(QSize size) override;
 
+    void setIcon();
+    void setTrayIcon();
+    void createStatusBar();
+    void createNavigationWindow();
+    void setRestartFlag();
+
 private:
+    void connectServices();
+    void createOrderServiceDialogs();
+    void createBusinessDialogs();
+    void startRestartLogic();
     void shutdown();
-    CStatusBar* m_statusBar;
+    void storeUserLists();
+    void restart();
+    void applyTheme(const QString& name);
+    void hideForLock();
+    void showAfterLock();
+    QString exitQuestion() const;
+    void settingsChanged(int bits);
+    // A dialog of a service that needs a trading back end, made on first use.
+    void showBackendDialog(QPointer<CBackendDialog>& member, const QString& title);
+    void popMessage(const QString& title, QString text, int type);
+
+    QPointer<CSettingDialogNew> m_settingDialog;
+    QPointer<COrderServiceDialog> m_interfaceDialog;
+    QPointer<COrderServiceDialog> m_fileDialog;
+    QPointer<COrderServiceDialog> m_signalDialog;
+    QPointer<CBackendDialog> m_quoterSelectDialog;
+    QPointer<CBackendDialog> m_expireDialog;
+    QPointer<CBackendDialog> m_repurchaseDialog;
+    QPointer<CBackendDialog> m_ipoDialog;
+    QPointer<CBackendDialog> m_repayDialog;
+    QPointer<CBackendDialog> m_quoterAnalysisDialog;
+    QPointer<COrderServiceDialog> m_kindDialogs[8];
+    QPointer<GK::CLockDialog> m_lockDialog;
+    CStatusBar* m_statusBar = nullptr;
+    // The navigation bar joins with its own class; until then there is none to create.
+    QPointer<QWidget> m_navigationWindow;
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    QPointer<CKickUserDialog> m_kickDialog;
+    boost::shared_ptr<CAutoRebootLogic> m_rebootLogic;
+    std::list<boost::signals2::connection> m_connections;
+    // Top-level windows hidden by the lock, shown again when it ends.
+    QList<QPointer<QWidget>> m_hiddenByLock;
+    int m_idleDate = 0;
+    int m_idleTime = 0;
+    bool m_askBeforeQuit = true;
     bool m_forceQuit = false;
+    // Read by the command intake on the assist center's thread.
+    std::atomic<bool> m_locked{false};
+    bool m_interfaceVisibleAtLock = false;
+    bool m_fileVisibleAtLock = false;
+    bool m_signalVisibleAtLock = false;
+    bool m_gmReboot = false;
     bool m_closing = false;
 };
 

@@ -1,6 +1,8 @@
 #include "mainwindow/CStatusBar.h"
 
+#include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
+#include "platform/utils/Log.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,17 +11,23 @@ namespace TC {
 
 CStatusBar::CStatusBar(QWidget* parent)
     : GK::CBaseWidget(parent), m_sample(new QLabel(this)), m_message(new QLabel(this)),
-      m_orders(new QLabel(this))
+      m_orders(new QLabel(this)), m_net(new QLabel(this)), m_expiry(new QLabel(this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 0, 8, 0);
+    layout->setSpacing(16);
     layout->addWidget(m_message, 1);
+    layout->addWidget(m_expiry);
     layout->addWidget(m_orders);
+    layout->addWidget(m_net);
     layout->addWidget(m_sample);
     if (getUserConfig()->isSample())
         m_sample->setText(QStringLiteral("样例数据"));
     m_sample->setToolTip(QStringLiteral("本终端展示的账户与记录均为样例，不连接交易后台"));
+    m_expiry->hide();
     setRunningOrders(0);
+    setNetStatus(0);
+    connect(getMsgService(), &CMsgService::sigShowMsg, this, [this](QString text) { showMessage(text); });
 }
 
 void CStatusBar::setRunningOrders(int count)
@@ -31,6 +39,30 @@ void CStatusBar::setRunningOrders(int count)
 void CStatusBar::showMessage(const QString& text)
 {
     m_message->setText(text);
+}
+
+QString CStatusBar::message() const
+{
+    return m_message->text();
+}
+
+void CStatusBar::setNetStatus(int connected)
+{
+    m_connected = connected;
+    m_net->setText(connected > 0 ? QStringLiteral("行情: %1个服务器").arg(connected)
+                                 : QStringLiteral("行情: 未连接"));
+}
+
+void CStatusBar::setExpired(bool expired)
+{
+    m_expired = expired;
+    m_expiry->setText(QStringLiteral("有到期提醒"));
+    m_expiry->setVisible(expired);
+}
+
+void CStatusBar::showClientFeedBack()
+{
+    TLOG_INFO("client feedback: no feedback service to send to.");
 }
 
 } // namespace TC

@@ -1,5 +1,6 @@
 #pragma once
-// The status bar of the main window.
+// The status bar of the main window: the latest message, the running orders,
+// the connected quote servers, the expiry state and the sample-data notice.
 
 #include "platform/widgets/BaseWidget.h"
 
@@ -15,12 +16,22 @@ public:
     void setRunningOrders(int count);
     int runningOrders() const { return m_runningOrders; }
     void showMessage(const QString& text);
+    QString message() const;
+    void setNetStatus(int connected);
+    int netStatus() const { return m_connected; }
+    void setExpired(bool expired);
+    bool isExpired() const { return m_expired; }
+    void showClientFeedBack();
 
 private:
     QLabel* m_sample;
     QLabel* m_message;
     QLabel* m_orders;
+    QLabel* m_net;
+    QLabel* m_expiry;
     int m_runningOrders = 0;
+    int m_connected = 0;
+    bool m_expired = false;
 };
 
 } // namespace TC

@@ -6,8 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 #include <QProcess>
+#include <QRect>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -47,4 +53,188 @@ TEST(TerminalRun, StartsShowsRefusesASecondStartAndQuitsOnTerm)
     EXPECT_EQ(terminal.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("users/trader01/state.json")));
     EXPECT_FALSE(mainWindowShown());
+}
+
+namespace {
+
+// The pid written in the data folder's login lock: the terminal that holds it.
+qint64 lockOwner(const QString& dataDir)
+{
+    QFile lock(QDir(dataDir).filePath("casement.lock"));
+    if (!lock.open(QIODevice::ReadOnly))
+        return 0;
+    return lock.readLine().trimmed().toLongLong();
+}
+
+bool processAlive(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+} // namespace
+
+TEST(TerminalRun, ScheduledRestartBringsUpOneNewProcessWithTheSameProfileAndData)
+{
+    QTemporaryDir dir;
+    QFile source(":/profiles/trader.json");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(source.readAll()).object();
+    QJsonObject settings = root.value("settings").toObject();
+    const QTime at = QTime::currentTime().addSecs(4);
+    settings.insert("autoRestart", true);
+    settings.insert("restartTimes", QJsonArray{at.toString("HHmmss")});
+    root.insert("settings", settings);
+    const QString profile = QDir(dir.path()).filePath("restart-profile.json");
+    QFile file(profile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    QProcess terminal;
+    terminal.setProcessChannelMode(QProcess::ForwardedChannels);
+    terminal.start(kProgram, {"--profile", profile, "--data-dir", dir.path()});
+    ASSERT_TRUE(terminal.waitForStarted(5000));
+    ASSERT_TRUE(casement::test::waitFor(mainWindowShown, 20000));
+    const qint64 first = terminal.processId();
+
+    // The count-down restarts on its own; the first process ends with 0.
+    ASSERT_TRUE(terminal.waitForFinished(60000));
+    EXPECT_EQ(terminal.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(terminal.exitCode(), 0);
+    qint64 second = 0;
+    ASSERT_TRUE(casement::test::waitFor(
+        [&] {
+            second = lockOwner(dir.path());
+            return second != 0 && second != first && processAlive(second);
+        },
+        20000));
+    ASSERT_TRUE(casement::test::waitFor(mainWindowShown, 20000));
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("users/trader01/state.json")));
+
+    ::kill(pid_t(second), SIGTERM);
+    EXPECT_TRUE(casement::test::waitFor([&] { return !processAlive(second); }, 15000));
+    EXPECT_FALSE(mainWindowShown());
+}
+
+namespace {
+
+QString firstWindow(const QString& namePattern)
+{
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--name", namePattern});
+    search.waitForFinished(3000);
+    return QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).value(0);
+}
+
+QRect windowGeometry(const QString& id)
+{
+    QProcess query;
+    query.start("xdotool", {"getwindowgeometry", "--shell", id});
+    query.waitForFinished(3000);
+    QMap<QString, int> v;
+    for (const QString& line :
+         QString::fromLatin1(query.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        v.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
+    return QRect(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT"));
+}
+
+int xdotool(const QStringList& args)
+{
+    return QProcess::execute("xdotool", args);
+}
+
+const QString kMainTitle = QStringLiteral("trader01 - Casement");
+const QString kQuestionTitle = QStringLiteral("^Casement 交易终端$");
+
+} // namespace
+
+TEST(TerminalRun, QuitByClosingAfterTheQuestionAndFindTheWindowAsItWas)
+{
+    QTemporaryDir dir;
+    QProcess terminal;
+    terminal.setProcessChannelMode(QProcess::ForwardedChannels);
+    terminal.start(kProgram, {"--data-dir", dir.path()});
+    ASSERT_TRUE(terminal.waitForStarted(5000));
+    QString id;
+    ASSERT_TRUE(casement::test::waitFor([&] { return !(id = firstWindow(kMainTitle)).isEmpty(); }, 20000));
+    ASSERT_EQ(xdotool({"windowsize", "--sync", id, "1180", "720"}), 0);
+    ASSERT_EQ(xdotool({"windowmove", "--sync", id, "70", "60"}), 0);
+    casement::test::waitFor([] { return false; }, 500);
+    const QRect arranged = windowGeometry(id);
+    EXPECT_EQ(arranged.size(), QSize(1180, 720));
+
+    // Closing asks; Esc answers Cancel and the terminal stays.
+    ASSERT_EQ(xdotool({"windowactivate", "--sync", id}), 0);
+    ASSERT_EQ(xdotool({"key", "alt+F4"}), 0);
+    ASSERT_TRUE(casement::test::waitFor([] { return !firstWindow(kQuestionTitle).isEmpty(); }, 10000));
+    ASSERT_EQ(xdotool({"key", "Escape"}), 0);
+    EXPECT_TRUE(casement::test::waitFor([] { return firstWindow(kQuestionTitle).isEmpty(); }, 10000));
+    EXPECT_FALSE(terminal.waitForFinished(1000));
+
+    ASSERT_EQ(xdotool({"windowactivate", "--sync", id}), 0);
+    ASSERT_EQ(xdotool({"key", "alt+F4"}), 0);
+    ASSERT_TRUE(casement::test::waitFor([] { return !firstWindow(kQuestionTitle).isEmpty(); }, 10000));
+    ASSERT_EQ(xdotool({"key", "Return"}), 0);
+    ASSERT_TRUE(terminal.waitForFinished(15000));
+    EXPECT_EQ(terminal.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(terminal.exitCode(), 0);
+
+    QProcess again;
+    again.setProcessChannelMode(QProcess::ForwardedChannels);
+    again.start(kProgram, {"--data-dir", dir.path()});
+    ASSERT_TRUE(again.waitForStarted(5000));
+    ASSERT_TRUE(casement::test::waitFor([&] { return !(id = firstWindow(kMainTitle)).isEmpty(); }, 20000));
+    casement::test::waitFor([] { return false; }, 500);
+    EXPECT_EQ(windowGeometry(id), arranged);
+    ::kill(pid_t(again.processId()), SIGTERM);
+    ASSERT_TRUE(again.waitForFinished(15000));
+    EXPECT_EQ(again.exitCode(), 0);
+}
+
+TEST(TerminalRun, IdleLockHidesTheTerminalUntilThePasswordIsTyped)
+{
+    QTemporaryDir dir;
+    QFile source(":/profiles/trader.json");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(source.readAll()).object();
+    QJsonObject settings = root.value("settings").toObject();
+    settings.insert("autoLock", true);
+    settings.insert("autoLockSeconds", 3);
+    root.insert("settings", settings);
+    const QString profile = QDir(dir.path()).filePath("lock-profile.json");
+    QFile file(profile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    QProcess terminal;
+    terminal.setProcessChannelMode(QProcess::ForwardedChannels);
+    terminal.start(kProgram, {"--profile", profile, "--data-dir", dir.path()});
+    ASSERT_TRUE(terminal.waitForStarted(5000));
+    ASSERT_TRUE(casement::test::waitFor([] { return !firstWindow(kMainTitle).isEmpty(); }, 20000));
+    ASSERT_TRUE(
+        casement::test::waitFor([] { return !firstWindow(QStringLiteral("^系统锁定$")).isEmpty(); }, 20000));
+    EXPECT_TRUE(firstWindow(kMainTitle).isEmpty()) << "the main window is hidden while locked";
+    if (!qEnvironmentVariableIsEmpty("CASEMENT_SHOTS"))
+        QProcess::execute("import",
+                          {"-window", "root", qEnvironmentVariable("CASEMENT_SHOTS") + "/locked.png"});
+
+    const QString lock = firstWindow(QStringLiteral("^系统锁定$"));
+    ASSERT_EQ(xdotool({"windowactivate", "--sync", lock}), 0);
+    ASSERT_EQ(xdotool({"key", "Escape"}), 0);
+    ASSERT_EQ(xdotool({"type", "wrong-password"}), 0);
+    ASSERT_EQ(xdotool({"key", "Return"}), 0);
+    casement::test::waitFor([] { return false; }, 800);
+    EXPECT_FALSE(firstWindow(QStringLiteral("^系统锁定$")).isEmpty())
+        << "Esc and a wrong password do not unlock";
+    ASSERT_EQ(xdotool({"type", "casement-sample"}), 0);
+    ASSERT_EQ(xdotool({"key", "Return"}), 0);
+    EXPECT_TRUE(casement::test::waitFor([] { return !firstWindow(kMainTitle).isEmpty(); }, 10000));
+    if (!qEnvironmentVariableIsEmpty("CASEMENT_SHOTS"))
+        QProcess::execute("import",
+                          {"-window", "root", qEnvironmentVariable("CASEMENT_SHOTS") + "/unlocked.png"});
+
+    ::kill(pid_t(terminal.processId()), SIGTERM);
+    ASSERT_TRUE(terminal.waitForFinished(15000));
+    EXPECT_EQ(terminal.exitCode(), 0);
 }

@@ -1,6 +1,7 @@
 #include "platform/dialogs/MessageBox.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 
 namespace GK {
 
@@ -51,6 +52,22 @@ void CMessageBox::information(QWidget* parent, const QString& title, const QStri
 void CMessageBox::warning(QWidget* parent, const QString& title, const QString& text)
 {
     run(QMessageBox::Warning, parent, title, text, QMessageBox::Ok, QMessageBox::Ok, false);
+}
+
+int CMessageBox::information(int, QWidget* parent, const QString& title, const QString& text,
+                             const QString& first, const QString& second, const QString& third, bool topmost)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> buttons;
+    for (const QString& label : {first, second, third})
+        buttons << (label.isEmpty() ? nullptr : box.addButton(label, QMessageBox::AcceptRole));
+    if (buttons.front())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    if (topmost)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+    const int pressed = buttons.indexOf(box.clickedButton());
+    return pressed < 0 || !box.clickedButton() ? 0 : pressed + 1;
 }
 
 } // namespace GK

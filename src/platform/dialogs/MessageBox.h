@@ -15,6 +15,10 @@ public:
                                                 QMessageBox::StandardButton defaultButton, bool topmost);
     static void information(QWidget* parent, const QString& title, const QString& text);
     static void warning(QWidget* parent, const QString& title, const QString& text);
+    // Information with buttons of the caller's texts (an empty text shows no button); returns
+    // 1, 2 or 3 for the button pressed, 0 when closed without one.
+    static int information(int style, QWidget* parent, const QString& title, const QString& text,
+                           const QString& first, const QString& second, const QString& third, bool topmost);
 };
 
 } // namespace GK

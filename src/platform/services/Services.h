@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QObject>
 
+#include <atomic>
 #include <boost/signals2.hpp>
 #include <map>
 #include <vector>
@@ -55,7 +56,7 @@ private:
     friend class utils::CSingletonT<CShortcutManager>;
     QMap<int, QKeySequence> m_keys;
     std::map<int, int> m_lastIds;
-    bool m_enabled = true;
+    std::atomic<bool> m_enabled{true}; // read on the thread that recognises keys
 };
 
 // Futures hedge parameter pairs.

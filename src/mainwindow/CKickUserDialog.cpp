@@ -1,0 +1,74 @@
+#include "mainwindow/CKickUserDialog.h"
+
+#include "platform/widgets/UiResource.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace TC {
+
+namespace {
+
+constexpr int kOkButtonId = 2000;
+constexpr int kTickMSec = 1000;
+constexpr int kContentWidth = 280;
+constexpr int kContentHeight = 180;
+
+} // namespace
+
+CKickUserDialog::CKickUserDialog(QWidget* parent)
+    : GK::CCommonDialog(QStringLiteral("强制登出"), parent), m_timer(new QTimer(this))
+{
+    m_timer->start();
+    // The running timer restarts with the interval: the first tick comes a second after construction.
+    m_timer->setInterval(kTickMSec);
+    connect(m_timer, SIGNAL(timeout()), this, SLOT(slotTimeout()));
+    buildLayout();
+}
+
+void CKickUserDialog::buildLayout()
+{
+    GK::CUiResource* ui = GK::CUiResource::instance();
+    setFixedSize(kContentWidth, kContentHeight);
+    auto* image = new QLabel(this);
+    image->setPixmap(ui->getPixmap("img_crash_tag", QSize(50, 50)));
+    image->setGeometry(30, 20, 51, 51);
+    auto* text = new QLabel(QStringLiteral("您已被管理员强制登出"), this);
+    text->setFont(ui->getFont("fnt_Lock_dlg_label"));
+    text->move(90, 30);
+    text->setFixedWidth(width() - 100);
+    m_countdown = new QLabel(QStringLiteral("15秒后自动退出"), this);
+    m_countdown->setFont(ui->getFont("fnt_Lock_dlg_label"));
+    m_countdown->setGeometry(90, 75, 211, 16);
+    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok->setProperty("buttonId", kOkButtonId);
+    m_ok->setGeometry(180, 138, 71, 23);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this,
+            [this] { handleEvent(GK::EVENT_BUTTON_CLICKED, kOkButtonId, 0, {}, nullptr); });
+}
+
+bool CKickUserDialog::handleEvent(int type, int id, int, QString, void*)
+{
+    if (type == GK::EVENT_BUTTON_CLICKED && id == kOkButtonId)
+        close();
+    return true;
+}
+
+QString CKickUserDialog::countdownText() const
+{
+    return m_countdown->text();
+}
+
+void CKickUserDialog::slotTimeout()
+{
+    m_countdown->setText(QString::number(m_counter) + QStringLiteral("秒内自动退出."));
+    if (m_counter == 0) {
+        m_timer->stop();
+        close();
+    }
+    --m_counter;
+}
+
+} // namespace TC

@@ -1,0 +1,297 @@
+// The main window's UI events, the settings bits, command intake and keys.
+
+#include "mainwindow/CMainWindow.h"
+
+#include "core/CPanelGroup.h"
+#include "core/CUiManager.h"
+#include "mainwindow/CStatusBar.h"
+#include "platform/services/AssistCenter.h"
+#include "platform/services/Environment.h"
+#include "platform/services/ProxyClient.h"
+#include "platform/services/QuoteClient.h"
+#include "platform/services/Services.h"
+#include "platform/services/TradeClient.h"
+#include "platform/services/UserConfig.h"
+#include "platform/utils/Log.h"
+#include "windows/WindowEvents.h"
+
+#include <QKeyEvent>
+
+#include <set>
+
+namespace TC {
+
+namespace {
+
+// Bits of the settings event that the main window handles, in the order they are tested.
+enum ESettingsBit
+{
+    SETTINGS_QUOTE = 0x1,
+    SETTINGS_NUMBER_FORMAT = 0x2,
+    SETTINGS_EMPTY_STRING = 0x4,
+    SETTINGS_MONEY_TYPE = 0x8,
+    SETTINGS_LOCAL_INFO = 0x20,
+    SETTINGS_AUTO_LOCK = 0x40,
+    SETTINGS_MONEY_UNIT = 0x80,
+    SETTINGS_COMMON_RADIO = 0x200,
+    SETTINGS_SETTLE_RATE = 0x400,
+    SETTINGS_NAVIGATION_STYLE = 0x800,
+    SETTINGS_ACCOUNT_GROUPS = 0x8000,
+    SETTINGS_PANEL_UI = 0x20000,
+};
+
+// Event types the main window consumes whatever their arguments.
+const int kMainEvents[] = {
+    ID_EVENT_PANEL_OFFLINE_CHECK,  ID_EVENT_SHOW_ORDER_SERVICE,
+    ID_EVENT_SELECT_QUOTER,        ID_EVENT_RELOAD_QUOTERS,
+    ID_EVENT_SHOW_SETTINGS,        ID_EVENT_IGNORED,
+    ID_EVENT_STAY_ON_TOP,          ID_EVENT_LOCK_LAYOUT,
+    ID_EVENT_LOCK_TERMINAL,        ID_EVENT_BASKET_SETTING_CHANGED,
+    ID_EVENT_VIEW_ORDER,           ID_EVENT_VIEW_MESSAGE,
+    ID_EVENT_VIEW_SIGNAL_GROUP,    ID_EVENT_VIEW_MESSAGE_BY_ID,
+    ID_EVENT_VIEW_MESSAGE_BY_ID_2, ID_EVENT_SET_THEME,
+    ID_EVENT_DATA_CENTER,          ID_EVENT_TRADE_VOLUME_SETTING,
+    ID_EVENT_SUBSCRIBE_MAIN_QUOTE, ID_EVENT_SETTINGS_CHANGED,
+    ID_EVENT_SHOW_MINI_QUOTE,      ID_EVENT_DOWNLOAD_STRATEGY_LIB,
+    ID_EVENT_DUE_REMIND_DIALOG,    ID_EVENT_DUE_REMIND_STATUS,
+    ID_EVENT_AUTO_REPURCHASE,      ID_EVENT_IPO_PURCHASE,
+    ID_EVENT_AUTO_REPAY,           ID_EVENT_UNFOLD_OR_FOLD_ALL,
+};
+
+enum EThemeId
+{
+    THEME_SEA_BLUE = 5,
+    THEME_SKY_BLUE = 6,
+    THEME_DARK = 7,
+};
+
+// The main group, or null while it does not exist; looking it up must not create it.
+CPanelGroup* existingMainGroup()
+{
+    const auto& groups = CPanelGroup::allGroups();
+    auto it = groups.find(GK::ID_PANEL_GROUP_MAIN);
+    return it == groups.end() ? nullptr : it->second;
+}
+
+bool isMainEvent(int type)
+{
+    return std::find(std::begin(kMainEvents), std::end(kMainEvents), type) != std::end(kMainEvents);
+}
+
+} // namespace
+
+bool CMainWindow::handleEvent(int type, int id, int param, QString text, void* data)
+{
+    if (!isMainEvent(type))
+        return CPanelGroupWindow::handleEvent(type, id, param, text, data);
+    CPanelGroup* group = existingMainGroup();
+    switch (type) {
+    case ID_EVENT_PANEL_OFFLINE_CHECK:
+        if ((text == "pst" || text == "odr" || text == "dal") &&
+            !luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_show_offline_tips"}) &&
+            isProxyLoginFail(CProxyClient::getProxyLoginStatus()))
+            getMsgService()->showMsg(QStringLiteral("与") + getConfig()->productTitle() +
+                                         QStringLiteral("服务的连接已断开, 系统正在自动重连!"),
+                                     0, MSG_LEVEL_ERROR);
+        break;
+    case ID_EVENT_SHOW_ORDER_SERVICE:
+        showOrderServiceDialog(param);
+        break;
+    case ID_EVENT_SELECT_QUOTER:
+        slotPopQuoterSelectDialog();
+        break;
+    case ID_EVENT_RELOAD_QUOTERS:
+        TLOG_INFO("reload quote servers: no quote server to reconnect to.");
+        break;
+    case ID_EVENT_SHOW_SETTINGS:
+        onSettingTriggered(true);
+        break;
+    case ID_EVENT_STAY_ON_TOP:
+        onTopTriggered(param != 0);
+        break;
+    case ID_EVENT_LOCK_LAYOUT:
+        onLockDockTriggered(param != 0);
+        break;
+    case ID_EVENT_LOCK_TERMINAL:
+        onLockWindowTriggered(true);
+        break;
+    case ID_EVENT_BASKET_SETTING_CHANGED:
+        if (group)
+            group->basketSettingChanged(text);
+        break;
+    case ID_EVENT_VIEW_ORDER:
+        if (group)
+            group->viewOrder();
+        break;
+    case ID_EVENT_VIEW_MESSAGE:
+        if (group && data)
+            group->viewMessage(*static_cast<boost::shared_ptr<ttservice::CMessage>*>(data));
+        break;
+    case ID_EVENT_VIEW_SIGNAL_GROUP:
+        viewPanel("sgngrp");
+        break;
+    case ID_EVENT_VIEW_MESSAGE_BY_ID:
+    case ID_EVENT_VIEW_MESSAGE_BY_ID_2:
+        if (group)
+            group->viewMessage(id);
+        break;
+    case ID_EVENT_SET_THEME:
+        if (id == THEME_SEA_BLUE)
+            slot_onSeaBlueTriggered(true);
+        else if (id == THEME_SKY_BLUE)
+            slot_onSkyBlueTriggered(true);
+        else if (id == THEME_DARK)
+            slot_onDarkTriggered(true);
+        break;
+    case ID_EVENT_TRADE_VOLUME_SETTING:
+        CUiManager::instance()->tradeVolumeSettingModify(id, param);
+        break;
+    case ID_EVENT_SETTINGS_CHANGED:
+        settingsChanged(id);
+        break;
+    case ID_EVENT_SHOW_MINI_QUOTE:
+        showMiniQuoteWindow();
+        break;
+    case ID_EVENT_DOWNLOAD_STRATEGY_LIB:
+        onStrategyLibDownloadTriggered(true);
+        break;
+    case ID_EVENT_DUE_REMIND_DIALOG:
+        slotExpireDateDialog();
+        break;
+    case ID_EVENT_DUE_REMIND_STATUS:
+        if (id == 1)
+            slotExpireDateDialog();
+        else if (m_statusBar)
+            m_statusBar->setExpired(param != 0);
+        break;
+    case ID_EVENT_AUTO_REPURCHASE:
+        slotAutoRepurchaseDialog();
+        break;
+    case ID_EVENT_IPO_PURCHASE:
+        slotIpoPurchaseDialog();
+        break;
+    case ID_EVENT_AUTO_REPAY:
+        slotAutoRepayDialog();
+        break;
+    default: // ignored, data centre, main quote, fold all: nothing of the shell's own
+        break;
+    }
+    return true;
+}
+
+void CMainWindow::settingsChanged(int bits)
+{
+    CUserConfig* user = getUserConfig();
+    if (bits & SETTINGS_QUOTE) {
+        CTradeClient::instance()->quoteSettingChanged();
+        CQuoteClient::instance()->setLiteWholeQuoteLevel(
+            getQuotersConfig()->value("wholeQuoteLevel", 0).toInt());
+        CQuoteClient::instance()->resubWholeQuote();
+    }
+    if (bits & (SETTINGS_NUMBER_FORMAT | SETTINGS_MONEY_UNIT))
+        Q_EMIT sigRefreshWindow(user->setting("segmentedFormat", 0).toInt());
+    if (bits & SETTINGS_EMPTY_STRING)
+        Q_EMIT sigRefreshEmptyString();
+    if (bits & SETTINGS_MONEY_TYPE) {
+        if (CPanelGroup* group = existingMainGroup())
+            Q_EMIT group->sigUpdateAccountAvailable();
+        Q_EMIT sigMoneyTypeChange();
+    }
+    if (bits & SETTINGS_LOCAL_INFO)
+        Q_EMIT sigLocalInfoShwoAllChange();
+    if (bits & SETTINGS_AUTO_LOCK)
+        resetWaitTime();
+    if (bits & SETTINGS_COMMON_RADIO)
+        Q_EMIT sigRefreshCommonRadio();
+    if (bits & SETTINGS_SETTLE_RATE)
+        TLOG_INFO("settle-price rate setting changed: no quote server to tell.");
+    if (bits & SETTINGS_CHANGED_WINDOW_STICK)
+        CUiManager::instance()->setWindowStick();
+    if (bits & SETTINGS_NAVIGATION_STYLE)
+        changeNavigationStyle();
+    if (bits & SETTINGS_CHANGED_ORDERS)
+        reloadOrders();
+    if (bits & SETTINGS_ACCOUNT_GROUPS)
+        static_cast<IUiManager*>(CUiManager::instance())->loadAccountGroupSettings();
+    if (bits & SETTINGS_CHANGED_TRADE_TYPES)
+        TLOG_INFO("trade-type set changed: the tab row reloads it.");
+    if (bits & SETTINGS_PANEL_UI)
+        Q_EMIT sigRefreshPanelUI();
+}
+
+void CMainWindow::slotRefreshWindow()
+{
+    CUiManager::instance()->moneyUnitChange();
+}
+
+void CMainWindow::slotRefreshEmptyString()
+{
+    CUiManager::instance()->emptyStringChange();
+}
+
+void CMainWindow::slotMoneyTypeChange()
+{
+    CUiManager::instance()->moneyUnitChange();
+}
+
+void CMainWindow::slotLocalInfoShowAllChange()
+{
+    CUiManager::instance()->moneyUnitChange();
+}
+
+void CMainWindow::onTopTriggered(bool on)
+{
+    CUiManager::instance()->topDockWindows(on);
+    raise();
+}
+
+void CMainWindow::onLockDockTriggered(bool locked)
+{
+    getUserConfig()->setDragEnabled(!locked);
+    CUiManager::instance()->setDragEnabled(!locked);
+}
+
+void CMainWindow::keyPressEvent(QKeyEvent* event)
+{
+    CPanelGroup* group = existingMainGroup();
+    if (!CShortcutManager::instance()->keyPressEvent(groupID(), group ? group->tradeType() : 1, event))
+        CPanelGroupWindow::keyPressEvent(event);
+}
+
+void CMainWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    CPanelGroup* group = existingMainGroup();
+    if (!CShortcutManager::instance()->keyReleaseEvent(groupID(), group ? group->tradeType() : 1, event))
+        CPanelGroupWindow::keyReleaseEvent(event);
+}
+
+void CMainWindow::acceptCommand(const ttservice::COrderCommandPtr& command, int, QString, bool,
+                                const sSplitCmdInfo&)
+{
+    if (!command)
+        return;
+    if (m_locked) {
+        // While locked nothing trades: the command waits for the user to come back.
+        CAssistCenter::instance()->restorApprover(command);
+        TLOG_INFO("[cmd|%1%] shortcuts accept cmd failed, the terminal is locked.", command->commandId);
+        return;
+    }
+    std::set<std::string> ready;
+    for (const std::string& key : command->accountKeys) {
+        if (key.empty() || ready.count(key))
+            continue;
+        if (!ttservice::isLoginStatusReady(CTradeClient::getLoginStatus(key))) {
+            CAssistCenter::instance()->restorApprover(command);
+            TLOG_INFO("[cmd|%1%] shortcuts accept cmd failed, account [%2%] is not login ready.",
+                      command->commandId, key);
+            return;
+        }
+        ready.insert(key);
+    }
+    // The trade service executes it; with no back end the placement is logged.
+    if (const CTradeClient::PlaceCommandsFunc place = CTradeClient::asyncPlaceCommandsFunc())
+        place({command});
+    TLOG_INFO("[cmd|%1%] shortcuts accept cmd.", command->commandId);
+}
+
+} // namespace TC

@@ -1,0 +1,424 @@
+// The end of the terminal: the question, the ordered shutdown, the idle lock,
+// forced logout and kick-out, and the scheduled restart.
+
+#include "mainwindow/CMainWindow.h"
+
+#include "core/CUiManager.h"
+#include "mainwindow/CAutoRebootLogic.h"
+#include "mainwindow/CKickUserDialog.h"
+#include "platform/dialogs/CountDownDialog.h"
+#include "platform/dialogs/GlobalMessageDialog.h"
+#include "platform/dialogs/LockDialog.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/dialogs/PasswordDialogs.h"
+#include "platform/dialogs/ServiceDialogs.h"
+#include "platform/dialogs/SettingsDialog.h"
+#include "platform/services/Environment.h"
+#include "platform/services/ProxyClient.h"
+#include "platform/services/QuoteClient.h"
+#include "platform/services/Services.h"
+#include "platform/services/UserConfig.h"
+#include "platform/utils/Clock.h"
+#include "platform/utils/IniFile.h"
+#include "platform/utils/Log.h"
+#include "platform/utils/Process.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <set>
+
+namespace TC {
+
+namespace {
+
+// Users told about their running local tasks before they quit, in the order tested.
+const int kTaskUserTypes[] = {USER_TYPE_200, USER_TYPE_TRADER, USER_TYPE_301,     USER_TYPE_91,
+                              USER_TYPE_400, USER_TYPE_80,     USER_TYPE_LIST_END};
+constexpr int kMaxListedTasks = 3;
+constexpr int kRestartNoticeSeconds = 10;
+constexpr int kDefaultAutoLockSeconds = 600;
+
+// Results of the restart count-down.
+enum ERestartAnswer
+{
+    RESTART_TIMEOUT = 0,
+    RESTART_NOW = 1,
+    RESTART_SKIP = 2,
+    RESTART_SKIP_AND_SET = 4,
+};
+
+// Task numbers of the local tasks that are running, each once, in order.
+std::set<QString> runningLocalTasks()
+{
+    std::set<QString> numbers;
+    for (const QVariantMap& task : getUserConfig()->sampleRecords("tasks")) {
+        const bool running =
+            task.value("running", task.value(QStringLiteral("状态")).toString() == QStringLiteral("运行中"))
+                .toBool();
+        if (running)
+            numbers.insert(task.value(QStringLiteral("任务编号"), task.value("key")).toString());
+    }
+    return numbers;
+}
+
+QString title()
+{
+    return getConfig()->productTitle();
+}
+
+} // namespace
+
+QString CMainWindow::exitQuestion() const
+{
+    const QString plain = tr("您确认需要退出") + title() + QStringLiteral("吗?");
+    if (!userTypeInList(getUserConfig()->getUserType(), kTaskUserTypes))
+        return plain;
+    const std::set<QString> tasks = runningLocalTasks();
+    const QString pause = QStringLiteral("退出客户端本地任务将暂停，是否确认退出？");
+    if (tasks.empty())
+        return plain;
+    if (tasks.size() > size_t(kMaxListedTasks))
+        return QStringLiteral("有%1个本地任务正在执行中").arg(tasks.size()) + "\n" + pause;
+    const QStringList numbers(tasks.begin(), tasks.end());
+    return QStringLiteral("本地任务%1正在执行中").arg(numbers.join(',')) + "\n" + pause;
+}
+
+void CMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    TLOG_INFO("User %1% close the mainwindow, try to exit the client.", getUserConfig()->getUserNameQs());
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    if (m_askBeforeQuit) {
+        QWidget* parent = getUserConfig()->isPortfolioRevolving() ? nullptr : QApplication::activeWindow();
+        answer =
+            GK::CMessageBox::question(0, parent, title(), exitQuestion(),
+                                      QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton, true);
+    }
+    if (answer != QMessageBox::Ok && !m_forceQuit) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    shutdown();
+    event->accept();
+}
+
+void CMainWindow::shutdown()
+{
+    const int id = groupID();
+    TLOG_INFO("QUIT : cancel running model orders and memory orders: no trading back end holds any.");
+    getQuotersConfig()->flush();
+    getLocalConfig()->flush();
+    CUiManager* manager = CUiManager::instance();
+    manager->stop();
+    getProxyClient()->stop();
+    getProxyClient()->unlockDupLogin();
+    TLOG_INFO("QUIT : Main window (panel group = %1%) accept close.", id);
+    for (QWidget* dialog :
+         {static_cast<QWidget*>(m_interfaceDialog.data()), static_cast<QWidget*>(m_fileDialog.data()),
+          static_cast<QWidget*>(m_signalDialog.data())})
+        if (dialog)
+            dialog->close();
+    for (QPointer<COrderServiceDialog>& dialog : m_kindDialogs)
+        if (dialog)
+            dialog->close();
+    if (m_trayIcon)
+        m_trayIcon->hide();
+    storeUserLists();
+    TLOG_INFO("QUIT : Main window (panel group = %1%) before save layout.", id);
+    static_cast<IUiManager*>(manager)->saveLayoutToConfig();
+    QString error;
+    if (!getUserConfig()->saveToFile(&error))
+        TLOG_ERROR("QUIT : saving the user state failed: %1%", error);
+    TLOG_INFO("QUIT : Ui manager (panel group = %1%) before close other windows.", id);
+    manager->closeDockWindows();
+    if (m_navigationWindow)
+        m_navigationWindow->close();
+    TLOG_INFO("QUIT : Ui manager (panel group = %1%) after close other windows.", id);
+    QuoteSubClient::instance()->sendInteractiveParam("closeMainView");
+    if (m_rebootLogic)
+        m_rebootLogic->shutdown();
+    QTimer::singleShot(0, qApp, &QApplication::quit);
+}
+
+void CMainWindow::storeUserLists()
+{
+    // Hedge pairs and black lists live in the services of a trading back end; none here.
+    TLOG_DEBUG("hedge pairs and black lists: nothing to store.");
+}
+
+void CMainWindow::quitWithoutQuestion()
+{
+    m_askBeforeQuit = false;
+    m_forceQuit = true;
+    close();
+}
+
+void CMainWindow::onExitTriggered(bool)
+{
+    close();
+}
+
+void CMainWindow::slotCloseMain()
+{
+    close();
+}
+
+// --- Idle lock ------------------------------------------------------------------------
+
+void CMainWindow::resetWaitTime()
+{
+    const QDateTime now = utils::currentDateTime();
+    m_idleDate = utils::dateToInt(now.date());
+    m_idleTime = utils::timeToInt(now.time());
+}
+
+void CMainWindow::slotSetTime(int)
+{
+    const CUserConfig* user = getUserConfig();
+    if (!CUiManager::instance()->inited() || !user->setting("autoLock", false).toBool())
+        return;
+    if (s_nWindowActiveFlag == 1) {
+        resetWaitTime();
+        s_nWindowActiveFlag = 0;
+        return;
+    }
+    const QDateTime reference(utils::intToDate(m_idleDate), utils::intToTime(m_idleTime));
+    const qint32 idle = qint32(utils::currentDateTime().toSecsSinceEpoch() - reference.toSecsSinceEpoch());
+    if (idle < user->setting("autoLockSeconds", kDefaultAutoLockSeconds).toInt() || m_locked)
+        return;
+    if (m_settingDialog)
+        m_settingDialog->hide();
+    onLockWindowTriggered(true);
+    resetWaitTime();
+}
+
+void CMainWindow::onLockWindowTriggered(bool)
+{
+    if (m_locked)
+        return;
+    GK::CGlobalMessageDialog::closeMessage();
+    m_interfaceVisibleAtLock = m_interfaceDialog && m_interfaceDialog->isVisible();
+    m_fileVisibleAtLock = m_fileDialog && m_fileDialog->isVisible();
+    m_signalVisibleAtLock = m_signalDialog && m_signalDialog->isVisible();
+    if (m_trayIcon)
+        m_trayIcon->show();
+    m_locked = true;
+    hideForLock();
+    if (!m_lockDialog) {
+        m_lockDialog = new GK::CLockDialog(QStringLiteral("系统锁定"), getUserConfig()->getUserNameQs(),
+                                           getProxyClient()->password(), title(), nullptr);
+        m_lockDialog->setWindowFlags(Qt::FramelessWindowHint);
+        connect(m_lockDialog, SIGNAL(sigLockMain(bool)), this, SLOT(onLockMain(bool)));
+        connect(m_lockDialog, SIGNAL(sigShowOrderService()), this, SLOT(slotShowOrderService()));
+        connect(m_lockDialog, SIGNAL(sigCloseMain()), this, SLOT(slotCloseMain()));
+    }
+    m_lockDialog->setPassword(getProxyClient()->password());
+    m_lockDialog->setEnabled(true);
+    m_lockDialog->setAppName(title());
+    m_lockDialog->show();
+    GK::widgetCenterScreen(this, m_lockDialog);
+    m_lockDialog->raise();
+    m_lockDialog->activateWindow();
+    TLOG_INFO("terminal locked.");
+}
+
+void CMainWindow::hideForLock()
+{
+    // Nothing may trade while locked: no shortcut, no window, no panel brought up.
+    CShortcutManager::instance()->setEnabled(false);
+    CUiManager::instance()->showWindows(false);
+    m_hiddenByLock.clear();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window == m_lockDialog || window->windowType() == Qt::ToolTip)
+            continue;
+        m_hiddenByLock << window;
+        window->hide();
+    }
+}
+
+void CMainWindow::showAfterLock()
+{
+    CUiManager::instance()->showWindows(true);
+    for (const QPointer<QWidget>& window : m_hiddenByLock)
+        if (window)
+            window->show();
+    m_hiddenByLock.clear();
+    CShortcutManager::instance()->setEnabled(true);
+}
+
+void CMainWindow::onLockMain(bool)
+{
+    if (!m_locked)
+        return;
+    m_locked = false;
+    showAfterLock();
+    if (m_trayIcon)
+        m_trayIcon->hide();
+    resetWaitTime();
+    TLOG_INFO("terminal unlocked.");
+}
+
+void CMainWindow::slotShowOrderService()
+{
+    const std::pair<COrderServiceDialog*, bool> dialogs[] = {{m_interfaceDialog, m_interfaceVisibleAtLock},
+                                                             {m_signalDialog, m_signalVisibleAtLock},
+                                                             {m_fileDialog, m_fileVisibleAtLock}};
+    for (const auto& [dialog, visible] : dialogs)
+        if (dialog && visible) {
+            dialog->show();
+            dialog->raise();
+        }
+}
+
+// --- Forced quit and kick-out -----------------------------------------------------------
+
+void CMainWindow::slotForceQuit(QString text)
+{
+    GK::CMessageBox::information(this, QStringLiteral("通知"), text);
+    m_askBeforeQuit = false;
+    m_forceQuit = true;
+    close();
+}
+
+void CMainWindow::onForceQuit(QString text)
+{
+    GK::CMessageBox::information(this, QStringLiteral("通知"), text);
+    if (m_settingDialog)
+        m_settingDialog->close();
+    m_askBeforeQuit = false;
+    m_forceQuit = true;
+    close();
+}
+
+void CMainWindow::slotQuitClientImmediately()
+{
+    if (m_settingDialog)
+        m_settingDialog->close();
+    m_askBeforeQuit = false;
+    m_forceQuit = true;
+    close();
+}
+
+void CMainWindow::slotForceClose(std::string)
+{
+    if (!m_kickDialog)
+        m_kickDialog = new CKickUserDialog(this);
+    TLOG_INFO("User Kciked Out By Admin.");
+    m_kickDialog->exec();
+    m_askBeforeQuit = false;
+    close();
+}
+
+void CMainWindow::onKickedOut(QString text)
+{
+    CLoginDialog login(this, text);
+    if (login.exec() == 0)
+        close(); // asks when ask-before-quit is set: the user may still stay
+}
+
+void CMainWindow::slot_pushUserEnable(bool enabled)
+{
+    if (enabled)
+        return;
+    GK::CMessageBox::information(this, QStringLiteral("用户禁用"),
+                                 QStringLiteral("当前用户已被禁用, 程序即将关闭！"));
+    utils::endProgramProcesses(0);
+}
+
+void CMainWindow::slot_pushProjectEnable(QString project, bool enabled)
+{
+    if (enabled)
+        GK::CMessageBox::information(
+            this, QStringLiteral("项目启用"),
+            QStringLiteral("项目%1已被启用, 程序即将关闭, 请重新启动以显示新项目！").arg(project));
+    else
+        GK::CMessageBox::information(
+            this, QStringLiteral("项目禁用"),
+            QStringLiteral("项目%1已被禁用, 程序即将关闭, 重新启动后不再显示此项目！").arg(project));
+    utils::endProgramProcesses(0);
+}
+
+// --- Scheduled restart ----------------------------------------------------------------
+
+void CMainWindow::slotGmDoRestart()
+{
+    m_gmReboot = true;
+    slotDoRestart();
+}
+
+void CMainWindow::slotDoRestart()
+{
+    getMsgService()->showMsg(QStringLiteral("%1将于10秒后重启.").arg(title()), 0, MSG_LEVEL_WARNING);
+    const int answer = GK::CReBootCountDownDialog::getChooseResult(
+        0, this, QStringLiteral("系统提示"), title() + QStringLiteral("将于"), kRestartNoticeSeconds,
+        QStringLiteral("秒后重新初始化"), 0, true, QStringLiteral("立即初始化"),
+        QStringLiteral("取消重新初始化"), QString(), false);
+    switch (answer) {
+    case RESTART_TIMEOUT:
+    case RESTART_NOW:
+        restart();
+        break;
+    case RESTART_SKIP:
+    case RESTART_SKIP_AND_SET:
+        m_rebootLogic->stopTimer();
+        m_rebootLogic->updateResetTimer();
+        if (answer == RESTART_SKIP_AND_SET)
+            slotShowSettingPageWithSubPage(ID_SETTING_NAVI_TRADE, ID_SETTING_NAVI_TRADE_AUTORESTART,
+                                           QStringLiteral("自动重新初始化设置"));
+        break;
+    default: // kept as it was: any other answer does nothing, not even a reschedule
+        break;
+    }
+}
+
+void CMainWindow::restart()
+{
+    m_rebootLogic->stopTimer();
+    TLOG_INFO("[reboot] auto reboot start");
+    getQuotersConfig()->flush();
+    getLocalConfig()->flush();
+    storeUserLists();
+    static_cast<IUiManager*>(CUiManager::instance())->saveLayoutToConfig();
+    QString error;
+    if (!getUserConfig()->saveToFile(&error))
+        TLOG_ERROR("[reboot] saving the user state failed: %1%", error);
+    getProxyClient()->unlockDupLogin();
+    setRestartFlag();
+    QuoteSubClient::instance()->sendInteractiveParam("closeMainView");
+    TLOG_INFO("[reboot] auto reboot finish");
+    m_rebootLogic->stopTimer();
+    if (!m_rebootLogic->reboot(m_gmReboot))
+        GK::CGlobalMessageDialog::showSingleMessage(
+            QStringLiteral("系统提示"), title() + QStringLiteral("重新初始化失败，将在下一个时间再试。"), 0,
+            1, true, getConfig()->brokerKey(), CUiManager::instance(), this);
+}
+
+void CMainWindow::setRestartFlag()
+{
+    if (!luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_forbidden_remember_user_login_password"))
+        return;
+    const QString path = QDir(getUserDir(getUserConfig()->getUserNameQs())).filePath("accountInfo.ini");
+    utils::Configuration config(path, getVroAppDataDir());
+    const bool exists = QFile::exists(path);
+    if (exists && !config.isReadable()) {
+        // Saving would replace what could not be read with an empty file.
+        TLOG_ERROR("[reboot] %1% cannot be read (%2%); the restart marker is not written.", path,
+                   config.loadError());
+        return;
+    }
+    if (exists)
+        config.setValue("user", "autoRestart", 1);
+    QString error;
+    if (!config.save(&error))
+        TLOG_ERROR("[reboot] %1% could not be saved: %2%", path, error);
+}
+
+} // namespace TC

@@ -1,0 +1,358 @@
+// The main window's service dialogs, settings pages, password change, themes,
+// tray icon, message pop-ups and navigation style.
+
+#include "mainwindow/CMainWindow.h"
+
+#include "core/CPanelGroup.h"
+#include "core/CUiManager.h"
+#include "mainwindow/CMainToolBar.h"
+#include "mainwindow/CStatusBar.h"
+#include "platform/dialogs/GlobalMessageDialog.h"
+#include "platform/dialogs/LockDialog.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/dialogs/PasswordDialogs.h"
+#include "platform/dialogs/ServiceDialogs.h"
+#include "platform/dialogs/SettingsDialog.h"
+#include "platform/services/Environment.h"
+#include "platform/services/ProxyClient.h"
+#include "platform/services/QuoteClient.h"
+#include "platform/services/UserConfig.h"
+#include "platform/utils/Log.h"
+#include "platform/widgets/UiResource.h"
+
+#include <mongo/bson/bson.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace TC {
+
+namespace {
+
+constexpr int kOrderServiceKinds = 8;
+
+void bringUp(QWidget* dialog, QWidget* anchor, bool activeState)
+{
+    dialog->show();
+    dialog->raise();
+    dialog->setFocus();
+    if (activeState)
+        dialog->setWindowState(dialog->windowState() | Qt::WindowActive);
+    dialog->activateWindow();
+    GK::widgetCenterScreen(anchor, dialog);
+}
+
+} // namespace
+
+void CMainWindow::showOrderServiceDialog(int kind)
+{
+    if (windowFlags() & Qt::WindowStaysOnTopHint)
+        setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    show();
+    if (kind < 0 || kind >= kOrderServiceKinds)
+        return;
+    QPointer<COrderServiceDialog>* member = &m_kindDialogs[kind];
+    if (kind == 0)
+        member = &m_signalDialog;
+    else if (kind == 1)
+        member = &m_fileDialog;
+    else if (kind == 2)
+        member = &m_interfaceDialog;
+    if (!*member) {
+        QString name = orderServiceTitle(kind);
+        if (kind == 1 &&
+            luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_order_service_rename"}))
+            name = QStringLiteral("便捷交易");
+        *member = new COrderServiceDialog(kind, name, nullptr);
+        if (kind <= 2)
+            (*member)->load();
+    }
+    bringUp(*member, this, kind != 4 && kind != 5);
+}
+
+void CMainWindow::startOrderService()
+{
+    const CUserConfig* user = getUserConfig();
+    // A monitor replaces the dialog of its kind; the one it replaces is freed.
+    auto restart = [](QPointer<COrderServiceDialog>& member, int kind) {
+        if (member)
+            member->deleteLater();
+        member = new COrderServiceDialog(kind, orderServiceTitle(kind), nullptr);
+        member->initMonitor();
+        member->hide();
+    };
+    if (user->isAutoMonitor())
+        restart(m_kindDialogs[3], 3);
+    if (user->isHsAutoMonitor())
+        restart(m_kindDialogs[7], 7);
+}
+
+void CMainWindow::reloadSubDialogs()
+{
+    for (COrderServiceDialog* dialog : {m_interfaceDialog.data(), m_fileDialog.data(), m_signalDialog.data()})
+        if (dialog)
+            dialog->load();
+}
+
+void CMainWindow::setRunningOrders(int count)
+{
+    if (m_statusBar)
+        m_statusBar->setRunningOrders(count);
+}
+
+void CMainWindow::showScreenCaptrueDialog()
+{
+    if (m_statusBar)
+        m_statusBar->showClientFeedBack();
+}
+
+void CMainWindow::showBackendDialog(QPointer<CBackendDialog>& member, const QString& dialogTitle)
+{
+    if (!member)
+        member = new CBackendDialog(dialogTitle, this);
+    if (member->isVisible())
+        return;
+    bringUp(member, this, false);
+}
+
+void CMainWindow::slotPopQuoterSelectDialog()
+{
+    showBackendDialog(m_quoterSelectDialog, QStringLiteral("行情服务器"));
+}
+
+void CMainWindow::slotExpireDateDialog()
+{
+    showBackendDialog(m_expireDialog, QStringLiteral("到期提醒"));
+}
+
+void CMainWindow::slotAutoRepurchaseDialog()
+{
+    showBackendDialog(m_repurchaseDialog, QStringLiteral("自动逆回购"));
+}
+
+void CMainWindow::slotIpoPurchaseDialog()
+{
+    showBackendDialog(m_ipoDialog, QStringLiteral("新股申购"));
+}
+
+void CMainWindow::slotAutoRepayDialog()
+{
+    showBackendDialog(m_repayDialog, QStringLiteral("自动还款"));
+}
+
+void CMainWindow::openQuoterAnalysisDialog()
+{
+    if (!m_quoterAnalysisDialog)
+        m_quoterAnalysisDialog = new CBackendDialog(QStringLiteral("行情分析"), nullptr);
+    m_quoterAnalysisDialog->show();
+    m_quoterAnalysisDialog->raise();
+    m_quoterAnalysisDialog->activateWindow();
+}
+
+void CMainWindow::slotQuoteConnectNum()
+{
+    if (m_statusBar)
+        m_statusBar->setNetStatus(CQuoteClient::getQuoterConnectedNum());
+}
+
+void CMainWindow::setTradeType(ttservice::EVroTraderType type)
+{
+    if (toolBar())
+        toolBar()->setTradeType(type);
+}
+
+// --- Settings pages and password ------------------------------------------------------
+
+void CMainWindow::onSettingTriggered(bool)
+{
+    CSettingDialogNew::showSettingPage(ID_SETTING_NAVI_TRADE);
+}
+
+void CMainWindow::onStrategyLibDownloadTriggered(bool)
+{
+    CSettingDialogNew::showSettingPage(ID_SETTING_NAVI_TRADE, ID_SETTING_NAVI_PYTHONLIB_DOWNLOAD_SETTING,
+                                       QString());
+}
+
+void CMainWindow::slotShowConstPage()
+{
+    CSettingDialogNew::showSettingPage(ID_SETTING_NAVI_TRADE, ID_SETTING_NAVI_TRADE_CONSTANTS, QString());
+}
+
+void CMainWindow::slotShowSettingPageWithSubPage(int page, int subPage, QString text)
+{
+    CSettingDialogNew::showSettingPage(page, subPage, text);
+}
+
+void CMainWindow::onOpenDataDirTriggered(bool)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(getVroAppDataDir()));
+}
+
+void CMainWindow::onEditPasswordTriggered(bool)
+{
+    GK::CChangePasswordDialog dialog(-1, QStringLiteral("修改密码"), QStringLiteral("VroTradeClient.png"),
+                                     getProxyClient()->password(), this);
+    connect(&dialog, SIGNAL(sigChangePassword(QString, QString)), this,
+            SLOT(slotChangePassword(QString, QString)));
+    GK::widgetCenterScreen(this, &dialog);
+    dialog.exec();
+}
+
+void CMainWindow::slotChangePassword(QString, QString newPassword)
+{
+    // The change request of the tool bar: with no back end the new password takes effect here.
+    TLOG_INFO("password change of user %1%: no trading back end; changed locally.",
+              getUserConfig()->getUserNameQs());
+    const QString hash = GK::CChangePasswordDialog::encrypt(newPassword);
+    CUserConfig* user = getUserConfig();
+    user->setPasswordHash(hash);
+    user->setSetting("passwordHash", hash);
+    user->saveToFile();
+    getProxyClient()->setPassword(hash);
+    getMsgService()->showMsg(QStringLiteral("修改密码成功"), 0, MSG_LEVEL_WARNING);
+}
+
+void CMainWindow::onUpdateTTUserPassword(const mongo::BSONObj& reply, const mongo::BSONObj&,
+                                         QString newPassword)
+{
+    const mongo::BSONElement success = reply.getField("success");
+    const bool ok = success.type() == mongo::Bool && success.Bool();
+    getMsgService()->showMsg(ok ? QStringLiteral("修改密码成功") : QStringLiteral("修改密码失败"), 0,
+                             MSG_LEVEL_WARNING);
+    if (ok)
+        getProxyClient()->setPassword(GK::CChangePasswordDialog::encrypt(newPassword));
+}
+
+void CMainWindow::onUpdateTTUserPassword_deploy(bool ok, const mongo::BSONObj& reply, QString newPassword)
+{
+    // Success needs both: a failed request may well come back with an empty reply.
+    const bool changed = ok && reply.isEmpty();
+    getMsgService()->showMsg(changed ? QStringLiteral("修改密码成功") : QStringLiteral("修改密码失败"), 0,
+                             MSG_LEVEL_WARNING);
+    if (changed)
+        getProxyClient()->setPassword(GK::CChangePasswordDialog::encrypt(newPassword));
+}
+
+// --- Themes -----------------------------------------------------------------------------
+
+void CMainWindow::applyTheme(const QString& name)
+{
+    if (!GK::CUiResource::instance()->setTheme(name))
+        return;
+    getConfig()->setTheme(name);
+    // The host applies the stored theme at the next start.
+    getUserConfig()->setSetting("theme", name);
+}
+
+void CMainWindow::slot_onSeaBlueTriggered(bool)
+{
+    applyTheme(QStringLiteral("new"));
+}
+
+void CMainWindow::slot_onSkyBlueTriggered(bool)
+{
+    applyTheme(QStringLiteral("skyblue"));
+}
+
+void CMainWindow::slot_onDarkTriggered(bool)
+{
+    applyTheme(QStringLiteral("dark"));
+}
+
+// --- Tray icon and pop-ups --------------------------------------------------------------
+
+void CMainWindow::slotSysTrayIconActived(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason != QSystemTrayIcon::DoubleClick && reason != QSystemTrayIcon::Trigger)
+        return;
+    if (m_locked && m_lockDialog) {
+        GK::widgetCenterScreen(this, m_lockDialog);
+        m_lockDialog->raise();
+        return;
+    }
+    if (m_locked)
+        return;
+    showMaximized();
+    raise();
+}
+
+void CMainWindow::slotMessageClicked()
+{
+    if (m_locked) {
+        if (m_trayIcon)
+            m_trayIcon->hide();
+        return;
+    }
+    if (panelGroup())
+        panelGroup()->activateWidget("cmd", true, false);
+}
+
+void CMainWindow::popMessage(const QString& messageTitle, QString text, int type)
+{
+    if (m_locked)
+        return;
+    const CUserConfig* user = getUserConfig();
+    if (user->isLyrRotateUser()) {
+        if (text.contains(QStringLiteral("产品")))
+            return;
+        text.remove(QStringLiteral("指令"));
+        text.replace(user->getUserNameQs(), user->displayName());
+    }
+    GK::CGlobalMessageDialog::showSingleMessage(messageTitle, text, type, 1, true, getConfig()->brokerKey(),
+                                                CUiManager::instance(), this);
+}
+
+void CMainWindow::slotPopTradeError(int type, const QString& messageTitle, QString text, int)
+{
+    popMessage(messageTitle, std::move(text), type);
+}
+
+void CMainWindow::slotPopInfo(QString messageTitle, QString text, int type)
+{
+    popMessage(messageTitle, std::move(text), type);
+}
+
+void CMainWindow::slotNewStopLoss(QString text)
+{
+    if (getUserConfig()->setting("stopLossWarning", true).toBool())
+        GK::CMessageBox::warning(this, QStringLiteral("止损"), text);
+}
+
+void CMainWindow::slotTwinkleIcon(int type)
+{
+    if (m_locked || !getUserConfig()->getMsgSetting(type).twinkle || hasFocus() || isActiveWindow())
+        return;
+    QApplication::alert(this);
+}
+
+// --- Navigation style -------------------------------------------------------------------
+
+void CMainWindow::changeNavigationStyle()
+{
+    const CUserConfig* user = getUserConfig();
+    const bool navigationStyle = user->setting("navigationStyle", user->isNavigationStyle()).toBool();
+    if (user->isPortfolioRevolving() && navigationStyle) {
+        createNavigationWindow();
+        // Without a navigation bar the main window stays: the user must keep a way in.
+        if (!m_navigationWindow)
+            return;
+        hide();
+        m_navigationWindow->show();
+        return;
+    }
+    if (m_navigationWindow)
+        m_navigationWindow->hide();
+    CUiManager::instance()->raiseAllWindow();
+}
+
+void CMainWindow::topNavigationWinodw()
+{
+    if (!m_navigationWindow)
+        return;
+    m_navigationWindow->show();
+    m_navigationWindow->raise();
+}
+
+} // namespace TC

@@ -1,0 +1,42 @@
+#pragma once
+// Message pop-ups in the corner above the main window's bottom-right: each
+// shows a title and a text and closes on its own after a while or on a click.
+// At most a configured number are shown at once; the oldest makes room.
+
+#include <QFrame>
+#include <QPoint>
+#include <QPointer>
+
+namespace GK {
+
+class CGlobalMessageDialog : public QFrame
+{
+    Q_OBJECT
+public:
+    // Shows one pop-up. `setting` and `count` come with the message; the pop-up closes
+    // itself after `kShowMSec` unless the pointer rests on it.
+    static CGlobalMessageDialog* showSingleMessage(const QString& title, const QString& text, int setting,
+                                                   int count, bool autoClose, const QString& broker,
+                                                   QObject* uiManager, QWidget* mainWindow);
+    static void closeMessage();
+    static void setRightBottom(const QPoint& point);
+    static QPoint rightBottom();
+    static void setGlobalMessageNumber(int number);
+    static QList<CGlobalMessageDialog*> shownMessages();
+
+    QString title() const { return m_title; }
+    QString text() const { return m_text; }
+
+    static constexpr int kShowMSec = 8000;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    CGlobalMessageDialog(const QString& title, const QString& text, bool autoClose, QWidget* owner);
+    static void placeAll();
+    QString m_title;
+    QString m_text;
+};
+
+} // namespace GK

@@ -1,0 +1,40 @@
+#pragma once
+// Dialogs of services that need a trading back end: each opens under its own
+// title and says what it would do and that no back end is connected.
+
+#include "platform/dialogs/CommonDialog.h"
+
+namespace TC {
+
+class CBackendDialog : public GK::CCommonDialog
+{
+    Q_OBJECT
+public:
+    CBackendDialog(const QString& title, QWidget* parent);
+    // The text that says the service needs a back end.
+    static QString backendText(const QString& title);
+};
+
+// An order-service dialog of one kind (0 signal, 1 file, 2 interface, 3 DBF, 4 strategy
+// batch, 5 basket batch, 6 CSV, 7 HS DBF).
+class COrderServiceDialog : public CBackendDialog
+{
+    Q_OBJECT
+public:
+    COrderServiceDialog(int kind, const QString& name, QWidget* parent);
+    int kind() const { return m_kind; }
+    // Reads the service's configuration; with no back end only the request is logged.
+    void load();
+    // Starts the monitor of the order folder; with no back end only the request is logged.
+    void initMonitor();
+    int loadCount() const { return m_loads; }
+
+private:
+    int m_kind;
+    int m_loads = 0;
+};
+
+// The title of each order-service kind's dialog (kind 1's may be renamed by its caller).
+QString orderServiceTitle(int kind);
+
+} // namespace TC

@@ -1,0 +1,325 @@
+#include "platform/dialogs/SettingsDialog.h"
+
+#include "platform/dialogs/MessageBox.h"
+#include "platform/dialogs/PasswordDialogs.h"
+#include "platform/dialogs/ServiceDialogs.h"
+#include "platform/services/UserConfig.h"
+#include "platform/utils/Log.h"
+#include "platform/widgets/UiResource.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace TC {
+
+namespace {
+
+QPointer<CSettingDialogNew>& current()
+{
+    static QPointer<CSettingDialogNew> dialog;
+    return dialog;
+}
+
+// Panels whose floating windows may be kept on top.
+struct StickPanel
+{
+    const char* key;
+    const char* title;
+};
+const StickPanel kStickPanels[] = {
+    {"odr", "委托"}, {"dal", "成交"}, {"pst", "持仓"}, {"cmd", "指令"}, {"opt", "下单"},
+};
+
+constexpr int kDefaultAutoLockSeconds = 600;
+
+// Themes and the ids the theme event carries for them.
+struct ThemeChoice
+{
+    const char* name;
+    const char* title;
+    int eventId;
+};
+const ThemeChoice kThemes[] = {{"new", "海蓝", 5}, {"skyblue", "天蓝", 6}, {"dark", "暗黑", 7}};
+
+QStringList parseTimes(const QString& text)
+{
+    QStringList times;
+    for (const QString& piece : text.split(QRegularExpression("[,，\\s]+"), Qt::SkipEmptyParts))
+        times << QString(piece).remove(':');
+    return times;
+}
+
+} // namespace
+
+CSettingDialogNew::CSettingDialogNew(QWidget* parent)
+    : GK::CCommonDialog(QStringLiteral("系统设置"), parent), m_list(new QListWidget(this)),
+      m_pages(new QStackedWidget(this)), m_notice(new QLabel(this))
+{
+    current() = this;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_notice);
+    auto* body = new QHBoxLayout;
+    m_list->setFixedWidth(140);
+    body->addWidget(m_list);
+    body->addWidget(m_pages, 1);
+    layout->addLayout(body, 1);
+    page(ID_SETTING_NAVI_TRADE_AUTOLOCK, autoLockPage());
+    page(ID_SETTING_NAVI_TRADE_AUTORESTART, restartPage());
+    page(ID_SETTING_NAVI_TRADE_REFRESH, refreshPage());
+    page(ID_SETTING_NAVI_TRADE_CANCEL, cancelPage());
+    page(ID_SETTING_NAVI_TRADE_WINDOW, windowPage());
+    page(ID_SETTING_NAVI_TRADE_PASSWORD, passwordPage());
+    page(ID_SETTING_NAVI_THEME, themePage());
+    page(ID_SETTING_NAVI_TRADE_CONSTANTS, backendPage(QStringLiteral("常用数量")));
+    page(ID_SETTING_NAVI_PYTHONLIB_DOWNLOAD_SETTING, backendPage(QStringLiteral("策略库下载")));
+    connect(m_list, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    auto* box =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
+    box->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    box->button(QDialogButtonBox::Apply)->setText(QStringLiteral("应用"));
+    box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    connect(box, &QDialogButtonBox::accepted, this, [this] {
+        apply();
+        accept();
+    });
+    connect(box->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] { apply(); });
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(box);
+    resize(620, 420);
+    load();
+}
+
+CSettingDialogNew::~CSettingDialogNew() = default;
+
+CSettingDialogNew* CSettingDialogNew::instance()
+{
+    return current().data();
+}
+
+QWidget* CSettingDialogNew::page(int id, QWidget* content)
+{
+    m_pageIds << id;
+    m_list->addItem(content->windowTitle());
+    m_pages->addWidget(content);
+    return content;
+}
+
+QWidget* CSettingDialogNew::autoLockPage()
+{
+    auto* w = new QWidget;
+    w->setWindowTitle(QStringLiteral("自动锁屏"));
+    auto* form = new QFormLayout(w);
+    m_autoLock = new QCheckBox(QStringLiteral("无操作时自动锁定终端"), w);
+    m_autoLockSeconds = new QSpinBox(w);
+    m_autoLockSeconds->setRange(10, 86400);
+    m_autoLockSeconds->setSuffix(QStringLiteral(" 秒"));
+    form->addRow(m_autoLock);
+    form->addRow(QStringLiteral("空闲时间"), m_autoLockSeconds);
+    return w;
+}
+
+QWidget* CSettingDialogNew::restartPage()
+{
+    auto* w = new QWidget;
+    w->setWindowTitle(QStringLiteral("自动重新初始化"));
+    auto* form = new QFormLayout(w);
+    m_autoRestart = new QCheckBox(QStringLiteral("每天在以下时间自动重新初始化"), w);
+    m_restartTimes = new QLineEdit(w);
+    m_restartTimes->setPlaceholderText(QStringLiteral("时分秒，逗号分隔，如 083000, 151000"));
+    form->addRow(m_autoRestart);
+    form->addRow(QStringLiteral("时间"), m_restartTimes);
+    return w;
+}
+
+QWidget* CSettingDialogNew::refreshPage()
+{
+    auto* w = new QWidget;
+    w->setWindowTitle(QStringLiteral("刷新频率"));
+    auto* form = new QFormLayout(w);
+    m_intervalA = new QDoubleSpinBox(w);
+    m_intervalB = new QDoubleSpinBox(w);
+    for (QDoubleSpinBox* box : {m_intervalA, m_intervalB}) {
+        box->setRange(0.5, 600);
+        box->setDecimals(1);
+        box->setSuffix(QStringLiteral(" 秒"));
+    }
+    form->addRow(QStringLiteral("行情与委托刷新"), m_intervalA);
+    form->addRow(QStringLiteral("资金与持仓刷新"), m_intervalB);
+    return w;
+}
+
+QWidget* CSettingDialogNew::cancelPage()
+{
+    auto* w = new QWidget;
+    w->setWindowTitle(QStringLiteral("撤单确认"));
+    auto* form = new QFormLayout(w);
+    m_confirmCancel = new QCheckBox(QStringLiteral("快捷键撤单前询问"), w);
+    form->addRow(m_confirmCancel);
+    return w;
+}
+
+QWidget* CSettingDialogNew::windowPage()
+{
+    auto* w = new QWidget;
+    w->setWindowTitle(QStringLiteral("窗口"));
+    auto* form = new QFormLayout(w);
+    m_navigationStyle = new QCheckBox(QStringLiteral("导航栏风格"), w);
+    form->addRow(m_navigationStyle);
+    form->addRow(new QLabel(QStringLiteral("浮动窗口置顶:"), w));
+    for (const StickPanel& p : kStickPanels) {
+        auto* box = new QCheckBox(QString::fromUtf8(p.title), w);
+        box->setProperty("panelKey", QString::fromLatin1(p.key));
+        m_stick << box;
+        form->addRow(box);
+    }
+    return w;
+}
+
+QWidget* CSettingDialogNew::passwordPage()
+{
+    auto* w = new QWidget;
+    w->setWindowTitle(QStringLiteral("登录密码"));
+    auto* form = new QFormLayout(w);
+    auto* change = new QPushButton(QStringLiteral("修改密码..."), w);
+    connect(change, &QPushButton::clicked, this, &CSettingDialogNew::changePassword);
+    form->addRow(QStringLiteral("用户 %1").arg(getUserConfig()->getUserNameQs()), change);
+    return w;
+}
+
+QWidget* CSettingDialogNew::themePage()
+{
+    auto* w = new QWidget;
+    w->setWindowTitle(QStringLiteral("界面风格"));
+    auto* form = new QFormLayout(w);
+    for (const ThemeChoice& t : kThemes) {
+        auto* button = new QRadioButton(QString::fromUtf8(t.title), w);
+        m_themes << button;
+        form->addRow(button);
+    }
+    return w;
+}
+
+QWidget* CSettingDialogNew::backendPage(const QString& title)
+{
+    auto* w = new QWidget;
+    w->setWindowTitle(title);
+    auto* layout = new QVBoxLayout(w);
+    auto* text = new QLabel(CBackendDialog::backendText(title), w);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    layout->addStretch(1);
+    return w;
+}
+
+void CSettingDialogNew::changePassword()
+{
+    GK::CChangePasswordDialog dialog(-1, QStringLiteral("修改密码"), QString(), QString(), this);
+    connect(&dialog, &GK::CChangePasswordDialog::sigChangePassword, this, [](QString, QString password) {
+        const QString hash = GK::CChangePasswordDialog::encrypt(password);
+        CUserConfig* user = getUserConfig();
+        user->setPasswordHash(hash);
+        user->setSetting("passwordHash", hash);
+        user->saveToFile();
+    });
+    if (dialog.exec() == QDialog::Accepted)
+        GK::CMessageBox::information(this, QStringLiteral("修改密码"), QStringLiteral("修改密码成功"));
+}
+
+void CSettingDialogNew::load()
+{
+    const CUserConfig* user = getUserConfig();
+    m_autoLock->setChecked(user->setting("autoLock", false).toBool());
+    m_autoLockSeconds->setValue(user->setting("autoLockSeconds", kDefaultAutoLockSeconds).toInt());
+    m_autoRestart->setChecked(user->autoRestartEnabled());
+    m_restartTimes->setText(user->restartTimes().join(", "));
+    m_intervalA->setValue(user->configuredIntervalA());
+    m_intervalB->setValue(user->configuredIntervalB());
+    m_confirmCancel->setChecked(user->setting("confirmCancelOrder", true).toBool());
+    m_navigationStyle->setChecked(user->setting("navigationStyle", user->isNavigationStyle()).toBool());
+    const QMap<QString, bool> stick = user->windowStickMap();
+    for (QCheckBox* box : m_stick)
+        box->setChecked(stick.value(box->property("panelKey").toString(), false));
+    const QString theme = GK::CUiResource::instance()->theme();
+    for (int i = 0; i < m_themes.size(); ++i)
+        m_themes[i]->setChecked(theme == QLatin1String(kThemes[i].name));
+}
+
+int CSettingDialogNew::apply()
+{
+    CUserConfig* user = getUserConfig();
+    int bits = 0;
+    bool restartChanged = false;
+    // Writes `value` under `key`; true when it differs from what was there.
+    auto put = [user](const char* key, const QVariant& value, const QVariant& fallback) {
+        const bool changed = user->setting(key, fallback) != value;
+        user->setSetting(key, value);
+        return changed;
+    };
+    if (put("autoLock", m_autoLock->isChecked(), false) |
+        put("autoLockSeconds", m_autoLockSeconds->value(), kDefaultAutoLockSeconds))
+        bits |= SETTING_BIT_AUTO_LOCK;
+    restartChanged |= put("autoRestart", m_autoRestart->isChecked(), false);
+    restartChanged |= put("restartTimes", parseTimes(m_restartTimes->text()), QStringList());
+    put("configuredIntervalA", m_intervalA->value(), 3.0);
+    put("configuredIntervalB", m_intervalB->value(), 10.0);
+    put("confirmCancelOrder", m_confirmCancel->isChecked(), true);
+    if (put("navigationStyle", m_navigationStyle->isChecked(), user->isNavigationStyle()))
+        bits |= SETTING_BIT_NAVIGATION_STYLE;
+    QVariantMap stick;
+    for (QCheckBox* box : m_stick)
+        stick.insert(box->property("panelKey").toString(), box->isChecked());
+    if (put("windowStick", stick, QVariantMap()))
+        bits |= SETTING_BIT_WINDOW_STICK;
+    QString error;
+    if (!user->saveToFile(&error))
+        TLOG_ERROR("settings could not be saved: %1%", error);
+    if (restartChanged)
+        restartSettingsChanged();
+    if (bits)
+        deliverEvent(SETTING_EVENT_CHANGED, bits, 0);
+    // The window that owns the dialog switches the theme, live.
+    for (int i = 0; i < m_themes.size(); ++i)
+        if (m_themes[i]->isChecked() &&
+            GK::CUiResource::instance()->theme() != QLatin1String(kThemes[i].name))
+            deliverEvent(SETTING_EVENT_THEME, kThemes[i].eventId, 0);
+    return bits;
+}
+
+void CSettingDialogNew::openPage(int pageId, int subPage, const QString& text)
+{
+    load();
+    m_notice->setText(text);
+    m_notice->setVisible(!text.isEmpty());
+    const int index = m_pageIds.indexOf(subPage ? subPage : pageId);
+    m_list->setCurrentRow(index < 0 ? 0 : index);
+    show();
+    raise();
+    activateWindow();
+}
+
+int CSettingDialogNew::currentPage() const
+{
+    const int row = m_list->currentRow();
+    return row >= 0 && row < m_pageIds.size() ? m_pageIds[row] : 0;
+}
+
+void CSettingDialogNew::showSettingPage(int pageId, int subPage, const QString& text)
+{
+    if (CSettingDialogNew* dialog = instance())
+        dialog->openPage(pageId, subPage, text);
+}
+
+} // namespace TC

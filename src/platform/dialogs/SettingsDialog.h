@@ -1,0 +1,113 @@
+#pragma once
+// The settings dialog: pages that edit the settings the shell itself reads
+// (auto-lock, restart times, refresh intervals, cancel confirmation,
+// navigation style, window stick, password). Applying raises the settings
+// event with the bits of what changed, up to the window that owns the dialog.
+
+#include "platform/dialogs/CommonDialog.h"
+
+#include <boost/signals2/signal.hpp>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+
+namespace TC {
+
+class IUiManager;
+
+// Pages of the settings dialog.
+enum ESettingPage
+{
+    ID_SETTING_NAVI_TRADE = 1,
+    ID_SETTING_NAVI_TRADE_AUTOLOCK = 101,
+    ID_SETTING_NAVI_TRADE_AUTORESTART = 102,
+    ID_SETTING_NAVI_TRADE_REFRESH = 103,
+    ID_SETTING_NAVI_TRADE_CANCEL = 104,
+    ID_SETTING_NAVI_TRADE_WINDOW = 105,
+    ID_SETTING_NAVI_TRADE_PASSWORD = 106,
+    ID_SETTING_NAVI_TRADE_CONSTANTS = 107,
+    ID_SETTING_NAVI_PYTHONLIB_DOWNLOAD_SETTING = 108,
+    ID_SETTING_NAVI_THEME = 109,
+};
+
+// The settings event and its bits that this dialog raises.
+enum ESettingEvent
+{
+    SETTING_EVENT_CHANGED = 1292,
+    SETTING_EVENT_THEME = 1237,
+    SETTING_BIT_AUTO_LOCK = 0x40,
+    SETTING_BIT_NAVIGATION_STYLE = 0x800,
+    SETTING_BIT_WINDOW_STICK = 0x1000,
+};
+
+class CSettingDialogNew : public GK::CCommonDialog
+{
+    Q_OBJECT
+public:
+    explicit CSettingDialogNew(QWidget* parent);
+    ~CSettingDialogNew() override;
+
+    // Opens the dialog (made by the main window) at a page; `text` is shown above it.
+    static void showSettingPage(int page, int subPage = 0, const QString& text = QString());
+    static CSettingDialogNew* instance();
+    void setUiManager(IUiManager* manager) { m_manager = manager; }
+    void openPage(int page, int subPage, const QString& text);
+    int currentPage() const;
+    void queryAccountProductGroupData(bool) {}
+
+    // Reads the settings into the pages.
+    void load();
+    // Writes the pages' values, saves, and raises what changed; returns the bits raised.
+    int apply();
+
+    // Raised when the restart settings were applied.
+    boost::signals2::signal<void()> restartSettingsChanged;
+
+    // The edits, for tests and for the pages' own wiring.
+    QCheckBox* autoLock() const { return m_autoLock; }
+    QSpinBox* autoLockSeconds() const { return m_autoLockSeconds; }
+    QCheckBox* autoRestart() const { return m_autoRestart; }
+    QLineEdit* restartTimes() const { return m_restartTimes; }
+    QDoubleSpinBox* intervalA() const { return m_intervalA; }
+    QDoubleSpinBox* intervalB() const { return m_intervalB; }
+    QCheckBox* confirmCancel() const { return m_confirmCancel; }
+    QCheckBox* navigationStyle() const { return m_navigationStyle; }
+    QList<QCheckBox*> windowStick() const { return m_stick; }
+    // One button per theme, in the order of the theme event's ids 5, 6, 7.
+    QList<QRadioButton*> themes() const { return m_themes; }
+
+private:
+    QWidget* page(int id, QWidget* content);
+    QWidget* autoLockPage();
+    QWidget* restartPage();
+    QWidget* refreshPage();
+    QWidget* cancelPage();
+    QWidget* windowPage();
+    QWidget* passwordPage();
+    QWidget* themePage();
+    QWidget* backendPage(const QString& title);
+    void changePassword();
+
+    IUiManager* m_manager = nullptr;
+    QListWidget* m_list;
+    QStackedWidget* m_pages;
+    QList<int> m_pageIds;
+    class QLabel* m_notice;
+    QCheckBox* m_autoLock = nullptr;
+    QSpinBox* m_autoLockSeconds = nullptr;
+    QCheckBox* m_autoRestart = nullptr;
+    QLineEdit* m_restartTimes = nullptr;
+    QDoubleSpinBox* m_intervalA = nullptr;
+    QDoubleSpinBox* m_intervalB = nullptr;
+    QCheckBox* m_confirmCancel = nullptr;
+    QCheckBox* m_navigationStyle = nullptr;
+    QList<QCheckBox*> m_stick;
+    QList<QRadioButton*> m_themes;
+};
+
+} // namespace TC

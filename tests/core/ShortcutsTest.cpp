@@ -1,0 +1,161 @@
+// The user's trade-type set and the global shortcuts carried out by the UI manager.
+
+#include "core/CPanelGroup.h"
+#include "core/CUiManager.h"
+#include "core/CoreFixture.h"
+#include "platform/services/AssistCenter.h"
+#include "platform/services/Services.h"
+#include "platform/services/TradeClient.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace TC;
+using namespace casement::test;
+
+namespace {
+
+class Shortcuts : public CasementTest
+{
+protected:
+    void TearDown() override
+    {
+        CUiManager::instance()->stop();
+        CasementTest::TearDown();
+    }
+    // Sets the stored set, the user type and the switches that are on, then recomputes.
+    int reset(int stored, int userType, const QStringList& on, const QStringList& rights = {})
+    {
+        loadEditedProfile("trader", [&](QJsonObject& root) {
+            setUserType(root, userType);
+            QJsonArray switches;
+            for (const QString& s : on)
+                switches.append("mdl_tradetype." + s);
+            root.insert("switches", switches);
+            for (const QString& r : rights)
+                addToList(root, "rights", r);
+        });
+        getUserConfig()->setTraderTypeSet(stored, false);
+        CUiManager::instance()->resetTradeTypeSet();
+        return getUserConfig()->getTraderTypeSet();
+    }
+    // Answers the next question box by pressing `button`; returns its text through `text`.
+    void answerNext(QMessageBox::StandardButton button, QString* text)
+    {
+        QTimer::singleShot(0, [=] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            *text = box->text();
+            box->button(button)->click();
+        });
+    }
+    int cancels() const { return CTradeClient::instance()->requests().filter("cancel").size(); }
+};
+
+const QStringList kAllSwitches = {"mdl_tradetype_stock",
+                                  "mdl_tradetype_future",
+                                  "mdl_tradetype_credit",
+                                  "mdl_tradetype_option",
+                                  "mdl_tradetype_ggt",
+                                  "mdl_tradetype_sgt",
+                                  "mdl_tradetype_neeq",
+                                  "mdl_tradetype_otc",
+                                  "mdl_tradetype_btd",
+                                  "mdl_tradetype_gold",
+                                  "mdl_tradetype_compose",
+                                  "mdl_tradetype_outter",
+                                  "mdl_tradetype_futures_option",
+                                  "mdl_tradetype_etf",
+                                  "mdl_tradetype_interbank",
+                                  "mdl_tradetype_transfer_trust",
+                                  "mdl_tradetype_financeproducts",
+                                  "mdl_tradetype_lmt",
+                                  "mdl_tradetype_overseastock",
+                                  "mdl_tradetype_transfer_input",
+                                  "mdl_tradetype_off_ipo_new",
+                                  "mdl_tradetype_seclending",
+                                  "mdl_tradetype_rate_swap"};
+
+} // namespace
+
+TEST_F(Shortcuts, TradeTypeSetFollowsRoleAndSwitches)
+{
+    EXPECT_EQ(reset(0x3, 90, kAllSwitches, {"portfolioRevolving"}), 0x20000);
+    EXPECT_EQ(reset(0x3, 3000, kAllSwitches), 0x8000);
+    // A stored 0x20000 of someone not revolving grows to every type before the tests.
+    const int all = reset(0x20000, 90, kAllSwitches, {"showFiccTradeTypeList"});
+    EXPECT_EQ(all, 0x3ff3ffff) << std::hex << all;
+    const int for400 = reset(0x3ff3ffff, 400, kAllSwitches, {"showFiccTradeTypeList"});
+    for (int bit : {0x200, 0x1000, 0x8000, 0x2000000, 0x4000000, 0x8000000})
+        EXPECT_FALSE(for400 & bit) << std::hex << bit;
+    EXPECT_EQ(for400 | 0x200 | 0x1000 | 0x8000 | 0x2000000 | 0x4000000 | 0x8000000, 0x3ff3ffff);
+
+    QStringList indexOption = kAllSwitches;
+    indexOption.removeAll("mdl_tradetype_futures_option");
+    indexOption << "mdl_tradetype_future_index_option";
+    EXPECT_TRUE(reset(0x400, 90, indexOption) & 0x400);
+    QStringList btdOnly = kAllSwitches;
+    btdOnly.removeAll("mdl_tradetype_otc");
+    EXPECT_FALSE(reset(0x8000000, 90, btdOnly) & 0x8000000);
+}
+
+TEST_F(Shortcuts, CancelAllAsksWithTheCountAndCancelsInOrderOnlyOnOk)
+{
+    CUiManager::instance()->init();
+    std::list<ttservice::COrderDetailPtr> orders;
+    CAssistCenter::instance()->getUnCompleteOrder(orders);
+    ASSERT_GE(orders.size(), 2u);
+    QString text;
+    answerNext(QMessageBox::Cancel, &text);
+    CUiManager::instance()->slotHandleGlobalShortCut(0, 1223, 0);
+    EXPECT_EQ(text, QStringLiteral("是否撤销所有未完成委托,共计:%1条").arg(orders.size()));
+    EXPECT_EQ(cancels(), 0);
+
+    getUserConfig()->setSetting("confirmCancelOrder", false);
+    CUiManager::instance()->slotHandleGlobalShortCut(0, 1223, 0);
+    EXPECT_EQ(cancels(), int(orders.size()));
+
+    getUserConfig()->setSetting("confirmCancelOrder", true);
+    answerNext(QMessageBox::Ok, &text);
+    CUiManager::instance()->slotHandleGlobalShortCut(0, 1222, 0);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("是否撤销最后一笔委托?\n股票名称: "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n剩余数量: "))) << text.toStdString();
+    EXPECT_EQ(cancels(), int(orders.size()) + 1);
+}
+
+TEST_F(Shortcuts, AcceptFromAnotherThreadReachesTheAssistCenterAtOnceAndOpensCommandsLater)
+{
+    CUiManager::instance()->init();
+    loginAll();
+    CPanelGroup* main = CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN);
+    ASSERT_TRUE(main->mainWindow());
+    LogCapture log;
+    QThread* worker = QThread::create([] { CShortcutManager::instance()->globalShortcut(0, 2, 0); });
+    worker->start();
+    worker->wait();
+    delete worker;
+    CAssistCenter::instance()->drain();
+    EXPECT_TRUE(log.contains("shortcuts accept cmd"))
+        << "the assist center took the commands on the calling thread";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->getWidget("cmd", main->tradeType()));
+}
+
+TEST_F(Shortcuts, GroupIdsAnswerWithTheirTradeTypes)
+{
+    CPanelGroup::getGroup(0)->setTradeType(ttservice::TRADER_TYPE_STOCK);
+    CPanelGroup::getGroup(4)->setTradeType(ttservice::TRADER_TYPE_FUTURE);
+    QSignalSpy back(CShortcutManager::instance(), SIGNAL(sigAllPanelGroupIDBack(int)));
+    CUiManager::instance()->slotGetAllPanelGroupID(9);
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_EQ(back.front().front().toInt(), 9);
+    const std::map<int, int> ids = CShortcutManager::instance()->lastGroupIds();
+    EXPECT_EQ(ids.at(0), 1);
+    EXPECT_EQ(ids.at(4), 2);
+}

@@ -1,0 +1,438 @@
+// The main window of a running shell: the question and the ordered shutdown,
+// the events it consumes, command intake from the assist center's thread,
+// the lock, the idle lock, themes and the settings that reschedule the restart.
+
+#include "mainwindow/MainWindowFixture.h"
+
+#include "core/CPanelGroup.h"
+#include "mainwindow/CAutoRebootLogic.h"
+#include "mainwindow/CStatusBar.h"
+#include "platform/dialogs/GlobalMessageDialog.h"
+#include "platform/dialogs/LockDialog.h"
+#include "platform/dialogs/SettingsDialog.h"
+#include "platform/services/AssistCenter.h"
+#include "platform/services/Environment.h"
+#include "platform/services/ProxyClient.h"
+#include "platform/services/Services.h"
+#include "platform/services/TradeClient.h"
+#include "platform/utils/Clock.h"
+#include "platform/widgets/UiResource.h"
+#include "windows/WindowEvents.h"
+
+#include <mongo/bson/bson.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace TC;
+using namespace casement::test;
+
+namespace {
+
+const QString kPassword = QStringLiteral("casement-sample");
+
+QStringList quitLines(const LogCapture& log)
+{
+    QStringList out;
+    for (const QString& line : log.lines())
+        if (line.contains("QUIT : "))
+            out << line.section("QUIT : ", 1);
+    return out;
+}
+
+void setTasks(QJsonObject& root, int running)
+{
+    QJsonObject records = root.value("records").toObject();
+    QJsonArray tasks;
+    for (int i = 0; i < running; ++i)
+        tasks.append(QJsonObject{{"key", QString("T%1").arg(i)}, {"running", true}});
+    tasks.append(QJsonObject{{"key", "T0"}, {"running", true}}); // the same task again counts once
+    tasks.append(QJsonObject{{"key", "T9"}, {"running", false}});
+    records.insert("tasks", tasks);
+    root.insert("records", records);
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, CancelDoesNothingOkShutsDownInOrder)
+{
+    ASSERT_TRUE(getProxyClient()->lockDupLogin());
+    CMainWindow* main = start();
+    main->show();
+    LogCapture log;
+    {
+        ModalAnswer cancel(press(QStringLiteral("取消")));
+        EXPECT_FALSE(main->close());
+        EXPECT_EQ(cancel.count(), 1);
+    }
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(CUiManager::instance()->inited());
+    EXPECT_TRUE(getProxyClient()->isDupLoginLocked());
+    EXPECT_TRUE(quitLines(log).isEmpty());
+
+    QPointer<CMainWindow> guard(main);
+    ModalAnswer ok(press(QStringLiteral("确定")));
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(ok.count(), 1);
+    EXPECT_FALSE(CUiManager::instance()->inited());
+    EXPECT_FALSE(getProxyClient()->isDupLoginLocked());
+    EXPECT_TRUE(QFile::exists(getUserConfig()->stateFile()));
+    const QStringList lines = quitLines(log);
+    const QStringList order = {"login proxy stop", "accept close", "before save layout",
+                               "before close other windows", "after close other windows"};
+    int at = -1;
+    for (const QString& step : order) {
+        const int found =
+            lines.indexOf(QRegularExpression(".*" + QRegularExpression::escape(step) + ".*"), at + 1);
+        EXPECT_GT(found, at) << step.toStdString();
+        at = found;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull()) << "the main window is freed on close";
+}
+
+TEST_F(MainWindowTest, ExitQuestionListsUpToThreeRunningTasksElseCountsThem)
+{
+    const struct
+    {
+        int running;
+        QString text;
+    } cases[] = {
+        {3, QStringLiteral("本地任务T0,T1,T2正在执行中\n退出客户端本地任务将暂停，是否确认退出？")},
+        {4, QStringLiteral("有4个本地任务正在执行中\n退出客户端本地任务将暂停，是否确认退出？")},
+    };
+    for (const auto& c : cases) {
+        loadEditedProfile("trader", [&](QJsonObject& root) { setTasks(root, c.running); });
+        CMainWindow main;
+        ModalAnswer cancel(press(QStringLiteral("取消")));
+        main.close();
+        ASSERT_EQ(cancel.texts().size(), 1);
+        EXPECT_EQ(cancel.texts().front(), c.text);
+    }
+}
+
+TEST_F(MainWindowTest, ConsumesItsEventsAndAppliesSettingsBitsOnce)
+{
+    CMainWindow* main = start();
+    for (int type : {ID_EVENT_PANEL_OFFLINE_CHECK, ID_EVENT_IGNORED, ID_EVENT_DATA_CENTER, ID_EVENT_SET_THEME,
+                     ID_EVENT_UNFOLD_OR_FOLD_ALL, ID_EVENT_SUBSCRIBE_MAIN_QUOTE})
+        EXPECT_TRUE(main->handleEvent(type, 8, 0, "msg", nullptr)) << type;
+    QSignalSpy refresh(main, SIGNAL(sigRefreshWindow(int)));
+    QSignalSpy empty(main, SIGNAL(sigRefreshEmptyString()));
+    EXPECT_TRUE(main->handleEvent(ID_EVENT_SETTINGS_CHANGED, 0x82, 0, {}, nullptr));
+    EXPECT_EQ(refresh.count(), 1);
+    EXPECT_TRUE(main->handleEvent(ID_EVENT_SETTINGS_CHANGED, 0x10, 0, {}, nullptr));
+    EXPECT_EQ(refresh.count() + empty.count(), 1);
+
+    // 0x40: the idle time counts from now.
+    utils::CClock::setDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 15, 30)));
+    main->handleEvent(ID_EVENT_SETTINGS_CHANGED, 0x40, 0, {}, nullptr);
+    EXPECT_EQ(main->idleReferenceDate(), 20260302);
+    EXPECT_EQ(main->idleReferenceTime(), 101530);
+
+    // The status bar's expiry state, and the expiry dialog for id 1.
+    main->handleEvent(ID_EVENT_DUE_REMIND_STATUS, 2, 1, {}, nullptr);
+    EXPECT_TRUE(main->statusBar()->isExpired());
+    main->handleEvent(ID_EVENT_DUE_REMIND_STATUS, 2, 0, {}, nullptr);
+    EXPECT_FALSE(main->statusBar()->isExpired());
+}
+
+TEST_F(MainWindowTest, ThemesSwitchLiveAndAreKept)
+{
+    CMainWindow* main = start();
+    main->settingDialog()->openPage(ID_SETTING_NAVI_THEME, 0, {});
+    main->settingDialog()->themes().at(1)->setChecked(true);
+    main->settingDialog()->apply();
+    EXPECT_EQ(GK::CUiResource::instance()->theme(), "skyblue");
+
+    main->handleEvent(ID_EVENT_SET_THEME, 7, 0, {}, nullptr);
+    EXPECT_EQ(GK::CUiResource::instance()->theme(), "dark");
+    EXPECT_EQ(getUserConfig()->setting("theme").toString(), "dark");
+    main->handleEvent(ID_EVENT_SET_THEME, 8, 0, {}, nullptr);
+    EXPECT_EQ(GK::CUiResource::instance()->theme(), "dark");
+    main->handleEvent(ID_EVENT_SET_THEME, 6, 0, {}, nullptr);
+    EXPECT_EQ(GK::CUiResource::instance()->theme(), "skyblue");
+}
+
+TEST_F(MainWindowTest, CommandNamingAnAccountNotReadyIsHandedBackFromTheAssistThread)
+{
+    CMainWindow* main = start();
+    ASSERT_TRUE(main);
+    const std::string ready = getUserConfig()->getAccountDatas().front()->getKey();
+    auto command = [](int id, std::vector<std::string> keys) {
+        auto c = boost::make_shared<ttservice::COrderCommand>();
+        c->commandId = id;
+        c->accountKeys = std::move(keys);
+        return c;
+    };
+    LogCapture log;
+    CAssistCenter* assist = CAssistCenter::instance();
+    assist->offerCommand(command(71, {ready, "NOT-LOGGED-IN", ready}));
+    assist->offerCommand(command(72, {ready, ready}));
+    assist->offerCommand(command(73, {}));
+    assist->drain();
+    const std::vector<std::string> back = assist->handedBack();
+    EXPECT_EQ(back.size(), 1u);
+    EXPECT_TRUE(
+        log.contains("[cmd|71] shortcuts accept cmd failed, account [NOT-LOGGED-IN] is not login ready."));
+    EXPECT_TRUE(log.contains("[cmd|72] shortcuts accept cmd."));
+    EXPECT_TRUE(log.contains("[cmd|73] shortcuts accept cmd."));
+    EXPECT_FALSE(log.contains("[cmd|71] shortcuts accept cmd."));
+}
+
+TEST_F(MainWindowTest, WhileLockedNothingButThePasswordBringsTheTerminalBack)
+{
+    CMainWindow* main = start();
+    main->show();
+    main->handleEvent(ID_EVENT_LOCK_TERMINAL, 0, 0, {}, nullptr);
+    ASSERT_TRUE(main->isLocked());
+    GK::CLockDialog* lock = main->lockDialog();
+    ASSERT_TRUE(lock);
+    EXPECT_TRUE(lock->isVisible());
+    EXPECT_FALSE(main->isVisible());
+
+    // No shortcut, no command, no panel while locked.
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    EXPECT_FALSE(CShortcutManager::instance()->keyPressEvent(0, 1, &f2));
+    const int panelsBefore = panelCount(CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN));
+    CUiManager::instance()->handleGlobalShortCut(0, 2, 0);
+    CUiManager::instance()->slotHandleGlobalShortCut(0, 1223, 0);
+    CUiManager::instance()->slotActivateWidget(0, "cmd");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panelCount(CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN)), panelsBefore);
+    EXPECT_TRUE(CTradeClient::instance()->requests().filter("cancel").isEmpty());
+    auto command = boost::make_shared<ttservice::COrderCommand>();
+    command->commandId = 5;
+    CAssistCenter::instance()->offerCommand(command);
+    CAssistCenter::instance()->drain();
+    EXPECT_EQ(CAssistCenter::instance()->handedBack().size(), 1u);
+
+    // Esc, Alt+F4 and a wrong password leave it locked.
+    QTest::keyClick(lock, Qt::Key_Escape);
+    lock->close();
+    EXPECT_FALSE(lock->tryUnlock("wrong"));
+    EXPECT_TRUE(lock->isVisible());
+    EXPECT_TRUE(main->isLocked());
+    EXPECT_FALSE(lock->errorText().isEmpty());
+
+    lock->passwordEdit()->setText(kPassword);
+    QTest::keyClick(lock->passwordEdit(), Qt::Key_Return);
+    EXPECT_FALSE(main->isLocked());
+    EXPECT_FALSE(lock->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(CShortcutManager::instance()->isEnabled());
+}
+
+TEST_F(MainWindowTest, IdleLockComesAtTheConfiguredSecondAndActivityRestartsTheCount)
+{
+    getUserConfig()->setSetting("autoLock", true);
+    getUserConfig()->setSetting("autoLockSeconds", 60);
+    const QDateTime t0(QDate(2026, 3, 2), QTime(9, 0, 0));
+    utils::CClock::setDateTime(t0);
+    CMainWindow* main = start();
+    main->resetWaitTime();
+    CMainWindow::s_nWindowActiveFlag = 0;
+    auto tickAt = [&](int seconds) {
+        utils::CClock::setDateTime(t0.addSecs(seconds));
+        main->slotSetTime(0);
+    };
+    tickAt(59);
+    EXPECT_FALSE(main->isLocked());
+    CMainWindow::s_nWindowActiveFlag = 1; // the user did something
+    tickAt(59);
+    EXPECT_EQ(CMainWindow::s_nWindowActiveFlag, 0);
+    tickAt(118);
+    EXPECT_FALSE(main->isLocked());
+    tickAt(119);
+    EXPECT_TRUE(main->isLocked());
+
+    // Before init and after the shutdown's stop the check does nothing.
+    main->lockDialog()->tryUnlock(kPassword);
+    CUiManager::instance()->stop();
+    tickAt(1000);
+    EXPECT_FALSE(main->isLocked());
+}
+
+TEST_F(MainWindowTest, ActivityAnywhereSetsTheFlag)
+{
+    CMainWindow* main = start();
+    CMainWindow::s_nWindowActiveFlag = 0;
+    QWidget other;
+    other.show();
+    QTest::mouseClick(&other, Qt::LeftButton);
+    EXPECT_EQ(CMainWindow::s_nWindowActiveFlag, 1);
+    (void)main;
+}
+
+TEST_F(MainWindowTest, SettingsPagesRaiseTheirBitsAndTheRestartTimeReschedules)
+{
+    utils::CClock::setDateTime(QDateTime(QDate(2026, 3, 2), QTime(14, 59, 0)));
+    CMainWindow* main = start();
+    CSettingDialogNew* settings = main->settingDialog();
+    ASSERT_TRUE(settings);
+    settings->openPage(ID_SETTING_NAVI_TRADE, ID_SETTING_NAVI_TRADE_AUTORESTART, {});
+    EXPECT_EQ(settings->currentPage(), ID_SETTING_NAVI_TRADE_AUTORESTART);
+    settings->autoRestart()->setChecked(true);
+    settings->restartTimes()->setText("150000");
+    settings->autoLock()->setChecked(true);
+    settings->windowStick().front()->setChecked(true);
+    utils::CClock::setDateTime(QDateTime(QDate(2026, 3, 2), QTime(14, 59, 0)));
+    EXPECT_EQ(settings->apply(), SETTING_BIT_AUTO_LOCK | SETTING_BIT_WINDOW_STICK);
+    EXPECT_EQ(main->rebootLogic()->pendingSeconds(), 60);
+    EXPECT_TRUE(getUserConfig()->setting("autoLock").toBool());
+    EXPECT_EQ(getUserConfig()->restartTimes(), QStringList{"150000"});
+    // Nothing changed: nothing raised.
+    EXPECT_EQ(settings->apply(), 0);
+
+    // Turning the restart off drops the pending wait.
+    settings->autoRestart()->setChecked(false);
+    settings->apply();
+    EXPECT_EQ(main->rebootLogic()->pendingSeconds(), -1);
+}
+
+TEST_F(MainWindowTest, StatusBarTakesTheBottomLine)
+{
+    CMainWindow* main = start();
+    QCoreApplication::processEvents();
+    CStatusBar* bar = main->statusBar();
+
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->geometry().top(), main->height() - 40) << bar->geometry().top() << " " << main->height();
+    EXPECT_GT(bar->width(), main->width() - 20);
+}
+
+TEST_F(MainWindowTest, PasswordRepliesSucceedOnlyAsTheirFormSays)
+{
+    CMainWindow* main = start();
+    mongo::BSONObjBuilder yes, text, other;
+    yes.append("success", true);
+    text.append("success", "true");
+    other.append("code", 1);
+    const mongo::BSONObj yesReply = yes.obj(), textReply = text.obj(), otherReply = other.obj(), empty;
+    const struct
+    {
+        std::function<void()> reply;
+        bool changed;
+    } cases[] = {
+        {[&] { main->onUpdateTTUserPassword(yesReply, empty, "n1"); }, true},
+        {[&] { main->onUpdateTTUserPassword(textReply, empty, "n2"); }, false},
+        {[&] { main->onUpdateTTUserPassword(empty, empty, "n3"); }, false},
+        {[&] { main->onUpdateTTUserPassword_deploy(true, empty, "n4"); }, true},
+        {[&] { main->onUpdateTTUserPassword_deploy(false, empty, "n5"); }, false},
+        {[&] { main->onUpdateTTUserPassword_deploy(true, otherReply, "n6"); }, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        getProxyClient()->setPassword("old");
+        cases[i].reply();
+        EXPECT_EQ(getMsgService()->shownMessages().last(),
+                  cases[i].changed ? QStringLiteral("修改密码成功") : QStringLiteral("修改密码失败"))
+            << i;
+        EXPECT_EQ(getProxyClient()->password() != "old", cases[i].changed) << i;
+    }
+}
+
+TEST_F(MainWindowTest, PasswordExpiryAsksOnlyWithinTheWarningDays)
+{
+    // Never shown, so the first-show checks do not ask on their own meanwhile.
+    CMainWindow window;
+    CMainWindow* main = &window;
+    const struct
+    {
+        int days;
+        int warn;
+        bool asks;
+    } cases[] = {{0, 5, false}, {3, 0, false}, {3, 3, true}, {4, 3, false}, {1, 7, true}};
+    LogCapture log;
+    for (const auto& c : cases) {
+        getProxyClient()->setPasswordDays(c.days, c.warn);
+        ModalAnswer later(press(QStringLiteral("暂不修改")));
+        main->showLastLoginInfoDialog(nullptr);
+        EXPECT_EQ(later.count(), c.asks ? 1 : 0) << c.days << "/" << c.warn;
+        if (c.asks) {
+            EXPECT_EQ(later.texts().value(0),
+                      QStringLiteral("您的密码将于 %1 天后到期, 请尽快修改密码!").arg(c.days));
+        }
+    }
+    // A missing record says "No" for its restart flag.
+    EXPECT_TRUE(log.contains("The user shows reserving information dialog : No, restart : No."));
+}
+
+TEST_F(MainWindowTest, ForcedRoadsAskOnlyWhereTheUserMayStay)
+{
+    CMainWindow* main = start();
+    main->show();
+    // Kicked out: the user cancels the new login and then the exit question, and stays.
+    QStringList seen;
+    ModalAnswer answers([&](QWidget* dialog) {
+        seen << dialog->windowTitle();
+        for (const QString& text : {QStringLiteral("取消"), QStringLiteral("确定")})
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (button->text() == text && button->isVisible()) {
+                    button->click();
+                    return;
+                }
+    });
+    main->onKickedOut(QStringLiteral("另一处登录"));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("重新登录"), getConfig()->productTitle()}));
+    EXPECT_TRUE(CUiManager::instance()->inited());
+
+    // Forced out by the administrator: the notice, then the end, without a question.
+    seen.clear();
+    main->slotForceClose("admin");
+    EXPECT_EQ(seen, QStringList{QStringLiteral("强制登出")});
+    EXPECT_FALSE(CUiManager::instance()->inited());
+}
+
+TEST_F(MainWindowTest, ServiceDialogsOpenUnderTheirTitlesAndSayTheyNeedABackEnd)
+{
+    CMainWindow* main = start();
+    auto shownTitles = [] {
+        QStringList titles;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<CBackendDialog*>(w))
+                titles << w->windowTitle();
+        titles.sort();
+        return titles;
+    };
+    main->showOrderServiceDialog(8);
+    EXPECT_TRUE(shownTitles().isEmpty()) << "a kind outside 0-7 opens nothing";
+    main->showOrderServiceDialog(1);
+    main->showOrderServiceDialog(6);
+    main->handleEvent(ID_EVENT_AUTO_REPURCHASE, 0, 0, {}, nullptr);
+    main->handleEvent(ID_EVENT_SELECT_QUOTER, 0, 0, {}, nullptr);
+    EXPECT_EQ(shownTitles(), (QStringList{"CSV单", "文件单", "自动逆回购", "行情服务器"}));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<CBackendDialog*>(w); dialog && dialog->isVisible()) {
+            auto* text = dialog->findChild<QLabel*>();
+            ASSERT_TRUE(text);
+            EXPECT_TRUE(text->text().contains(QStringLiteral("需要连接交易后台")))
+                << text->text().toStdString();
+        }
+}
+
+TEST_F(MainWindowTest, WithoutASystemTrayBalloonsComeAsCornerPopUps)
+{
+    CMainWindow* main = start();
+    ASSERT_FALSE(main->trayIcon()) << "the offscreen desktop has no tray";
+    GK::CGlobalMessageDialog::closeMessage();
+    main->slotCreateTrayIcon(QStringLiteral("新指令"), QStringLiteral("指令 101 待执行"));
+    const QList<GK::CGlobalMessageDialog*> shown = GK::CGlobalMessageDialog::shownMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front()->title(), QStringLiteral("新指令"));
+    // Locked, the pop-ups stay away.
+    main->onLockWindowTriggered(true);
+    EXPECT_TRUE(GK::CGlobalMessageDialog::shownMessages().isEmpty());
+    main->slotPopInfo(QStringLiteral("消息"), QStringLiteral("正文"), 0);
+    EXPECT_TRUE(GK::CGlobalMessageDialog::shownMessages().isEmpty());
+}
