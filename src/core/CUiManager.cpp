@@ -86,7 +86,6 @@ CUiManager::~CUiManager()
     for (const auto& [id, group] : m_positionGroups)
         delete group;
     m_positionGroups.clear();
-    delete m_quoteGroup;
     m_lastFired.clear();
     // The manager owns the quote group.
     delete m_quoteGroup;

@@ -1,5 +1,7 @@
 #include "mainwindow/CMainToolBar.h"
 
+#include "platform/dialogs/PasswordDialogs.h"
+
 #include "platform/dialogs/CommonDialogs.h"
 #include "platform/dialogs/LayoutDialog.h"
 #include "platform/dialogs/MessageBox.h"

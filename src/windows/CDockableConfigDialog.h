@@ -3,6 +3,7 @@
 // one check box per panel key the tree offered; the choice goes into the
 // always-shown map of that trade type.
 
+#include "platform/dialogs/CommonDialog.h"
 #include "platform/dialogs/CommonDialogs.h"
 
 #include <QMap>

@@ -2,12 +2,43 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace GK {
 
+namespace {
+
+constexpr int kInnerMargin = 8;
+constexpr int kFrameExtra = 6;
+
+} // namespace
+
+CCommonDialog::CCommonDialog(QWidget* parent) : CCommonDialog(QString(), parent) {}
+
 CCommonDialog::CCommonDialog(const QString& title, QWidget* parent) : CEventWidgetT<QDialog>(parent)
 {
-    setWindowTitle(title);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    if (!title.isEmpty())
+        setWindowTitle(title);
+}
+
+void CCommonDialog::setInnerWidget(QWidget* widget)
+{
+    // The layout is made on first use, so subclasses with layouts of their own are not disturbed.
+    if (!m_innerLayout) {
+        m_innerLayout = new QVBoxLayout(this);
+        m_innerLayout->setContentsMargins(kInnerMargin, kInnerMargin, kInnerMargin, kInnerMargin);
+        m_innerLayout->setSpacing(0);
+    }
+    if (m_inner)
+        m_innerLayout->removeWidget(m_inner);
+    m_inner = widget;
+    m_innerLayout->addWidget(widget);
+}
+
+int CCommonDialog::frameHeight() const
+{
+    return 2 * kInnerMargin + kFrameExtra;
 }
 
 void widgetCenterScreen(QWidget* anchor, QWidget* dialog)

@@ -6,13 +6,26 @@
 
 #include <QDialog>
 
+class QVBoxLayout;
+
 namespace GK {
 
+// A dialog in the theme with a title. A subclass either lays out its own
+// widgets, or hands one inner widget to setInnerWidget().
 class CCommonDialog : public CEventWidgetT<QDialog>
 {
     Q_OBJECT
 public:
+    explicit CCommonDialog(QWidget* parent = nullptr);
     explicit CCommonDialog(const QString& title, QWidget* parent = nullptr);
+    void setInnerWidget(QWidget* widget);
+    QWidget* innerWidget() const { return m_inner; }
+    // The height the frame takes around the inner widget.
+    int frameHeight() const;
+
+private:
+    QVBoxLayout* m_innerLayout = nullptr;
+    QWidget* m_inner = nullptr;
 };
 
 // Centres `dialog` on the screen that holds `anchor` (or the primary screen).

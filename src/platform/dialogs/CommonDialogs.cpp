@@ -34,28 +34,6 @@ QLabel* iconLabel(const QString& key, int side, QWidget* parent)
 
 } // namespace
 
-CCommonDialog::CCommonDialog(QWidget* parent)
-    : CEventWidgetT<QDialog>(parent), m_layout(new QVBoxLayout(this))
-{
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_layout->setContentsMargins(8, 8, 8, 8);
-    m_layout->setSpacing(0);
-}
-
-void CCommonDialog::setInnerWidget(QWidget* widget)
-{
-    if (m_inner)
-        m_layout->removeWidget(m_inner);
-    m_inner = widget;
-    m_layout->addWidget(widget);
-}
-
-int CCommonDialog::frameHeight() const
-{
-    const QMargins m = m_layout->contentsMargins();
-    return m.top() + m.bottom() + 6;
-}
-
 CMediumNormalButton::CMediumNormalButton(int id, bool autoDefault, QWidget* parent)
     : QPushButton(parent), m_id(id)
 {
@@ -133,29 +111,6 @@ void CSimpleInputDialog::getInput(const std::function<void(const QString&)>& cal
         callback(m_edit->text().trimmed());
 }
 
-// --- Password hash ------------------------------------------------------------------------
-
-QString CChangePasswordDialog::encrypt(const QString& password)
-{
-    if (sodium_init() < 0)
-        return QString();
-    const QByteArray text = password.toUtf8();
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, text.constData(), size_t(text.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        return QString();
-    return QString::fromLatin1(hash);
-}
-
-bool CChangePasswordDialog::verify(const QString& hash, const QString& password)
-{
-    if (sodium_init() < 0 || hash.isEmpty())
-        return false;
-    const QByteArray h = hash.toLatin1();
-    const QByteArray text = password.toUtf8();
-    return crypto_pwhash_str_verify(h.constData(), text.constData(), size_t(text.size())) == 0;
-}
-
 } // namespace GK
 
 namespace TC {
@@ -212,7 +167,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
     setMinimumWidth(qRound(360 * res()->scale()));
 }
 
-CBackendDialog::CBackendDialog(const QString& title, QWidget* parent)
+CTransferNoticeDialog::CTransferNoticeDialog(const QString& title, QWidget* parent)
     : QDialog(parent), m_detail(new QLabel(this))
 {
     setWindowTitle(title);
@@ -238,7 +193,7 @@ CBackendDialog::CBackendDialog(const QString& title, QWidget* parent)
 }
 
 CFundsTransferDialog::CFundsTransferDialog(QWidget* parent)
-    : CBackendDialog(QStringLiteral("资金划拨"), parent)
+    : CTransferNoticeDialog(QStringLiteral("资金划拨"), parent)
 {}
 
 CFundsTransferDialog* CFundsTransferDialog::getDialog(QWidget* parent, int tradeType)
@@ -274,7 +229,7 @@ void CFundsTransferDialog::setTransferDirType(TransferDirType direction)
 }
 
 CElectronicTransferDialog::CElectronicTransferDialog(QWidget* parent)
-    : CBackendDialog(QStringLiteral("电子盘资金划拨"), parent)
+    : CTransferNoticeDialog(QStringLiteral("电子盘资金划拨"), parent)
 {}
 
 CElectronicTransferDialog* CElectronicTransferDialog::getDialog(QWidget* parent)
@@ -294,7 +249,7 @@ void CElectronicTransferDialog::showDialog(int tradeType)
 }
 
 CTransferPositionDialog::CTransferPositionDialog(QWidget* parent)
-    : CBackendDialog(QStringLiteral("指令移仓"), parent)
+    : CTransferNoticeDialog(QStringLiteral("指令移仓"), parent)
 {
     m_detail->setText(QStringLiteral("境外电子盘  ·  持仓划转"));
 }

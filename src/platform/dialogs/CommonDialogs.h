@@ -3,6 +3,8 @@
 // and check boxes that raise UI events, the input dialog, the password hash,
 // the about box and the dialogs that need a trading back end.
 
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/dialogs/PasswordDialogs.h"
 #include "platform/widgets/BaseWidget.h"
 
 #include <QCheckBox>
@@ -17,22 +19,6 @@ class QLineEdit;
 class QVBoxLayout;
 
 namespace GK {
-
-// A modal dialog in the theme with a title; UI events of its children end in handleEvent.
-class CCommonDialog : public CEventWidgetT<QDialog>
-{
-    Q_OBJECT
-public:
-    explicit CCommonDialog(QWidget* parent = nullptr);
-    void setInnerWidget(QWidget* widget);
-    QWidget* innerWidget() const { return m_inner; }
-    // The height the frame takes around the inner widget.
-    int frameHeight() const;
-
-private:
-    QVBoxLayout* m_layout;
-    QWidget* m_inner = nullptr;
-};
 
 // A push button with an id; a click raises EVENT_BUTTON_CLICKED with it.
 class CMediumNormalButton : public QPushButton
@@ -83,14 +69,6 @@ private:
     QPushButton* m_ok;
 };
 
-// The password as it is stored: a salted Argon2id hash, never the text itself.
-class CChangePasswordDialog
-{
-public:
-    static QString encrypt(const QString& password);
-    static bool verify(const QString& hash, const QString& password);
-};
-
 } // namespace GK
 
 namespace TC {
@@ -111,18 +89,18 @@ enum TransferDirType
     TRANSFER_DIR_OUT = 1,
 };
 
-class CBackendDialog : public QDialog
+class CTransferNoticeDialog : public QDialog
 {
     Q_OBJECT
 public:
-    CBackendDialog(const QString& title, QWidget* parent);
+    CTransferNoticeDialog(const QString& title, QWidget* parent);
     QLabel* detail() const { return m_detail; }
 
 protected:
     QLabel* m_detail;
 };
 
-class CFundsTransferDialog : public CBackendDialog
+class CFundsTransferDialog : public CTransferNoticeDialog
 {
     Q_OBJECT
 public:
@@ -138,7 +116,7 @@ private:
     TransferDirType m_direction = TRANSFER_DIR_IN;
 };
 
-class CElectronicTransferDialog : public CBackendDialog
+class CElectronicTransferDialog : public CTransferNoticeDialog
 {
     Q_OBJECT
 public:
@@ -149,7 +127,7 @@ private:
     explicit CElectronicTransferDialog(QWidget* parent);
 };
 
-class CTransferPositionDialog : public CBackendDialog
+class CTransferPositionDialog : public CTransferNoticeDialog
 {
     Q_OBJECT
 public:

@@ -93,6 +93,15 @@ QString CChangePasswordDialog::encrypt(const QString& password)
     return QString::fromLatin1(hash);
 }
 
+bool CChangePasswordDialog::verify(const QString& hash, const QString& password)
+{
+    if (sodium_init() < 0 || hash.isEmpty())
+        return false;
+    const QByteArray stored = hash.toLatin1();
+    const QByteArray text = password.toUtf8();
+    return crypto_pwhash_str_verify(stored.constData(), text.constData(), size_t(text.size())) == 0;
+}
+
 bool CChangePasswordDialog::submit(const QString& oldPassword, const QString& newPassword,
                                    const QString& repeated)
 {

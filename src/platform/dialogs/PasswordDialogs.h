@@ -34,8 +34,9 @@ class CChangePasswordDialog : public CCommonDialog
 public:
     CChangePasswordDialog(int style, const QString& title, const QString& icon, const QString& password,
                           QWidget* parent);
-    // The stored form of a password (an Argon2id hash).
+    // The stored form of a password (a salted Argon2id hash), and its check.
     static QString encrypt(const QString& password);
+    static bool verify(const QString& hash, const QString& password);
     // Checks the three fields as the Ok button does; true when the change was requested.
     bool submit(const QString& oldPassword, const QString& newPassword, const QString& repeated);
     QString errorText() const;
