@@ -87,6 +87,12 @@ void CAccountData::add(int dataType, const boost::shared_ptr<IData>& record)
     m_records[dataType].push_back(record);
 }
 
+void CAccountData::clear()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_records.clear();
+}
+
 struct CDataCenter::Subscriber
 {
     int dataType = 0;

@@ -56,6 +56,8 @@ class CAccountData
 public:
     std::vector<boost::shared_ptr<IData>> getVector(int dataType) const;
     void add(int dataType, const boost::shared_ptr<IData>& record);
+    // Forgets every record (the accounts logged out).
+    void clear();
 
 private:
     mutable std::mutex m_mutex;
