@@ -311,6 +311,34 @@ TEST_F(ClientExecTest, LauncherDestroyedWhileUnpackingLeavesTheWorkerHarmless)
     EXPECT_FALSE(QFile::exists(m_root.filePath("bin/client.zip")));
 }
 
+// A current description and an archive already at hand: asked whether to fetch again, Cancel unpacks the one
+// there.
+TEST_F(ClientExecTest, ArchiveAtHandIsUnpackedWhenTheUserDeclinesAFreshOne)
+{
+    const QByteArray archive = makeZip(goodItems());
+    serve(archive);
+    QFile description(m_root.filePath("bin/vroclient.ini"));
+    ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+    description.write(
+        "[vroclient]\nmd5=" + QCryptographicHash::hash(archive, QCryptographicHash::Md5).toHex() +
+        "\nversion=2.0\nurl=" + m_server.url("/pkg/client.zip").toLatin1() + "\n");
+    description.close();
+    QFile local(m_root.filePath("bin/client.zip"));
+    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+    local.write(archive);
+    local.close();
+    manager()->setVersion("2.0");
+
+    TC::CClientExecWidget launcher(nullptr);
+    BoxAnswerer answer(QMessageBox::Cancel);
+    click(launcher);
+    EXPECT_EQ(answer.texts, QStringList{QStringLiteral("文件已存在，您希望重新下载吗？")});
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(m_root.filePath("vroclient/started.txt")); }));
+    EXPECT_EQ(m_server.hits("/pkg/vroclient.ini"), 0);
+    EXPECT_EQ(m_server.hits("/pkg/client.zip"), 0);
+    EXPECT_FALSE(local.exists());
+}
+
 TEST_F(ClientExecTest, CustomPathThatDoesNotExistAsksForANewOneWithoutNetwork)
 {
     manager()->setProgramPath(m_root.filePath("elsewhere/vroclient"));
