@@ -21,9 +21,12 @@ namespace {
 
 void altF4On(QWidget* window)
 {
+    // Focus through the window manager, which is what Alt+F4 acts on.
+    QProcess::execute("xdotool", {"windowactivate", "--sync", QString::number(window->winId())});
     window->activateWindow();
     window->raise();
     ASSERT_TRUE(waitFor([&] { return window->isActiveWindow(); }));
+    waitFor([] { return false; }, 100);
     ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", "alt+F4"}), 0);
 }
 
