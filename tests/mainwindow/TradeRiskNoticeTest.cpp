@@ -270,6 +270,19 @@ TEST_F(TradeRiskNoticeTest, RecordsArrivingWhileTheNoticeClosesReachNothing)
     QTest::qWait(10);
 }
 
+// The risk profile's warnings: two at log-in, one more later from the engine's threads.
+TEST_F(TradeRiskNoticeTest, TheRiskProfileBringsItsWarnings)
+{
+    loadProfile("risk");
+    EXPECT_TRUE(luawrapper::LuaModuleCtrl::checkModule(2, QStringLiteral("mdl_auth_fund_risk_warning")));
+    EXPECT_EQ(centre()->getAccountData()->getVector(ttservice::DATA_TYPE_FUND_RISK_WARNING).size(), 2u);
+    TC::CTradeRiskNoticeDialog notice(nullptr);
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_EQ(notice.disclaimerLabel()->text(), TC::CTradeRiskNoticeDialog::builtinDisclaimer());
+    EXPECT_TRUE(notice.bodyLabel()->text().contains(QStringLiteral("600519")));
+    EXPECT_TRUE(notice.doNotRemindBox()->isVisibleTo(&notice));
+}
+
 TEST_F(TradeRiskNoticeTest, MadeOncePerRunAndOnlyWhenTheSwitchIsOn)
 {
     auto notices = [] { return QApplication::topLevelWidgets().count(); };
