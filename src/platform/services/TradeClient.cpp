@@ -1,5 +1,6 @@
 #include "platform/services/TradeClient.h"
 
+#include "platform/data/RiskRecords.h"
 #include "platform/services/SampleRecords.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/services/UserConfig.h"
@@ -121,6 +122,22 @@ void CTradeClient::record(const QString& request)
     m_requests << request;
     if (m_requests.size() > kMaxRequests)
         m_requests.removeFirst();
+}
+
+void CTradeClient::operateData(const boost::shared_ptr<ttservice::COperateDataReq>& request,
+                               std::function<void(int)>, int)
+{
+    if (!request)
+        return;
+    record(QStringLiteral("operateData %1").arg(QString::fromStdString(request->toString())));
+    QMutexLocker lock(&m_mutex);
+    m_operated.push_back(request);
+}
+
+std::vector<boost::shared_ptr<ttservice::COperateDataReq>> CTradeClient::operatedData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_operated;
 }
 
 QStringList CTradeClient::requests() const

@@ -44,6 +44,8 @@ struct CLastLoginInfo
 };
 using CLastLoginInfoPtr = boost::shared_ptr<CLastLoginInfo>;
 
+class COperateDataReq;
+
 } // namespace ttservice
 
 namespace utils {
@@ -111,6 +113,13 @@ public:
                                    const std::string& newPassword, PasswordCallback callback, bool, int);
     QStringList requests() const;
 
+    // Runs `job` on the service's worker thread, as one of its own jobs.
+    void runOnWorker(std::function<void()> job) { post(std::move(job)); }
+    // Stores data on the trading server; with no back end the request is logged and kept.
+    virtual void operateData(const boost::shared_ptr<ttservice::COperateDataReq>& request,
+                             std::function<void(int)> onResult, int flags);
+    std::vector<boost::shared_ptr<ttservice::COperateDataReq>> operatedData() const;
+
     // Commands of the profile's samples: by key (null when unknown), and by group as a map by command id.
     static ttservice::COrderCommandPtr getCommandByKey(const std::string& key);
     static std::map<int, ttservice::COrderCommandPtr> getCommandsByGroupID(int groupId);
@@ -132,6 +141,7 @@ private:
     std::map<std::string, int> m_status;
     PlaceCommandsFunc m_place;
     QStringList m_requests;
+    std::vector<boost::shared_ptr<ttservice::COperateDataReq>> m_operated;
     std::unique_ptr<CServiceWorker> m_worker;
     friend class utils::CSingletonT<CTradeClient>;
 };

@@ -1,0 +1,164 @@
+#include "platform/utils/Zip.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+namespace utils {
+
+namespace {
+
+const int kReadChunk = 64 * 1024;
+
+QString fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return text;
+}
+
+// The unix mode an item carries, or 0 when the archive was made elsewhere.
+unsigned itemMode(struct zip* archive, int index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, zip_uint64_t(index), 0, &system, &attributes) != 0)
+        return 0;
+    return system == ZIP_OPSYS_UNIX ? (attributes >> 16) : 0;
+}
+
+} // namespace
+
+QString fileMd5Hex(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!hash.addData(&file))
+        return QString();
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+bool isSafeZipItemName(const QString& name)
+{
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.contains(QChar(0)) || drive.match(name).hasMatch())
+        return false;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString& part = parts.at(i);
+        // A trailing "/" marks a folder; any other empty or "." part is not a plain name.
+        if (part.isEmpty() && i == parts.size() - 1 && i > 0)
+            continue;
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+CZipArchive::~CZipArchive()
+{
+    close();
+}
+
+bool CZipArchive::open(const QString& path, QString* error)
+{
+    close();
+    int code = 0;
+    m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (m_zip)
+        return true;
+    zip_error_t zipError;
+    zip_error_init_with_code(&zipError, code);
+    fail(error, QString::fromUtf8(zip_error_strerror(&zipError)));
+    zip_error_fini(&zipError);
+    return false;
+}
+
+void CZipArchive::close()
+{
+    if (m_zip)
+        zip_discard(m_zip);
+    m_zip = nullptr;
+}
+
+int CZipArchive::count() const
+{
+    return m_zip ? int(zip_get_num_entries(m_zip, 0)) : 0;
+}
+
+QString CZipArchive::itemName(int index) const
+{
+    if (!m_zip)
+        return QString();
+    const char* name = zip_get_name(m_zip, zip_uint64_t(index), ZIP_FL_ENC_GUESS);
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+EUnzipResult CZipArchive::unzipItem(int index, const QString& baseDir, QString* error)
+{
+    const QString name = itemName(index);
+    const unsigned mode = m_zip ? itemMode(m_zip, index) : 0;
+    if (!isSafeZipItemName(name) || S_ISLNK(mode)) {
+        fail(error, QStringLiteral("refused"));
+        return EUnzipResult::Refused;
+    }
+    const QString base = QDir::cleanPath(QDir(baseDir).absolutePath());
+    const QString target = QDir::cleanPath(base + QLatin1Char('/') + name);
+    if (!target.startsWith(base + QLatin1Char('/'))) {
+        fail(error, QStringLiteral("refused"));
+        return EUnzipResult::Refused;
+    }
+    if (name.endsWith(QLatin1Char('/'))) {
+        if (QDir().mkpath(target))
+            return EUnzipResult::Unpacked;
+        fail(error, QStringLiteral("cannot make folder"));
+        return EUnzipResult::Failed;
+    }
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    zip_file_t* item = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
+    if (!item) {
+        fail(error, QString::fromUtf8(zip_strerror(m_zip)));
+        return EUnzipResult::Failed;
+    }
+    QSaveFile out(target);
+    bool ok = out.open(QIODevice::WriteOnly);
+    QByteArray buffer(kReadChunk, Qt::Uninitialized);
+    while (ok) {
+        const zip_int64_t got = zip_fread(item, buffer.data(), zip_uint64_t(buffer.size()));
+        if (got < 0)
+            ok = false;
+        if (got <= 0)
+            break;
+        ok = out.write(buffer.constData(), got) == got;
+    }
+    if (!ok)
+        fail(error,
+             out.errorString().isEmpty() ? QString::fromUtf8(zip_file_strerror(item)) : out.errorString());
+    zip_fclose(item);
+    if (!ok || !out.commit()) {
+        out.cancelWriting();
+        fail(error, out.errorString());
+        return EUnzipResult::Failed;
+    }
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                     QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+    if (mode & S_IXUSR)
+        permissions |= QFile::ExeOwner | QFile::ExeUser;
+    if (mode & S_IXGRP)
+        permissions |= QFile::ExeGroup;
+    if (mode & S_IXOTH)
+        permissions |= QFile::ExeOther;
+    QFile::setPermissions(target, permissions);
+    return EUnzipResult::Unpacked;
+}
+
+} // namespace utils

@@ -1,0 +1,47 @@
+#pragma once
+// Zip archives: reading the items of an archive and unpacking them under a
+// folder, and the MD5 digest that a package description gives for an archive.
+// Unpacking never writes outside the folder: links, absolute names, drive
+// letters, backslashes and ".." parts are refused item by item.
+
+#include <QString>
+
+struct zip;
+
+namespace utils {
+
+// Hexadecimal MD5 digest of a file; empty when it cannot be read.
+QString fileMd5Hex(const QString& path);
+
+// Whether an item name is a relative path of plain parts, safe to unpack under a folder.
+bool isSafeZipItemName(const QString& name);
+
+enum class EUnzipResult
+{
+    Unpacked,
+    Refused, // a link or a name that would land outside the folder
+    Failed,  // the item could not be read or written
+};
+
+class CZipArchive
+{
+public:
+    CZipArchive() = default;
+    ~CZipArchive();
+    CZipArchive(const CZipArchive&) = delete;
+    CZipArchive& operator=(const CZipArchive&) = delete;
+
+    bool open(const QString& path, QString* error = nullptr);
+    void close();
+    bool isOpen() const { return m_zip != nullptr; }
+    int count() const;
+    QString itemName(int index) const;
+    // Unpacks one item under `baseDir`, keeping its executable bit.
+    // A file already there is replaced whole, or left whole when the write fails.
+    EUnzipResult unzipItem(int index, const QString& baseDir, QString* error = nullptr);
+
+private:
+    struct zip* m_zip = nullptr;
+};
+
+} // namespace utils
