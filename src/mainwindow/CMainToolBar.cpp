@@ -1,5 +1,8 @@
 #include "mainwindow/CMainToolBar.h"
 
+#include "mainwindow/CClientExecWidget.h"
+#include "mainwindow/CDiagnosticViewers.h"
+
 #include "platform/dialogs/PasswordDialogs.h"
 
 #include "platform/dialogs/CommonDialogs.h"
@@ -28,6 +31,7 @@ namespace {
 constexpr int kToolBarGroup = 0;
 constexpr int kAboutEventType = 9;
 constexpr int kAboutEventId = 1;
+constexpr int kLauncherHeight = 26;
 const QSize kQueryButtonSize(76, 37);
 const QSize kPopupSize(990, 240);
 const QSize kPopupMinimum(200, 110);
@@ -326,6 +330,7 @@ void CMainToolBar::createUi()
         m_launcherArea = new GK::CWidgetList(Qt::Horizontal, m_innerList);
         m_launcherArea->setSpacing(scaled(8));
         m_innerList->addFixedWidget(m_launcherArea);
+        createLaunchers();
         addSpace(24);
         const QString name = user()->isLyrRotateUser() ? user()->displayName() : user()->getUserName();
         m_userName = new QLabel(user()->displayName().isEmpty()
@@ -497,7 +502,8 @@ GK::CMenu* CMainToolBar::buildSettingMenu()
         add(m_layoutLocked ? QStringLiteral("解锁布局") : QStringLiteral("锁定布局"), SETTING_LOCK_LAYOUT,
             false);
         add(QStringLiteral("锁定终端"), SETTING_LOCK_TERMINAL, false);
-        // The object and thread viewers join this menu with their dialogs.
+        add(QStringLiteral("对象查看器"), SETTING_OBJECT_VIEWER, false);
+        add(QStringLiteral("线程查看器"), SETTING_THREAD_VIEWER, false);
     }
     const int type = user()->getUserType();
     if (type == USER_TYPE_100 || type == USER_TYPE_101 || type == USER_TYPE_TRADER || type == USER_TYPE_91 ||
@@ -533,6 +539,12 @@ void CMainToolBar::onSettingChosen(int code)
         break;
     case SETTING_LOCK_TERMINAL:
         raiseEvent(ID_EVENT_LOCK_TERMINAL);
+        break;
+    case SETTING_OBJECT_VIEWER:
+        (new CObjectCounterDialog)->show();
+        break;
+    case SETTING_THREAD_VIEWER:
+        (new CResponseSpeedDialog)->show();
         break;
     case SETTING_REFRESH:
         raiseEvent(ID_EVENT_REFRESH_DATA);
@@ -617,6 +629,42 @@ void CMainToolBar::slotUpdateTTUserPassword(const utils::TTError& error,
     }
     getMsgService()->showMsg(text, 0, MSG_LEVEL_WARNING);
     GK::CMessageBox::information(window(), QStringLiteral("修改密码"), text);
+}
+
+// The companion-client launchers of the main window, each as high as a button row.
+void CMainToolBar::createLaunchers()
+{
+    const int height = scaled(kLauncherHeight);
+    auto place = [this, height](QWidget* launcher) {
+        launcher->setFixedHeight(height);
+        launcher->setFixedWidth(launcher->sizeHint().width());
+        m_launcherArea->addFixedWidget(launcher);
+    };
+    if (luawrapper::LuaModuleCtrl::checkModule({"mdl_order", "mdl_order_lyr_research"})) {
+        auto* research = new CClientExecWidget(m_launcherArea);
+        place(research);
+        connect(research, &CBaseClientExecWidget::sigResizeWidgetSize, this,
+                &CMainToolBar::slotResizeWidgetSize);
+    }
+    if (user()->hasStrategyOrderService()) {
+        auto* strategy = new CStrategyClientExecWidget(m_launcherArea);
+        place(strategy);
+        connect(strategy, &CStrategyClientExecWidget::sigResizeWidgetSize, this,
+                &CMainToolBar::slotResizeWidgetSize);
+    }
+    if (user()->hasMeskClientAuth()) {
+        auto* mesk = new CMeskClientExecWidget(m_launcherArea);
+        place(mesk);
+        connect(mesk, &CBaseClientExecWidget::sigResizeWidgetSize, this, &CMainToolBar::slotResizeWidgetSize);
+    }
+}
+
+void CMainToolBar::slotResizeWidgetSize(QWidget* launcher)
+{
+    if (!launcher || !m_innerList)
+        return;
+    launcher->setFixedWidth(launcher->sizeHint().width());
+    m_launcherArea->updateGeometry();
 }
 
 } // namespace TC

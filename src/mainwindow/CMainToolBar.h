@@ -109,6 +109,8 @@ public:
         SETTING_LOCK_TERMINAL = 4,
         SETTING_REFRESH = 8,
         SETTING_DATA_CENTER = 9,
+        SETTING_OBJECT_VIEWER = 10,
+        SETTING_THREAD_VIEWER = 11,
     };
 
     CMainToolBar(int height, int toolBarType, QWidget* parent);
@@ -142,6 +144,7 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void slotRefreshDataFinished();
+    void slotResizeWidgetSize(QWidget* launcher);
     void slotChangePassword(QString oldPassword, QString newPassword);
     void slotUpdateTTUserPassword(const utils::TTError& error,
                                   const boost::shared_ptr<ttservice::IData>& data, QVariantMap document,
@@ -154,6 +157,7 @@ protected:
 
 private:
     void createUi();
+    void createLaunchers();
     void addSpace(int pixels);
     GK::CPushButton* addButton(int id, const char* image, const QString& tip);
     void showDataQuery();

@@ -3,6 +3,9 @@
 
 #include "mainwindow/CMainWindow.h"
 
+#include "mainwindow/CNavigationWindow.h"
+#include "mainwindow/CTradeRiskNoticeDialog.h"
+
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "mainwindow/CAutoRebootLogic.h"
@@ -306,12 +309,20 @@ void CMainWindow::showMiniQuoteWindow()
 
 void CMainWindow::tryShowTradeRiskDialog()
 {
-    // The trade-risk notice joins with its own class; until then there is nothing to show.
+    // The notice asks its switch itself, is made once per run and keeps no pointer here.
+    CTradeRiskNoticeDialog::createOncePerRun(this);
 }
 
 void CMainWindow::createNavigationWindow()
 {
-    // The navigation bar joins with its own class; until then there is none to create.
+    if (m_navigationWindow)
+        return;
+    auto* bar = new CNavigationWindow(nullptr);
+    bar->setWindowTitle(QStringLiteral("导航栏"));
+    bar->setMainWindow(this);
+    bar->show();
+    bar->raise();
+    m_navigationWindow = bar;
 }
 
 void CMainWindow::moveEvent(QMoveEvent* event)

@@ -3,6 +3,8 @@
 
 #include "mainwindow/CMainWindow.h"
 
+#include "mainwindow/CNavigationWindow.h"
+
 #include "core/CUiManager.h"
 #include "mainwindow/CAutoRebootLogic.h"
 #include "mainwindow/CKickUserDialog.h"
@@ -139,8 +141,8 @@ void CMainWindow::shutdown()
         TLOG_ERROR("QUIT : saving the user state failed: %1%", error);
     TLOG_INFO("QUIT : Ui manager (panel group = %1%) before close other windows.", id);
     manager->closeDockWindows();
-    if (m_navigationWindow)
-        m_navigationWindow->close();
+    if (auto* bar = qobject_cast<CNavigationWindow*>(m_navigationWindow.data()))
+        bar->quit();
     TLOG_INFO("QUIT : Ui manager (panel group = %1%) after close other windows.", id);
     QuoteSubClient::instance()->sendInteractiveParam("closeMainView");
     if (m_rebootLogic)

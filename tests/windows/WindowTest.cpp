@@ -216,7 +216,8 @@ TEST_F(GroupWindow, ToolBarMenusAndTheirFirstChoices)
 
     CMainToolBar main(42, TOOLBAR_TYPE_MAIN, &sink);
     EXPECT_EQ(actionTexts(main.buildSettingMenu()),
-              QStringList({"面板复制", "置顶", "解锁布局", "锁定终端", "刷新", "数据管理"}));
+              QStringList({"面板复制", "置顶", "解锁布局", "锁定终端", "对象查看器", "线程查看器", "刷新",
+                           "数据管理"}));
     EXPECT_TRUE(actionNamed(main.buildSettingMenu(), "置顶")->isChecked());
     main.onSettingChosen(CMainToolBar::SETTING_STAY_ON_TOP);
     main.onSettingChosen(CMainToolBar::SETTING_LOCK_LAYOUT);

@@ -109,6 +109,9 @@ void CSplitButtonContainer::resizeEvent(QResizeEvent* event)
     // Until the user places the division, the first area takes its preferred length,
     // but never so much that the second is crushed in a small window.
     const int total = m_splitter->orientation() == Qt::Vertical ? height() : width();
+    // The splitter must have its new size before the lengths are given, or it shares
+    // the growth by stretch alone and the first area keeps an early, small length.
+    m_splitter->setGeometry(rect());
     if (m_splitter->count() == 2 && !m_chosen && m_preferredFirst > 0 && !isFolded() && total > 0) {
         const int first = qMin(m_preferredFirst, total * kMaxFirstShare / 100);
         m_lengths = {first, qMax(0, total - first)};
