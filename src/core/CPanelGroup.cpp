@@ -109,7 +109,7 @@ void CPanelGroup::connectPanelGroupSignals()
 
     CUserConfig* user = getUserConfig();
     if (user->checkTraderTradingAuthEnable()) {
-        m_tradingAuthValid = user->hasTraderTradingAuth();
+        tradingAuthValid = user->hasTraderTradingAuth();
         connect(getTimeService(), SIGNAL(sigTimeUpdate(int)), this, SLOT(slotServerTimeUpdate(int)));
     }
     connect(user, &CUserConfig::sigSendNoticeEvent, this, [this](int, int, int, QString text) {
@@ -348,7 +348,7 @@ void CPanelGroup::updateTradeUi()
     if (luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_pb_broker"}))
         return;
     const int uiType = getUserConfig()->setting("orderUiType", 0).toInt();
-    auto& byKey = m_widgets[m_tradeType];
+    auto& byKey = widgets[m_tradeType];
     for (auto it = byKey.begin(); it != byKey.end(); ++it) {
         if (!it.key().contains("opt"))
             continue;
@@ -370,7 +370,7 @@ void CPanelGroup::requestAccounts()
 
 void CPanelGroup::requestAccount(const ttservice::CAccountInfo& account)
 {
-    const QList<EVroTraderType> types = m_widgets.keys();
+    const QList<EVroTraderType> types = widgets.keys();
     for (EVroTraderType type : types)
         if (!onlyRiskControl() || type == ttservice::TRADER_TYPE_RISK_CONTROL)
             requestAccountByTraderType(type, account);
@@ -385,8 +385,8 @@ void CPanelGroup::requestAccountsByTraderType(EVroTraderType type)
 
 void CPanelGroup::requestAccountByTraderType(EVroTraderType type, const ttservice::CAccountInfo& account)
 {
-    auto byType = m_widgets.find(type);
-    if (byType == m_widgets.end())
+    auto byType = widgets.find(type);
+    if (byType == widgets.end())
         return;
     for (const auto& list : *byType) {
         for (ITradeDockableWidget* panel : list) {
@@ -440,21 +440,21 @@ void CPanelGroup::slotProxyLoginStatus(TC::EProxyConnectionStatus status, QStrin
 
 void CPanelGroup::setAutoAccept(bool on)
 {
-    for (EVroTraderType type : m_widgets.keys())
+    for (EVroTraderType type : widgets.keys())
         if (auto* commands = firstPanel<CNewCommandsPanel>(type, "cmd"))
             commands->setAutoAccept(on);
 }
 
 void CPanelGroup::setAutoCancel(bool on)
 {
-    for (EVroTraderType type : m_widgets.keys())
+    for (EVroTraderType type : widgets.keys())
         if (auto* commands = firstPanel<CNewCommandsPanel>(type, "cmd"))
             commands->setAutoCancel(on);
 }
 
 void CPanelGroup::setAutoDispatch(bool on)
 {
-    for (EVroTraderType type : m_widgets.keys())
+    for (EVroTraderType type : widgets.keys())
         if (auto* commands = firstPanel<CNewCommandsPanel>(type, "cmd"))
             commands->setAutoDispatch(on);
 }
@@ -525,7 +525,7 @@ void CPanelGroup::updateAccountAvailable()
 
 bool CPanelGroup::hasActiveWidget(const QString& key)
 {
-    for (ITradeDockableWidget* panel : m_widgets[m_tradeType][key]) {
+    for (ITradeDockableWidget* panel : widgets[m_tradeType][key]) {
         if (!panel || panel->id() != key || !panel->allowedInTradeType(m_tradeType) || !panel->isAcquired())
             continue;
         if (!dynamic_cast<COperationPanel*>(panel))
@@ -543,7 +543,7 @@ void CPanelGroup::onDestruct(ITradeDockableWidget* panel)
         return;
     m_destructHooks.remove(panel);
     // Whatever key or trade type the panel reports by now, it leaves every list it is in.
-    for (auto& byKey : m_widgets)
+    for (auto& byKey : widgets)
         for (auto& list : byKey)
             list.removeAll(panel);
 }

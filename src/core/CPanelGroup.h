@@ -143,7 +143,7 @@ public:
     void clearFirstActiveType(EVroTraderType tt);
 
     // What the group holds, for checks and tests.
-    const PanelTable& panelTable() const { return m_widgets; }
+    const PanelTable& panelTable() const { return widgets; }
     const QMap<EVroTraderType, QVector<GK::IDockElement*>>& rootElements() const { return m_rootElements; }
     GK::IDockElement* quoteRootElement() const { return m_quoteRootElement; }
 
@@ -272,14 +272,14 @@ private:
 
     int m_groupId;
     EVroTraderType m_tradeType = ttservice::TRADER_TYPE_STOCK;
-    PanelTable m_widgets;
+    PanelTable widgets;
     QSet<GK::IDockWindow*> m_windows;
     QMap<EVroTraderType, QVector<GK::IDockElement*>> m_rootElements;
     GK::IDockElement* m_quoteRootElement = nullptr;
-    QPoint m_popCascadePoint;
-    bool m_firstPop = true;
-    QPoint m_popAnchorPoint;
-    bool m_tradingAuthValid = false;
+    QPoint popCascadePoint;
+    bool firstPop = true;
+    QPoint popAnchorPoint;
+    bool tradingAuthValid = false;
     std::map<EVroTraderType, bool> m_firstActiveTypes;
     // Destruction hooks of the panels this group created, by panel.
     QMap<ITradeDockableWidget*, int> m_destructHooks;

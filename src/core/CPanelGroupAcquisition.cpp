@@ -78,7 +78,7 @@ void CPanelGroup::handAccounts(ITradeDockableWidget* panel)
 
 void CPanelGroup::enterPanel(ITradeDockableWidget* panel, EVroTraderType type, const QString& key)
 {
-    QList<ITradeDockableWidget*>& list = m_widgets[type][key];
+    QList<ITradeDockableWidget*>& list = widgets[type][key];
     if (!list.contains(panel))
         list.append(panel);
 }
@@ -97,7 +97,7 @@ GK::IDockableWidget* CPanelGroup::acquireWidget(const GK::CLayoutPage* page, EVr
         key = newKey;
     }
     ITradeDockableWidget* panel = nullptr;
-    for (ITradeDockableWidget* candidate : m_widgets[tt][key])
+    for (ITradeDockableWidget* candidate : widgets[tt][key])
         if (candidate && candidate->id() == key && !candidate->isAcquired()) {
             panel = candidate;
             break;
@@ -106,7 +106,7 @@ GK::IDockableWidget* CPanelGroup::acquireWidget(const GK::CLayoutPage* page, EVr
         const double start = utils::clockMSec();
         panel = createWidget(key, tt, false);
         if (panel)
-            m_widgets[tt][key].append(panel);
+            widgets[tt][key].append(panel);
         TLOG_INFO("PT! Panel group %1% create widget %2% time = %3% msec.", m_groupId, key,
                   utils::clockMSec() - start);
     }
@@ -141,7 +141,7 @@ GK::IDockableWidget* CPanelGroup::acquireWidgetByID(const QString& key, bool fla
     const EVroTraderType tt = m_tradeType;
     QString parameter;
     ITradeDockableWidget* panel = nullptr;
-    for (ITradeDockableWidget* candidate : m_widgets[tt][key]) {
+    for (ITradeDockableWidget* candidate : widgets[tt][key]) {
         if (!candidate || candidate->id() != key)
             continue;
         if (parameter.isEmpty())
@@ -156,7 +156,7 @@ GK::IDockableWidget* CPanelGroup::acquireWidgetByID(const QString& key, bool fla
         panel = createWidget(key, tt, flag);
         if (!panel)
             return nullptr;
-        m_widgets[tt][key].append(panel);
+        widgets[tt][key].append(panel);
     }
     panel->acquire();
     panel->setTradeType(tt);
@@ -168,14 +168,14 @@ GK::IDockableWidget* CPanelGroup::acquireWidgetByID(const QString& key, bool fla
 
 ITradeDockableWidget* CPanelGroup::getWidget(const QString& key, EVroTraderType tt)
 {
-    if (m_widgets[tt][key].isEmpty()) {
+    if (widgets[tt][key].isEmpty()) {
         if (ITradeDockableWidget* panel = createWidget(key, tt, false)) {
             enterPanel(panel, tt, key);
             panel->setTradeType(tt);
             panel->loadAccountGroupSettings();
         }
     }
-    for (ITradeDockableWidget* panel : m_widgets[tt][key])
+    for (ITradeDockableWidget* panel : widgets[tt][key])
         if (panel && panel->id() == key && panel->allowedInTradeType(tt))
             return panel;
     return nullptr;
@@ -188,7 +188,7 @@ ITradeDockableWidget* CPanelGroup::getWidget(const QString& key)
 
 ITradeDockableWidget* CPanelGroup::getOnlyWidget(const QString& key)
 {
-    for (ITradeDockableWidget* panel : m_widgets[m_tradeType][key])
+    for (ITradeDockableWidget* panel : widgets[m_tradeType][key])
         if (panel && panel->id() == key && panel->allowedInTradeType(m_tradeType))
             return panel;
     return nullptr;
@@ -199,7 +199,7 @@ ITradeDockableWidget* CPanelGroup::getFirstVisibleWidget(const QString& key)
     GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();
     const bool severalCopies = key == "opt" || key == "qte";
     ITradeDockableWidget* fallback = nullptr;
-    for (ITradeDockableWidget* panel : m_widgets[m_tradeType][key]) {
+    for (ITradeDockableWidget* panel : widgets[m_tradeType][key]) {
         if (!panel || panel->id() != key || !panel->allowedInTradeType(m_tradeType) || !panel->isAcquired())
             continue;
         if (!severalCopies)
@@ -222,7 +222,7 @@ ITradeDockableWidget* CPanelGroup::getActiveOptVisible(const QString& key)
     if (key != "opt")
         return nullptr;
     GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();
-    for (ITradeDockableWidget* panel : m_widgets[m_tradeType][key]) {
+    for (ITradeDockableWidget* panel : widgets[m_tradeType][key]) {
         if (!panel || panel->id() != key || !panel->allowedInTradeType(m_tradeType) || !panel->isAcquired())
             continue;
         if (dynamic_cast<COperationPanel*>(panel) &&
@@ -286,25 +286,24 @@ ITradeDockableWidget* CPanelGroup::doPopTradeWidget(const QString& key, QSize si
         const QPoint anchorPoint = anchor->mapToGlobal(anchor->pos());
         reference = QRect(anchorPoint, anchor->size());
         if (cascade) {
-            if (!m_firstPop) {
-                m_popCascadePoint.rx() += 30;
-                if (!isSameScreen(anchorPoint, m_popAnchorPoint)) {
+            if (!firstPop) {
+                popCascadePoint.rx() += 30;
+                if (!isSameScreen(anchorPoint, popAnchorPoint)) {
                     sameScreen = false;
-                    m_popAnchorPoint = anchorPoint;
+                    popAnchorPoint = anchorPoint;
                 }
             } else {
-                m_popAnchorPoint = anchorPoint;
+                popAnchorPoint = anchorPoint;
             }
         }
     }
     window->setMinimumSize(portfolioMinimumSize());
     if (cascade) {
-        const QRect rect = (!m_firstPop && sameScreen)
-                               ? QRect(m_popCascadePoint, size)
-                               : GK::centerRect(reference, size.width(), size.height());
+        const QRect rect = (!firstPop && sameScreen) ? QRect(popCascadePoint, size)
+                                                     : GK::centerRect(reference, size.width(), size.height());
         window->showInRect(rect);
-        m_firstPop = false;
-        m_popCascadePoint = window->pos();
+        firstPop = false;
+        popCascadePoint = window->pos();
     } else {
         window->showInRect(GK::centerRect(reference, size.width(), size.height()));
     }

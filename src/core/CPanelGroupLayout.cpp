@@ -359,7 +359,7 @@ void CPanelGroup::deleteAllWidget()
         }
         panel->deleteLater();
     });
-    m_widgets.clear();
+    widgets.clear();
 }
 
 void CPanelGroup::hideAllElement()

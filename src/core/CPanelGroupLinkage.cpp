@@ -272,7 +272,7 @@ void CPanelGroup::slotLinkageFilter(const QString& filter, const list<ttservice:
 void CPanelGroup::slotFutureFilterChanged(int filter)
 {
     const auto value = EFutureFilter(filter);
-    auto& future = m_widgets[ttservice::TRADER_TYPE_FUTURE];
+    auto& future = widgets[ttservice::TRADER_TYPE_FUTURE];
     for (ITradeDockableWidget* panel : future.value("odr"))
         if (auto* orders = dynamic_cast<COrdersPanel*>(panel))
             orders->setFutureFilter(value);
@@ -287,9 +287,9 @@ void CPanelGroup::slotFutureFilterChanged(int filter)
 void CPanelGroup::slotServerTimeUpdate(int)
 {
     const bool valid = getUserConfig()->checkTradingAuthTimeValid();
-    if (valid == m_tradingAuthValid)
+    if (valid == tradingAuthValid)
         return;
-    m_tradingAuthValid = valid;
+    tradingAuthValid = valid;
     Q_EMIT sigTraderTradingAuthChanged();
 }
 
@@ -302,7 +302,7 @@ void CPanelGroup::slotRunningOrders(ttservice::EVroTraderType tradeType, int cou
 void CPanelGroup::slogUpdateUi()
 {
     // A panel both in the table and docked is updated twice, as callers expect.
-    for (const auto& list : m_widgets[m_tradeType])
+    for (const auto& list : widgets[m_tradeType])
         for (ITradeDockableWidget* panel : list)
             if (auto* entry = isOrderEntry(panel) ? dynamic_cast<COperationPanel*>(panel) : nullptr)
                 entry->updateOpWidgetUi();
@@ -318,7 +318,7 @@ void CPanelGroup::slogUpdateUi()
 
 void CPanelGroup::slotloadAccountGroupSettings()
 {
-    for (EVroTraderType type : m_widgets.keys())
+    for (EVroTraderType type : widgets.keys())
         if (auto* commands = firstPanel<CNewCommandsPanel>(type, "cmd"))
             commands->loadAccountGroupSettings();
 }
@@ -372,8 +372,8 @@ void CPanelGroup::slotDragPositionActive()
 
 void CPanelGroup::slotUpdateCustomID(int tradeType, QString key)
 {
-    auto byType = m_widgets.find(EVroTraderType(tradeType));
-    if (byType == m_widgets.end())
+    auto byType = widgets.find(EVroTraderType(tradeType));
+    if (byType == widgets.end())
         return;
     auto list = byType->find(key);
     if (list == byType->end())

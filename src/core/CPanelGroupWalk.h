@@ -7,7 +7,7 @@ namespace TC {
 
 template <typename F> void CPanelGroup::forEachPanel(F&& f)
 {
-    for (auto& byKey : m_widgets)
+    for (auto& byKey : widgets)
         for (auto& list : byKey)
             for (ITradeDockableWidget* panel : list)
                 if (panel)
@@ -16,7 +16,7 @@ template <typename F> void CPanelGroup::forEachPanel(F&& f)
 
 template <typename F> void CPanelGroup::forEachPanelOf(EVroTraderType type, F&& f)
 {
-    for (auto& list : m_widgets[type])
+    for (auto& list : widgets[type])
         for (ITradeDockableWidget* panel : list)
             if (panel)
                 f(panel);
@@ -24,8 +24,8 @@ template <typename F> void CPanelGroup::forEachPanelOf(EVroTraderType type, F&& 
 
 template <typename T> T* CPanelGroup::firstPanel(EVroTraderType type, const QString& key)
 {
-    auto byType = m_widgets.find(type);
-    if (byType == m_widgets.end())
+    auto byType = widgets.find(type);
+    if (byType == widgets.end())
         return nullptr;
     auto list = byType->find(key);
     if (list == byType->end() || list->isEmpty())

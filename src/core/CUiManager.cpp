@@ -70,26 +70,26 @@ QSet<QString> codeSetOf(int tradeType, int op, const QString& code)
 
 CUiManager::CUiManager()
 {
-    m_quoteGroup = new CQuotePanelGroup(kQuoteGroupId);
-    m_timer = new QTimer(this);
-    connect(m_timer, SIGNAL(timeout()), this, SLOT(slotTimeout()));
+    quoteGroup = new CQuotePanelGroup(kQuoteGroupId);
+    timer = new QTimer(this);
+    connect(timer, SIGNAL(timeout()), this, SLOT(slotTimeout()));
 }
 
 CUiManager::~CUiManager()
 {
     m_bindings.clear();
-    m_timer->stop();
+    timer->stop();
     QObject::disconnect(this, nullptr, nullptr, nullptr);
     if (CPanelGroupWindow* window = mainWindow())
         window->deleteLater();
     // The manager made these groups and nothing else holds them: they go with it.
-    for (const auto& [id, group] : m_positionGroups)
+    for (const auto& [id, group] : positionGroups)
         delete group;
-    m_positionGroups.clear();
-    m_lastFired.clear();
+    positionGroups.clear();
+    lastFired.clear();
     // The manager owns the quote group.
-    delete m_quoteGroup;
-    m_quoteGroup = nullptr;
+    delete quoteGroup;
+    quoteGroup = nullptr;
 }
 
 // --- Host calls ---------------------------------------------------------------------
@@ -101,8 +101,8 @@ void CUiManager::init()
     loadLayoutFromConfig();
     raiseAllWindow();
     m_inited = true;
-    if (!m_timer->isActive())
-        m_timer->start(kTickMSec);
+    if (!timer->isActive())
+        timer->start(kTickMSec);
     CTradeClient::setAsyncPlaceCommandsFunc([](const std::vector<ttservice::COrderCommandPtr>& commands) {
         return utils::CSingletonT<CAyncInteractiveOrderClient>::instance()->placeCommands(commands);
     });
@@ -142,8 +142,8 @@ void CUiManager::start()
 void CUiManager::stop()
 {
     m_inited = false;
-    if (m_timer)
-        m_timer->stop();
+    if (timer)
+        timer->stop();
 }
 
 // --- Forwarders ---------------------------------------------------------------------
@@ -164,8 +164,8 @@ void CUiManager::loadAccountGroupSettings()
 void CUiManager::closeDockWindows()
 {
     forEachGroup([](CPanelGroup* g) { g->closeWindows(); });
-    m_quoteGroup->closeWindows();
-    const auto groups = m_positionGroups;
+    quoteGroup->closeWindows();
+    const auto groups = positionGroups;
     for (const auto& [id, group] : groups)
         if (group)
             group->closeAllWindows();
@@ -191,7 +191,7 @@ void CUiManager::ignoreCurAccounts()
 void CUiManager::raiseAllWindow()
 {
     forEachGroup([](CPanelGroup* g) { g->raiseAllWindow(); });
-    m_quoteGroup->raiseAllWindow();
+    quoteGroup->raiseAllWindow();
 }
 
 void CUiManager::minimizeAllWindow(bool hide)
@@ -247,7 +247,7 @@ void CUiManager::noticMainWindowClose()
 
 CPositionPanelGroup* CUiManager::getPositionGroup(int id)
 {
-    CPositionPanelGroup*& group = m_positionGroups[id];
+    CPositionPanelGroup*& group = positionGroups[id];
     if (!group)
         group = new CPositionPanelGroup(id);
     return group;
@@ -255,11 +255,11 @@ CPositionPanelGroup* CUiManager::getPositionGroup(int id)
 
 void CUiManager::removePositionGroup(int id)
 {
-    auto it = m_positionGroups.find(id);
-    if (it == m_positionGroups.end())
+    auto it = positionGroups.find(id);
+    if (it == positionGroups.end())
         return;
     CPositionPanelGroup* group = it->second;
-    m_positionGroups.erase(it);
+    positionGroups.erase(it);
     if (group) {
         group->closeWindows();
         group->deleteLater(); // nothing keeps a pointer to a dropped group
@@ -290,11 +290,11 @@ void CUiManager::loginAllAccount()
 
 void CUiManager::testFlag(QFlags<ETimerUpdateFlag>& flags, ETimerUpdateFlag flag, double now, double interval)
 {
-    const double last = m_lastFired.value(flag, 0.0);
+    const double last = lastFired.value(flag, 0.0);
     if (now - last - interval < -kFlagTolerance)
         return;
     flags |= flag;
-    m_lastFired[flag] = now;
+    lastFired[flag] = now;
 }
 
 void CUiManager::slotTimeout()
@@ -375,7 +375,7 @@ void CUiManager::loadLayoutFromConfig()
         if (CPanelGroupWindow* window = mainWindow())
             window->setFrameParam(user->layoutSetting(GK::ID_PANEL_GROUP_MAIN).mainFrameParam);
     DBG_FILE(utils::DBG_LIFE, "Ui manager load layout from config end.");
-    m_quoteGroup->loadLayoutFromConfig();
+    quoteGroup->loadLayoutFromConfig();
 }
 
 void CUiManager::saveLayoutToConfig()
@@ -385,7 +385,7 @@ void CUiManager::saveLayoutToConfig()
     if (user->layoutSettings().contains(GK::ID_PANEL_GROUP_MAIN))
         if (CPanelGroupWindow* window = mainWindow())
             user->layoutSetting(GK::ID_PANEL_GROUP_MAIN).mainFrameParam = window->frameParam();
-    m_quoteGroup->saveLayoutToConfig();
+    quoteGroup->saveLayoutToConfig();
 }
 
 void CUiManager::loadCustomeLayout()

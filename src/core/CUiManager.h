@@ -66,7 +66,7 @@ public:
     void noticMainWindowClose();
     CPositionPanelGroup* getPositionGroup(int id);
     void removePositionGroup(int id);
-    CQuotePanelGroup* quoteGroup() const { return m_quoteGroup; }
+    CQuotePanelGroup* quotePanelGroup() const { return quoteGroup; }
     virtual void connectSigleSlot(TC::ITradeDockableWidget* panel);
     void loginAllAccount();
     void resetTradeTypeSet();
@@ -114,10 +114,10 @@ private:
     void createStoredWindows();
 
     bool m_inited = false;
-    QTimer* m_timer = nullptr;
-    QMap<int, double> m_lastFired;
-    CQuotePanelGroup* m_quoteGroup = nullptr;
-    std::map<int, CPositionPanelGroup*> m_positionGroups;
+    QTimer* timer = nullptr;
+    QMap<int, double> lastFired;
+    CQuotePanelGroup* quoteGroup = nullptr;
+    std::map<int, CPositionPanelGroup*> positionGroups;
     std::vector<boost::signals2::scoped_connection> m_bindings;
 };
 

@@ -170,30 +170,30 @@ void CNavigationWindow::createUi()
     m_icon->setPixmap(
         ui()->getPixmap(QStringLiteral("tc_img_btn_navigation_window_icon"), QSize(side, side)));
     m_icon->setFixedSize(side, side);
-    auto make = [this](const ButtonSpec& spec) {
-        auto* button = new GK::CPushButton(spec.id, QLatin1String(spec.image), this);
-        button->setToolTip(QString::fromUtf8(spec.tip));
+    auto make = [this](const ButtonSpec& definition) {
+        auto* button = new GK::CPushButton(definition.id, QLatin1String(definition.image), this);
+        button->setToolTip(QString::fromUtf8(definition.tip));
         button->resize(button->sizeHint());
         return button;
     };
-    for (const ButtonSpec& spec : kLeftButtons)
-        m_leftButtons << make(spec);
-    for (const ButtonSpec& spec : kRightButtons) {
-        GK::CPushButton* button = make(spec);
+    for (const ButtonSpec& definition : kLeftButtons)
+        m_leftButtons << make(definition);
+    for (const ButtonSpec& definition : kRightButtons) {
+        GK::CPushButton* button = make(definition);
         m_rightButtons << button;
-        if (spec.id == ID_OPTION_QUOTES)
+        if (definition.id == ID_OPTION_QUOTES)
             m_quoteButton = button;
     }
     // Kept for the items it offers; no control of the bar opens it.
     m_menu = new QMenu(this);
-    for (const MenuSpec& spec : kMenu) {
-        if (!spec.id) {
+    for (const MenuSpec& definition : kMenu) {
+        if (!definition.id) {
             m_menu->addSeparator();
             continue;
         }
-        const QString text = QString::fromUtf8(spec.text);
-        QAction* action = m_menu->addAction(ui()->getIcon(QLatin1String(spec.icon)), text);
-        const int id = spec.id;
+        const QString text = QString::fromUtf8(definition.text);
+        QAction* action = m_menu->addAction(ui()->getIcon(QLatin1String(definition.icon)), text);
+        const int id = definition.id;
         connect(action, &QAction::triggered, this,
                 [this, id, text](bool checked) { slot_onDoToggleTriggered(checked, id, text); });
     }

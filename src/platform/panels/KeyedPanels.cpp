@@ -680,10 +680,10 @@ COffIpoRunPanel::COffIpoRunPanel(int id, QWidget* parent)
 
 void COffIpoRunPanel::resetUiByQsId()
 {
-    const CPanelSpec* spec = findPanelSpec(id());
-    if (!spec)
+    const CPanelSpec* definition = findPanelSpec(id());
+    if (!definition)
         return;
-    setWindowTitle(spec->title);
+    setWindowTitle(definition->title);
     refresh();
 }
 

@@ -346,9 +346,9 @@ QVector<CPanelSpec> catalogueRows()
 const CPanelSpec& panelSpec(const char* key)
 {
     static const CPanelSpec kUnknown{"", QString(), TRADER_TYPE_ALL, false, {}, ""};
-    const CPanelSpec* spec = findPanelSpec(QString::fromLatin1(key));
-    if (spec)
-        return *spec;
+    const CPanelSpec* definition = findPanelSpec(QString::fromLatin1(key));
+    if (definition)
+        return *definition;
     qWarning("No catalogue row for the panel key %s", key);
     return kUnknown;
 }

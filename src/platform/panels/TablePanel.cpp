@@ -31,7 +31,7 @@ int shownTradeTypes(int type)
     return type;
 }
 
-std::map<QString, CPanelSpec>& specs()
+std::map<QString, CPanelSpec>& definitions()
 {
     static std::map<QString, CPanelSpec> table;
     return table;
@@ -66,23 +66,23 @@ QString displayText(const QVariant& value, bool numeric)
 
 const CPanelSpec* findPanelSpec(const QString& key)
 {
-    auto it = specs().find(key);
-    return it == specs().end() ? nullptr : &it->second;
+    auto it = definitions().find(key);
+    return it == definitions().end() ? nullptr : &it->second;
 }
 
 void registerPanelSpecs(const QVector<CPanelSpec>& rows)
 {
     for (const CPanelSpec& row : rows)
-        specs()[QString::fromLatin1(row.key)] = row;
+        definitions()[QString::fromLatin1(row.key)] = row;
 }
 
-CTablePanel::CTablePanel(const CPanelSpec& spec, int widgetId, int tradeType, QWidget* parent)
-    : ITradeDockableWidget(QString::fromLatin1(spec.key), widgetId, tradeType, parent), m_spec(spec),
-      m_view(new QTableView(this)), m_model(new QStandardItemModel(this)),
+CTablePanel::CTablePanel(const CPanelSpec& definition, int widgetId, int tradeType, QWidget* parent)
+    : ITradeDockableWidget(QString::fromLatin1(definition.key), widgetId, tradeType, parent),
+      m_definition(definition), m_view(new QTableView(this)), m_model(new QStandardItemModel(this)),
       m_empty(new QLabel(m_view->viewport())), m_note(new QLabel(this))
 {
-    setWindowTitle(spec.title);
-    setCopiable(spec.copiable);
+    setWindowTitle(definition.title);
+    setCopiable(definition.copiable);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -96,7 +96,7 @@ CTablePanel::CTablePanel(const CPanelSpec& spec, int widgetId, int tradeType, QW
     m_empty->setForegroundRole(QPalette::PlaceholderText);
 
     QStringList headings;
-    for (const CColumnSpec& column : spec.columns)
+    for (const CColumnSpec& column : definition.columns)
         headings << column.heading;
     m_model->setHorizontalHeaderLabels(headings);
     m_view->setModel(m_model);
@@ -129,8 +129,8 @@ int CTablePanel::rowCount() const
 
 QString CTablePanel::cellText(int row, const char* field) const
 {
-    for (int c = 0; c < m_spec.columns.size(); ++c)
-        if (qstrcmp(m_spec.columns[c].field, field) == 0) {
+    for (int c = 0; c < m_definition.columns.size(); ++c)
+        if (qstrcmp(m_definition.columns[c].field, field) == 0) {
             const QStandardItem* item = m_model->item(row, c);
             return item ? item->text() : QString();
         }
@@ -187,9 +187,9 @@ bool CTablePanel::eventFilter(QObject* watched, QEvent* event)
 
 QList<QVariantMap> CTablePanel::sourceRecords() const
 {
-    if (!*m_spec.recordSet)
+    if (!*m_definition.recordSet)
         return {};
-    return getUserConfig()->sampleRecords(QString::fromLatin1(m_spec.recordSet));
+    return getUserConfig()->sampleRecords(QString::fromLatin1(m_definition.recordSet));
 }
 
 bool CTablePanel::recordVisible(const QVariantMap& record, const std::set<std::string>& handed) const
@@ -257,7 +257,7 @@ void CTablePanel::rebuild()
         if (!recordVisible(record, handed))
             continue;
         QList<QStandardItem*> row;
-        for (const CColumnSpec& column : m_spec.columns) {
+        for (const CColumnSpec& column : m_definition.columns) {
             const QVariant value = record.value(QString::fromUtf8(column.field));
             auto* item = new QStandardItem(displayText(value, column.numeric));
             if (column.numeric) {

@@ -41,15 +41,15 @@ struct CPanelSpec
 // The row of a key; null when the key has none. Later rows of the same key win.
 const CPanelSpec* findPanelSpec(const QString& key);
 // Registers rows (the catalogue of panel classes does this once at start).
-void registerPanelSpecs(const QVector<CPanelSpec>& specs);
+void registerPanelSpecs(const QVector<CPanelSpec>& definitions);
 
 class CTablePanel : public ITradeDockableWidget
 {
     Q_OBJECT
 public:
-    CTablePanel(const CPanelSpec& spec, int widgetId, int tradeType, QWidget* parent = nullptr);
+    CTablePanel(const CPanelSpec& definition, int widgetId, int tradeType, QWidget* parent = nullptr);
 
-    const CPanelSpec& spec() const { return m_spec; }
+    const CPanelSpec& definition() const { return m_definition; }
     // Shows only the records of these accounts (empty: all accounts handed).
     void setDataFilterAccKeys(const std::set<std::string>& keys);
     // Rows shown now, for tests and linkage.
@@ -107,7 +107,7 @@ protected:
 private:
     bool recordVisible(const QVariantMap& record, const std::set<std::string>& handed) const;
     void rebuild();
-    CPanelSpec m_spec;
+    CPanelSpec m_definition;
     QTableView* m_view;
     QStandardItemModel* m_model;
     QLabel* m_empty;

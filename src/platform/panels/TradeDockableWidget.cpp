@@ -130,27 +130,27 @@ void ITradeDockableWidget::unsubscribeDestruct(int id)
 bool ITradeDockableWidget::allowInTradeType(const QString& key, int type)
 {
     // Only the module's own keys: a composite key ("opt|1") or an unknown one is not.
-    const CPanelSpec* spec = findPanelSpec(key);
-    if (!spec)
+    const CPanelSpec* definition = findPanelSpec(key);
+    if (!definition)
         return false;
-    return spec->tradeTypes == ttservice::TRADER_TYPE_ALL || (spec->tradeTypes & type) != 0;
+    return definition->tradeTypes == ttservice::TRADER_TYPE_ALL || (definition->tradeTypes & type) != 0;
 }
 
 bool ITradeDockableWidget::isCopiable(const QString& key)
 {
-    const CPanelSpec* spec = findPanelSpec(key.section('|', 0, 0));
-    return spec ? spec->copiable : true;
+    const CPanelSpec* definition = findPanelSpec(key.section('|', 0, 0));
+    return definition ? definition->copiable : true;
 }
 
 bool ITradeDockableWidget::getDockWidgetInfo(const QString& key, TC::CDockWidgetInfo& info)
 {
-    const CPanelSpec* spec = findPanelSpec(key);
-    if (!spec)
+    const CPanelSpec* definition = findPanelSpec(key);
+    if (!definition)
         return false;
-    info.key = QString::fromLatin1(spec->key);
-    info.title = spec->title;
-    info.tradeTypes = spec->tradeTypes;
-    info.copiable = spec->copiable;
+    info.key = QString::fromLatin1(definition->key);
+    info.title = definition->title;
+    info.tradeTypes = definition->tradeTypes;
+    info.copiable = definition->copiable;
     return true;
 }
 
@@ -161,12 +161,12 @@ bool ITradeDockableWidget::hasAuthTradeType(const QString& key, int type)
 
 QString getTitle(const QString& key, int type)
 {
-    const CPanelSpec* spec = findPanelSpec(key.section('|', 0, 0));
-    if (!spec)
+    const CPanelSpec* definition = findPanelSpec(key.section('|', 0, 0));
+    if (!definition)
         return key;
     if (key.section('|', 0, 0) == "opt")
         return getOptPanelName(type);
-    return spec->title;
+    return definition->title;
 }
 
 QString getOptPanelName(int type)

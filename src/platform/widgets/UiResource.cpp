@@ -204,10 +204,10 @@ bool CUiResource::load(const QString& name)
 
     m_fonts.clear();
     for (auto it = merged[1].begin(); it != merged[1].end(); ++it) {
-        const QJsonObject spec = it.value().toObject();
-        QFont font(spec.value("family").toString(family));
-        font.setPixelSize(qRound(spec.value("size").toDouble(12) * m_scale));
-        font.setBold(spec.value("bold").toBool(false));
+        const QJsonObject definition = it.value().toObject();
+        QFont font(definition.value("family").toString(family));
+        font.setPixelSize(qRound(definition.value("size").toDouble(12) * m_scale));
+        font.setBold(definition.value("bold").toBool(false));
         font.setStyleStrategy(QFont::PreferAntialias);
         m_fonts.insert(it.key(), font);
     }
@@ -218,15 +218,15 @@ bool CUiResource::load(const QString& name)
 
     m_images.clear();
     for (auto it = merged[3].begin(); it != merged[3].end(); ++it) {
-        const QString spec = it.value().toString();
-        const QString icon = spec.section(':', 0, 0);
-        const QString tint = spec.section(':', 1);
+        const QString definition = it.value().toString();
+        const QString icon = definition.section(':', 0, 0);
+        const QString tint = definition.section(':', 1);
         if (!QSvgRenderer(iconPath(icon)).isValid())
             qWarning("theme image %s names a missing or broken icon %s", qPrintable(it.key()),
                      qPrintable(icon));
         if (!tint.isEmpty() && !m_colors.contains(tint))
             qWarning("theme image %s is tinted by unknown colour %s", qPrintable(it.key()), qPrintable(tint));
-        m_images.insert(it.key(), spec);
+        m_images.insert(it.key(), definition);
     }
 
     m_iconCache.clear();
@@ -295,10 +295,10 @@ QIcon CUiResource::getIcon(const QString& key) const
     return icon;
 }
 
-QIcon CUiResource::makeIcon(const QString& spec) const
+QIcon CUiResource::makeIcon(const QString& definition) const
 {
-    const QString icon = spec.section(':', 0, 0);
-    const QString tintKey = spec.section(':', 1);
+    const QString icon = definition.section(':', 0, 0);
+    const QString tintKey = definition.section(':', 1);
     QFile file(iconPath(icon));
     if (!file.open(QIODevice::ReadOnly))
         return QIcon();

@@ -54,7 +54,7 @@ private:
     double m_scale = 1.0;
     bool m_applied = false;
     void apply();
-    QIcon makeIcon(const QString& spec) const;
+    QIcon makeIcon(const QString& definition) const;
 };
 
 // Centres a w x h rectangle on `reference`.

@@ -176,8 +176,8 @@ TEST_F(PanelsTest, EveryCatalogueClassOpensWithItsKeyTitleAndHeadings)
         EXPECT_TRUE(isChinese(panel->windowTitle())) << panel->windowTitle().toStdString();
         EXPECT_FALSE(panel->isAcquired());
         if (auto* table = qobject_cast<CTablePanel*>(panel.get())) {
-            ASSERT_FALSE(table->spec().columns.isEmpty());
-            for (const CColumnSpec& column : table->spec().columns)
+            ASSERT_FALSE(table->definition().columns.isEmpty());
+            for (const CColumnSpec& column : table->definition().columns)
                 EXPECT_TRUE(isChinese(column.heading)) << column.field;
         } else {
             EXPECT_NE(qobject_cast<COperationPanel*>(panel.get()), nullptr);
@@ -275,7 +275,7 @@ TEST_F(PanelsTest, FiguresAreRightAlignedAndColouredBySign)
 {
     CQuotesPanel quotes(1, TRADER_TYPE_STOCK);
     ASSERT_EQ(quotes.rowCount(), 2); // quotes belong to no account
-    const auto& columns = quotes.spec().columns;
+    const auto& columns = quotes.definition().columns;
     for (int c = 0; c < columns.size(); ++c)
         EXPECT_EQ(bool(quotes.cellAlignment(0, c) & Qt::AlignRight), columns[c].numeric) << columns[c].field;
     EXPECT_EQ(quotes.cellText(1, "涨跌"), "-0.06");
