@@ -168,6 +168,7 @@ protected:
     void setRestartFlag();
 
 private:
+    bool reportFailedSave();
     void connectServices();
     void createOrderServiceDialogs();
     void createBusinessDialogs();

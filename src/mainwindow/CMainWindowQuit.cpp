@@ -136,9 +136,7 @@ void CMainWindow::shutdown()
     storeUserLists();
     TLOG_INFO("QUIT : Main window (panel group = %1%) before save layout.", id);
     static_cast<IUiManager*>(manager)->saveLayoutToConfig();
-    QString error;
-    if (!getUserConfig()->saveToFile(&error))
-        TLOG_ERROR("QUIT : saving the user state failed: %1%", error);
+    reportFailedSave();
     TLOG_INFO("QUIT : Ui manager (panel group = %1%) before close other windows.", id);
     manager->closeDockWindows();
     if (auto* bar = qobject_cast<CNavigationWindow*>(m_navigationWindow.data()))
@@ -389,9 +387,7 @@ void CMainWindow::restart()
     getLocalConfig()->flush();
     storeUserLists();
     static_cast<IUiManager*>(CUiManager::instance())->saveLayoutToConfig();
-    QString error;
-    if (!getUserConfig()->saveToFile(&error))
-        TLOG_ERROR("[reboot] saving the user state failed: %1%", error);
+    reportFailedSave();
     getProxyClient()->unlockDupLogin();
     setRestartFlag();
     QuoteSubClient::instance()->sendInteractiveParam("closeMainView");
@@ -421,6 +417,21 @@ void CMainWindow::setRestartFlag()
     QString error;
     if (!config.save(&error))
         TLOG_ERROR("[reboot] %1% could not be saved: %2%", path, error);
+}
+
+// Writes the user state; a failure is logged and told to the user (unless the quit was
+// forced, when nobody may be there to answer), and the previous file stays whole.
+bool CMainWindow::reportFailedSave()
+{
+    QString error;
+    if (getUserConfig()->saveToFile(&error))
+        return true;
+    TLOG_ERROR("QUIT : saving the user state failed: %1%", error);
+    if (!m_forceQuit)
+        GK::CMessageBox::warning(
+            this, QStringLiteral("保存失败"),
+            QStringLiteral("布局与设置未能保存：%1\n上次保存的文件保持不变。").arg(error));
+    return false;
 }
 
 } // namespace TC

@@ -22,7 +22,9 @@
 #include <mongo/bson/bson.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
@@ -435,4 +437,18 @@ TEST_F(MainWindowTest, WithoutASystemTrayBalloonsComeAsCornerPopUps)
     EXPECT_TRUE(GK::CGlobalMessageDialog::shownMessages().isEmpty());
     main->slotPopInfo(QStringLiteral("消息"), QStringLiteral("正文"), 0);
     EXPECT_TRUE(GK::CGlobalMessageDialog::shownMessages().isEmpty());
+}
+
+TEST_F(MainWindowTest, AFailedSaveAtQuitIsToldToTheUserAndTheOldFileStays)
+{
+    CMainWindow* main = start();
+    main->show();
+    // A folder where the state file should be: no save can replace it.
+    QDir().mkpath(getUserConfig()->stateFile());
+    ModalAnswer ok(press(QStringLiteral("确定")));
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(ok.count(), 2); // the question, then the warning
+    ASSERT_EQ(ok.texts().size(), 2);
+    EXPECT_TRUE(ok.texts().back().contains(QStringLiteral("未能保存"))) << ok.texts().back().toStdString();
+    EXPECT_TRUE(QFileInfo(getUserConfig()->stateFile()).isDir());
 }
