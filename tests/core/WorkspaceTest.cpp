@@ -255,3 +255,27 @@ TEST_F(Workspace, APopThatYieldsNoPanelLeavesNoHolder)
     EXPECT_EQ(QApplication::allWidgets().size(), before);
     EXPECT_EQ(main()->findChildren<GK::CDockWidget*>().size(), holders);
 }
+
+TEST_F(Workspace, AReplacedQuoteTreeIsReleasedAndNeverPointedAt)
+{
+    auto pages = std::make_unique<GK::CLayoutPages>();
+    pages->pages << GK::CLayoutPage{"quograph", "", "0"};
+    CLayoutWindow quote;
+    quote.setDockElement(std::move(pages));
+    getUserConfig()->layoutSetting(0).quoteWindows = {quote};
+    start();
+    CPanelGroup* group = main();
+    QPointer<GK::IDockElement> first = group->quoteRootElement();
+    ASSERT_TRUE(first);
+    group->loadAllWindows();
+    group->loadLayoutFromConfig();
+    QPointer<GK::IDockElement> second = group->quoteRootElement();
+    ASSERT_TRUE(second);
+    EXPECT_NE(first.data(), second.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "the replaced tree is released";
+    EXPECT_EQ(group->quoteRootElement(), second.data());
+    ASSERT_TRUE(second);
+    // The window shows the tree the group holds.
+    EXPECT_EQ(group->mainWindow()->quoteDockPanel()->rootElement(), second.data());
+}
