@@ -88,9 +88,21 @@ protected:
         if (!item)
             return false;
         tree->scrollToItem(item);
-        QCoreApplication::processEvents();
-        const QRect r = tree->visualItemRect(item);
-        return clickAt(tree->viewport()->mapToGlobal(QPoint(r.left() + 30, r.center().y())));
+        // The window may still be settling (the quote area takes its share on the last
+        // resize): click only once the node stays where it is.
+        auto where = [&] {
+            const QRect r = tree->visualItemRect(item);
+            return tree->viewport()->mapToGlobal(QPoint(r.left() + 30, r.center().y()));
+        };
+        QPoint at = where();
+        for (int i = 0; i < 40; ++i) {
+            waitFor([] { return false; }, 50);
+            const QPoint now = where();
+            if (now == at)
+                break;
+            at = now;
+        }
+        return clickAt(at);
     }
 };
 
