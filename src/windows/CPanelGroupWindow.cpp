@@ -104,8 +104,11 @@ void CPanelGroupWindow::createSystemBtns()
     m_minButton->setToolTip(QStringLiteral("最小化"));
     m_maxButton->setToolTip(QStringLiteral("最大化"));
     m_closeButton->setToolTip(QStringLiteral("关闭"));
-    for (GK::CPushButton* button : {m_minButton, m_maxButton, m_closeButton})
+    // Placed by hand in resetLayout: they need their own size, not a child's default.
+    for (GK::CPushButton* button : {m_minButton, m_maxButton, m_closeButton}) {
         button->setAutoRaise(true);
+        button->setFixedSize(button->sizeHint());
+    }
 }
 
 CTradeTypeTabWidget* CPanelGroupWindow::createTabRow()
