@@ -248,12 +248,17 @@ TEST_F(Workspace, ClosingAllWindowsAndDeletingGroupsReachNoFreedMemory)
 TEST_F(Workspace, APopThatYieldsNoPanelLeavesNoHolder)
 {
     start();
-    const int holders = main()->findChildren<GK::CDockWidget*>().size();
-    const int before = QApplication::allWidgets().size();
+    // Holders anywhere, parented or not (the first-show checks may add other widgets meanwhile).
+    auto holders = [] {
+        int count = 0;
+        for (QWidget* widget : QApplication::allWidgets())
+            count += qobject_cast<GK::CDockWidget*>(widget) != nullptr;
+        return count;
+    };
+    const int before = holders();
     EXPECT_EQ(main()->popTradeWidget("nosuchkey", false), nullptr);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::allWidgets().size(), before);
-    EXPECT_EQ(main()->findChildren<GK::CDockWidget*>().size(), holders);
+    EXPECT_EQ(holders(), before);
 }
 
 TEST_F(Workspace, AReplacedQuoteTreeIsReleasedAndNeverPointedAt)
