@@ -215,7 +215,7 @@ void CPanelGroupWindow::autoHideNavigation()
 bool CPanelGroupWindow::handleEvent(int type, int id, int param, QString text, void* data)
 {
     switch (type) {
-    case GK::EVENT_BUTTON_CLICKED:
+    case ID_EVENT_BUTTON_CLICKED:
         if (id == BUTTON_NAV_OPEN || id == BUTTON_NAV_CLOSE) {
             const bool open = id == BUTTON_NAV_OPEN;
             if (m_navWidget && open && !m_navWidget->isVisible())
@@ -242,20 +242,20 @@ bool CPanelGroupWindow::handleEvent(int type, int id, int param, QString text, v
             return true;
         }
         break;
-    case GK::EVENT_LAYOUT_LOCK:
+    case ID_EVENT_DOCK_LOCK:
         if (m_toolBar)
             m_toolBar->setLayoutLocked(param != 0);
         getUserConfig()->setDragEnabled(param == 0);
         CUiManager::instance()->setDragEnabled(param == 0);
         return true;
-    case GK::EVENT_TRADE_TAB_CLICKED:
+    case ID_EVENT_TAB_CLICKED:
     case ID_EVENT_NAV_NODE_CLICKED:
         ui_setTradeType(ttservice::EVroTraderType(param));
         return true;
-    case GK::EVENT_TRADE_TAB_CLOSED:
+    case ID_EVENT_TAB_CLOSED:
         delTradeTypeWidget(id);
         return true;
-    case GK::EVENT_TAB_NAV_BUTTON:
+    case ID_EVENT_NAV_BUTTON_TOGGLED:
         if (!m_navWidget)
             return true;
         if (param != 0 && !m_navWidget->isVisible())
@@ -267,12 +267,12 @@ bool CPanelGroupWindow::handleEvent(int type, int id, int param, QString text, v
             m_navOpenArrow->setVisible(param == 0);
         }
         return true;
-    case GK::EVENT_TAB_POINTER_ENTER:
-    case GK::EVENT_TAB_POINTER_MOVE:
+    case ID_EVENT_NAV_HIDE_CHECK:
+    case ID_EVENT_NAV_HIDE_CHECK_2:
     case ID_EVENT_NAV_LEAVE:
         autoHideNavigation();
         return true;
-    case GK::EVENT_TAB_POINTER_LEAVE:
+    case ID_EVENT_NAV_STATE_QUERY:
         return true;
     case ID_EVENT_ACTIVATE_PANEL:
         if (m_group)

@@ -3,6 +3,20 @@
 
 namespace TC {
 
+// The framework's event types as the group window's event table names them.
+enum EWindowFrameworkEvent
+{
+    ID_EVENT_BUTTON_CLICKED = 5,
+    ID_EVENT_DOCK_LOCK = 57,
+    ID_EVENT_TREE_ITEM_CLICKED = 175,
+    ID_EVENT_TAB_CLICKED = 211,
+    ID_EVENT_TAB_CLOSED = 285,
+    ID_EVENT_NAV_BUTTON_TOGGLED = 287,
+    ID_EVENT_NAV_HIDE_CHECK = 288,
+    ID_EVENT_NAV_STATE_QUERY = 289,
+    ID_EVENT_NAV_HIDE_CHECK_2 = 290,
+};
+
 enum EShellEvent
 {
     ID_EVENT_PANEL_OFFLINE_CHECK = 131,
