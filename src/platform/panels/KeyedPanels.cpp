@@ -66,6 +66,16 @@ TC::CPositionParam positionOf(const QVariantMap& record, const ttservice::CAccou
     return position;
 }
 
+// A position record of one account, as the transfer, option-combination and OTC
+// panels hand it on: the account and the volume that may be moved.
+template <typename Detail> boost::shared_ptr<Detail> positionDetailOf(const QVariantMap& record)
+{
+    auto detail = boost::make_shared<Detail>();
+    detail->accountKey = record.value(kAccount).toString().toStdString();
+    detail->volume = positionOf(record, {}).volume;
+    return detail;
+}
+
 TC::CPortfolioRevolvingParam revolvingOf(const QVariantMap& record)
 {
     TC::CPortfolioRevolvingParam param;
@@ -603,10 +613,8 @@ COptionDMeltCoveredPanel::COptionDMeltCoveredPanel(int id, QWidget* parent)
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
         const QVariantMap record = rowRecord(row);
-        auto position = boost::make_shared<ttservice::SmtTransferPosition>();
-        position->accountKey = record.value(kAccount).toString().toStdString();
+        auto position = positionDetailOf<ttservice::SmtTransferPosition>(record);
         position->code = record.value(kCode).toString();
-        position->volume = positionOf(record, {}).volume;
         Q_EMIT sigTransferPosition(position);
     });
 }
@@ -637,10 +645,8 @@ COptionStrategyPositionPanel::COptionStrategyPositionPanel(int id, QWidget* pare
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
         const QVariantMap record = rowRecord(row);
-        auto detail = boost::make_shared<ttservice::CStkOptCombPositionDetail>();
-        detail->accountKey = record.value(kAccount).toString().toStdString();
+        auto detail = positionDetailOf<ttservice::CStkOptCombPositionDetail>(record);
         detail->strategy = record.value(QStringLiteral("证券名称")).toString();
-        detail->volume = positionOf(record, {}).volume;
         Q_EMIT sigCloseOptionCombPosition(detail);
     });
 }
@@ -653,10 +659,8 @@ COtcPositionsPanel::COtcPositionsPanel(int id, int tradeType, QWidget* parent)
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
         const QVariantMap record = rowRecord(row);
-        auto detail = boost::make_shared<ttservice::COTCPositionDetail>();
-        detail->accountKey = record.value(kAccount).toString().toStdString();
+        auto detail = positionDetailOf<ttservice::COTCPositionDetail>(record);
         detail->code = record.value(kCode).toString();
-        detail->volume = positionOf(record, {}).volume;
         Q_EMIT sigOtcPositionDetail(detail);
     });
 }
