@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace casement {
 
@@ -26,13 +27,14 @@ void SignalBridge::install(std::function<void()> onTerminate)
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto* notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, onTerminate] {
-        char byte;
-        while (::read(g_pipe[0], &byte, 1) > 0) {
-        }
-        notifier->setEnabled(false); // once is enough; a second signal finds the quit under way
-        onTerminate();
-    });
+    QObject::connect(
+        notifier, &QSocketNotifier::activated, notifier, [notifier, onTerminate = std::move(onTerminate)] {
+            char byte;
+            while (::read(g_pipe[0], &byte, 1) > 0) {
+            }
+            notifier->setEnabled(false); // once is enough; a second signal finds the quit under way
+            onTerminate();
+        });
     struct sigaction action
     {};
     action.sa_handler = onSignal;

@@ -37,7 +37,12 @@ CAutoRebootLogic::~CAutoRebootLogic()
         m_thread.detach();
         return;
     }
-    shutdown();
+    try {
+        shutdown();
+    } catch (...) {
+        // A destructor must not throw; a worker that cannot be joined ends with the process.
+        TLOG_ERROR("[reboot] the restart thread could not be stopped");
+    }
 }
 
 void CAutoRebootLogic::start()

@@ -181,7 +181,7 @@ CObjectCounterDialog::CObjectCounterDialog()
                         3, 3)
 {
     footer()->show();
-    load();
+    CObjectCounterDialog::load();
 }
 
 void CObjectCounterDialog::load()

@@ -76,7 +76,7 @@ CMainWindow::CMainWindow(QWidget* parent)
     resize(minimum);
     setWindowTitle(getConfig()->productTitle());
     createStatusBar();
-    resetLayout(size());
+    CMainWindow::resetLayout(size()); // the frame is laid out before any subclass exists
     connectServices();
     if (m_statusBar)
         m_statusBar->setNetStatus(CQuoteClient::getQuoterConnectedNum());

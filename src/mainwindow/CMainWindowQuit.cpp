@@ -76,7 +76,7 @@ QString title()
 
 QString CMainWindow::exitQuestion() const
 {
-    const QString plain = tr("您确认需要退出") + title() + QStringLiteral("吗?");
+    QString plain = tr("您确认需要退出") + title() + QStringLiteral("吗?");
     if (!userTypeInList(getUserConfig()->getUserType(), kTaskUserTypes))
         return plain;
     const std::set<QString> tasks = runningLocalTasks();

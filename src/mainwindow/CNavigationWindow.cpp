@@ -13,6 +13,7 @@
 #include "windows/WindowEvents.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -94,7 +95,8 @@ QJsonValue withoutSecrets(const QJsonValue& value)
     }
     if (value.isArray()) {
         QJsonArray clean;
-        for (const QJsonValue& item : value.toArray())
+        const QJsonArray items = value.toArray();
+        for (const QJsonValue& item : items)
             clean.append(withoutSecrets(item));
         return clean;
     }

@@ -23,7 +23,7 @@ bool validTime(const QString& text, int* value)
 qint64 secondsAt(const QDate& date, int hhmmss)
 {
     const qint64 start = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
-    return start + (hhmmss / 10000) * 3600 + ((hhmmss / 100) % 100) * 60 + hhmmss % 100;
+    return start + qint64(hhmmss / 10000) * 3600 + qint64((hhmmss / 100) % 100) * 60 + hhmmss % 100;
 }
 
 } // namespace

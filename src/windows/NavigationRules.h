@@ -6,6 +6,7 @@
 #include "windows/NavigationTables.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>

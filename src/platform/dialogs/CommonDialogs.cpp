@@ -6,6 +6,7 @@
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>

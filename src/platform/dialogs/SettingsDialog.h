@@ -9,6 +9,7 @@
 #include <boost/signals2/signal.hpp>
 
 class QCheckBox;
+class QLabel;
 class QDoubleSpinBox;
 class QLineEdit;
 class QListWidget;
@@ -97,7 +98,7 @@ private:
     QListWidget* m_list;
     QStackedWidget* m_pages;
     QList<int> m_pageIds;
-    class QLabel* m_notice;
+    QLabel* m_notice;
     QCheckBox* m_autoLock = nullptr;
     QSpinBox* m_autoLockSeconds = nullptr;
     QCheckBox* m_autoRestart = nullptr;

@@ -63,7 +63,7 @@ COperationPanel::COperationPanel(const QString& key, int id, int tradeType, cons
 {
     registerPanelMetaTypes();
     build();
-    setTradeType(tradeType);
+    COperationPanel::setTradeType(tradeType);
 }
 
 void COperationPanel::build()
@@ -379,7 +379,9 @@ bool COperationPanel::checkEnterEvent(QDragEnterEvent* event)
 
 bool COperationPanel::checkDropEvent(QDropEvent* event)
 {
-    const QString code = event ? droppedCode(event->mimeData()) : QString();
+    if (!event)
+        return false;
+    const QString code = droppedCode(event->mimeData());
     if (code.isEmpty())
         return false;
     setSelectStock(code);

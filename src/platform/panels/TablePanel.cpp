@@ -4,6 +4,7 @@
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/UiResource.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>

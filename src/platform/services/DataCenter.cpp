@@ -27,7 +27,12 @@ RPCEngine::~RPCEngine()
 {
     m_work.reset();
     m_io.stop();
-    m_threads.join_all();
+    try {
+        m_threads.join_all();
+    } catch (...) {
+        // A destructor must not throw; workers that cannot be joined end with the process.
+        TLOG_ERROR_S("The data centre's threads could not be joined");
+    }
 }
 
 boost::shared_ptr<RPCEngine::Strand> RPCEngine::getStrand(const std::string& name)

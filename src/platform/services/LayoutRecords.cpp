@@ -39,7 +39,8 @@ template <typename Record> QJsonArray listToJson(const QVector<Record>& list)
 QVector<CLayoutWindow> windowsFromJson(const QJsonValue& value, QStringList* problems)
 {
     QVector<CLayoutWindow> out;
-    for (const QJsonValue& w : value.toArray()) {
+    const QJsonArray windows = value.toArray();
+    for (const QJsonValue& w : windows) {
         if (out.size() >= kMaxWindows)
             break;
         out << CLayoutWindow::fromJson(w.toObject(), problems);

@@ -4,6 +4,7 @@
 #include "platform/services/TradeClient.h"
 #include "platform/utils/Singleton.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace TC {

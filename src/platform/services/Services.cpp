@@ -25,11 +25,11 @@ CShortcutManager* CShortcutManager::instance()
 CShortcutManager::CShortcutManager()
 {
     const DefaultKey defaults[] = {
-        {2, QKeySequence(Qt::Key_F2)},                // accept commands
-        {5, QKeySequence(Qt::CTRL | Qt::Key_Tab)},    // next trade type
-        {8, QKeySequence(Qt::Key_F8)},                // quoter analysis
-        {1222, QKeySequence(Qt::Key_F4)},             // cancel the last order
-        {1223, QKeySequence(Qt::SHIFT | Qt::Key_F4)}, // cancel all orders
+        {2, QKeySequence(Qt::Key_F2)},                    // accept commands
+        {5, QKeySequence(QStringLiteral("Ctrl+Tab"))},    // next trade type
+        {8, QKeySequence(Qt::Key_F8)},                    // quoter analysis
+        {1222, QKeySequence(Qt::Key_F4)},                 // cancel the last order
+        {1223, QKeySequence(QStringLiteral("Shift+F4"))}, // cancel all orders
     };
     for (const DefaultKey& d : defaults)
         m_keys.insert(d.action, d.key);

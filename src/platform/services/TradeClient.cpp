@@ -125,7 +125,7 @@ void CTradeClient::record(const QString& request)
 }
 
 void CTradeClient::operateData(const boost::shared_ptr<ttservice::COperateDataReq>& request,
-                               std::function<void(int)>, int)
+                               const std::function<void(int)>&, int)
 {
     if (!request)
         return;
@@ -169,7 +169,7 @@ void CTradeClient::changeUserPassword(const std::string& user, const std::string
     // Without a back end the profile's hash decides; the answer comes from the worker as a real one would.
     const bool known = getUserConfig()->checkPassword(QString::fromStdString(oldPassword));
     const bool usable = !newPassword.empty() && newPassword != oldPassword;
-    client->post([callback, known, usable] {
+    client->post([callback = std::move(callback), known, usable] {
         if (!callback)
             return;
         const utils::TTError error = !known ? utils::TTError(1, QStringLiteral("原密码错误"))

@@ -117,7 +117,7 @@ public:
     void runOnWorker(std::function<void()> job) { post(std::move(job)); }
     // Stores data on the trading server; with no back end the request is logged and kept.
     virtual void operateData(const boost::shared_ptr<ttservice::COperateDataReq>& request,
-                             std::function<void(int)> onResult, int flags);
+                             const std::function<void(int)>& onResult, int flags);
     std::vector<boost::shared_ptr<ttservice::COperateDataReq>> operatedData() const;
 
     // Commands of the profile's samples: by key (null when unknown), and by group as a map by command id.

@@ -42,7 +42,8 @@ QJsonArray setToJson(const QSet<QString>& set)
 QSet<QString> setFromJson(const QJsonValue& value)
 {
     QSet<QString> out;
-    for (const QJsonValue& v : value.toArray())
+    const QJsonArray items = value.toArray();
+    for (const QJsonValue& v : items)
         out.insert(v.toString());
     return out;
 }
@@ -197,7 +198,8 @@ bool CUserConfig::stateFromJson(const QJsonObject& root, QStringList* problems)
     const QJsonObject custom = root.value("customWindows").toObject();
     for (auto it = custom.begin(); it != custom.end(); ++it)
         m_customWindows.insert(it.key(), CLayoutWindow::fromJson(it.value().toObject(), problems));
-    for (const QJsonValue& record : root.value("quoteGroup").toArray())
+    const QJsonArray quoteGroup = root.value("quoteGroup").toArray();
+    for (const QJsonValue& record : quoteGroup)
         m_quoteGroupLayouts << CPanelGroupLayoutSetting::fromJson(record.toObject(), problems);
     return true;
 }

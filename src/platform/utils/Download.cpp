@@ -37,8 +37,7 @@ QString CHttpDownLoader::fileNameOf(const QString& address)
     // refused.
     const QUrl url(address, QUrl::StrictMode);
     const QByteArray path = url.path(QUrl::FullyEncoded).toLatin1();
-    const QString name =
-        QString::fromUtf8(QByteArray::fromPercentEncoding(path.mid(path.lastIndexOf('/') + 1)));
+    QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(path.mid(path.lastIndexOf('/') + 1)));
     if (!url.isValid() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name.contains(QLatin1Char(':')))
@@ -121,16 +120,17 @@ void CHttpDownLoader::onFinished()
     m_status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError netError = m_reply->error();
     const QString netText = m_reply->errorString();
+    const bool httpError = m_status != 0 && (m_status < 200 || m_status >= 300);
+    const bool networkError = netError != QNetworkReply::NoError;
+    // A failed write is told first; the file is kept only when nothing else failed.
     if (m_stalled)
         fail(ERROR_STALLED, QStringLiteral("no data"));
-    else if (m_writeFailed)
+    else if (m_writeFailed || (!httpError && !networkError && !m_file->commit()))
         fail(ERROR_WRITE, m_file->errorString());
-    else if (m_status != 0 && (m_status < 200 || m_status >= 300))
+    else if (httpError)
         fail(ERROR_HTTP, QStringLiteral("HTTP %1").arg(m_status));
-    else if (netError != QNetworkReply::NoError)
+    else if (networkError)
         fail(ERROR_NETWORK, netText);
-    else if (!m_file->commit())
-        fail(ERROR_WRITE, m_file->errorString());
     else
         m_succeeded = true;
     m_file.reset();

@@ -33,16 +33,18 @@ void CSeriesChart::paintEvent(QPaintEvent*)
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("无样本数据"));
         return;
     }
-    const auto [low, high] = std::minmax_element(m_values.begin(), m_values.end());
-    const double span = *high - *low > 0 ? *high - *low : 1.0;
+    const auto range = std::minmax_element(m_values.begin(), m_values.end());
+    const double low = *range.first;
+    const double high = *range.second;
+    const double span = high - low > 0 ? high - low : 1.0;
     // Room on the left for the widest figure of the scale.
-    const int labels = fontMetrics().horizontalAdvance(QString::number(*high, 'f', 2)) + 16;
+    const int labels = fontMetrics().horizontalAdvance(QString::number(high, 'f', 2)) + 16;
     const QRect area = rect().adjusted(labels, 2 * line + 4, -12, -line / 2 - 6);
     if (area.width() <= 0 || area.height() <= 0)
         return;
     auto pointAt = [&](int i) {
         const double x = area.left() + area.width() * double(i) / (m_values.size() - 1);
-        const double y = area.bottom() - area.height() * (m_values[i] - *low) / span;
+        const double y = area.bottom() - area.height() * (m_values[i] - low) / span;
         return QPointF(x, y);
     };
     p.setPen(QPen(theme->getColor("clr_table_grid"), 1, Qt::DotLine));
@@ -51,7 +53,7 @@ void CSeriesChart::paintEvent(QPaintEvent*)
         p.drawLine(area.left(), y, area.right(), y);
         p.setPen(theme->getColor("clr_text_secondary"));
         p.drawText(QRect(0, y - line / 2, labels - 8, line), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(*high - span * i / 4, 'f', 2));
+                   QString::number(high - span * i / 4, 'f', 2));
         p.setPen(QPen(theme->getColor("clr_table_grid"), 1, Qt::DotLine));
     }
     QPainterPath path(pointAt(0));

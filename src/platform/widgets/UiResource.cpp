@@ -128,7 +128,7 @@ QColor parseColor(const QHash<QString, QString>& raw, const QString& key, int de
         }
         return parseColor(raw, target, depth + 1);
     }
-    const QColor colour(value);
+    QColor colour(value);
     if (!colour.isValid()) {
         qWarning("theme colour %s has no valid value: %s", qPrintable(key), qPrintable(value));
         return CUiResource::missingColor();
@@ -290,7 +290,7 @@ QIcon CUiResource::getIcon(const QString& key) const
         qWarning("unknown theme image %s", qPrintable(key));
         return makeIcon(QStringLiteral("missing:clr_global_red"));
     }
-    const QIcon icon = makeIcon(*it);
+    QIcon icon = makeIcon(*it);
     m_iconCache.insert(key, icon);
     return icon;
 }
