@@ -1,5 +1,5 @@
 # Thin names over the CMake presets. Each target first installs what is missing.
-.PHONY: run test sanitize lint deps build build-debug format e2e clean
+.PHONY: run test sanitize lint tidy deps build build-debug format e2e clean
 
 JOBS ?= $(shell nproc)
 ARGS ?=
@@ -31,6 +31,9 @@ e2e: build-debug
 
 lint: deps
 	@scripts/lint.sh
+
+tidy: deps
+	@scripts/tidy.sh
 
 format: deps
 	@scripts/lint.sh --fix
