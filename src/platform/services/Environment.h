@@ -25,6 +25,8 @@ public:
     QString processName() const { return m_processName; }
     QString downloadAddress(const QString& key) const;
     bool isBraeClient() const { return m_braeClient; }
+    // The address of the web index page shown after log-in ("" when none).
+    QString webIndexAddress() const { return m_webIndex; }
     QString theme() const { return m_theme; }
     void setTheme(const QString& theme) { m_theme = theme; }
 
@@ -36,6 +38,7 @@ private:
     QString m_processName = QStringLiteral("casement");
     QVariantMap m_downloads;
     bool m_braeClient = false;
+    QString m_webIndex;
     QString m_theme = QStringLiteral("new");
 };
 
@@ -116,6 +119,9 @@ QString getUserDir(const QString& user);
 QString getMiniQuotePath();
 QString getMiniUserDataPath();
 QString vroTradeTypeToString(int type, int option = 0);
+// The folder the file dialogs (table export) start in, and remember: kept in the local configuration.
+QString getOpenFileDir();
+void setOpenFileDir(const QString& dir);
 
 } // namespace TC
 

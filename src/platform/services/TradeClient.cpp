@@ -154,6 +154,11 @@ void CTradeClient::cancelOrder(const ttservice::COrderDetailPtr& order, ttservic
         QStringLiteral("cancel %1 option %2").arg(QString::fromStdString(order->getKey())).arg(option));
 }
 
+void CTradeClient::cancelServiceOrder(const QString& service, const QString& orderKey)
+{
+    instance()->record(QStringLiteral("cancel %1 %2").arg(service, orderKey));
+}
+
 void CTradeClient::refreshData()
 {
     CTradeClient* client = instance();
@@ -209,6 +214,10 @@ ttservice::CLastLoginInfoPtr CTradeClient::getLastLoginInfoPtr()
     info->time = last.value("time").toString();
     info->ip = last.value("ip").toString();
     info->mac = last.value("mac").toString();
+    info->restart = last.value("restart").toBool();
+    const QStringList messages = last.value("messages").toStringList();
+    for (int i = 0; i < 3 && i < messages.size(); ++i)
+        info->messages[i] = messages[i].toStdString();
     return info;
 }
 

@@ -41,6 +41,10 @@ struct CLastLoginInfo
     QString time;
     QString ip;
     QString mac;
+    // The last session ended in a restart: the reserved message is shown again.
+    bool restart = false;
+    // The reserved message: headline, the time it was left, and its text.
+    std::string messages[3];
 };
 using CLastLoginInfoPtr = boost::shared_ptr<CLastLoginInfo>;
 
@@ -105,6 +109,8 @@ public:
     // Requests with no back end: each is written to the log and kept in requests().
     static void cancelOrder(const ttservice::COrderDetailPtr& order, ttservice::EEntrustOption option);
     static void refreshData();
+    // Stops an order that an order service runs (a model order, a memory order).
+    static void cancelServiceOrder(const QString& service, const QString& orderKey);
     // Asks to change the user's password; the callback runs once, on the worker thread, with the
     // outcome, no data and an empty reply document. Neither password is written anywhere.
     using PasswordCallback = std::function<void(
