@@ -14,11 +14,13 @@
 #include "mainwindow/CStatusBar.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LockDialog.h"
+#include "platform/dialogs/LoginNotices.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/dialogs/PasswordDialogs.h"
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/AssistCenter.h"
+#include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
@@ -26,6 +28,7 @@
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
+#include "platform/widgets/Tables.h"
 #include "platform/widgets/UiResource.h"
 
 #include <QApplication>
@@ -46,6 +49,10 @@ constexpr int kStatusBarHeight = 24;
 constexpr int kFirstShowDelayMSec = 50;
 constexpr int kBalloonMSec = 10000;
 
+// Quote-server statuses that need no choice of the user: connected, and not configured.
+constexpr int kQuoterStatusConnected = 3;
+constexpr int kQuoterStatusUnknown = -1;
+
 // The first-show checks run once per process.
 bool g_firstShow = true;
 
@@ -62,6 +69,7 @@ CMainWindow::CMainWindow(QWidget* parent)
     // The main window ends the terminal; its group and record stay.
     setDeleteGroupOnClose(false);
     CUserConfig* user = getUserConfig();
+    GK::CTableManager::setAdjustColumnWidth(user->setting("adjustColumnWidth", false).toBool());
     // A password changed in an earlier session is the one that unlocks.
     const QString changedHash = user->setting("passwordHash").toString();
     if (!changedHash.isEmpty())
@@ -78,6 +86,10 @@ CMainWindow::CMainWindow(QWidget* parent)
     createStatusBar();
     resetLayout(size());
     connectServices();
+    GK::IBaseTable::setExportDataAuth(
+        luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_export_table_data"}));
+    GK::IBaseTable::setGetExportDirFunc(getOpenFileDir);
+    GK::IBaseTable::setSetExportDirFunc(setOpenFileDir);
     if (m_statusBar)
         m_statusBar->setNetStatus(CQuoteClient::getQuoterConnectedNum());
     createOrderServiceDialogs();
@@ -129,6 +141,8 @@ void CMainWindow::connectServices()
     connect(getMsgService(), SIGNAL(sigPopInfo(QString, QString, int)), this,
             SLOT(slotPopInfo(QString, QString, int)));
     connect(getMsgService(), SIGNAL(sigTwinkleIcon(int)), this, SLOT(slotTwinkleIcon(int)));
+    connect(CUpdateManager::instance(), SIGNAL(sigQuitClientImmediately()), this,
+            SLOT(slotQuitClientImmediately()));
     connect(this, SIGNAL(sigRefreshWindow(int)), this, SLOT(slotRefreshWindow()));
     connect(this, SIGNAL(sigRefreshEmptyString()), this, SLOT(slotRefreshEmptyString()));
     connect(this, SIGNAL(sigMoneyTypeChange()), this, SLOT(slotMoneyTypeChange()));
@@ -260,13 +274,39 @@ void CMainWindow::firstShowTrigger()
 
 void CMainWindow::slotTimerFirstShow()
 {
+    showUpdateHint();
+    checkQuoteServers();
     showLastLoginInfoDialog(CTradeClient::getLastLoginInfoPtr());
     if (getUserConfig()->isShowWebIndex())
         showWebIndexDialog();
     if (m_settingDialog)
         m_settingDialog->queryAccountProductGroupData(true);
+    if (CMultiClientManager::instance()->isStartStrategyWithTradeClient() && !getMiniQuotePath().isEmpty() &&
+        !getMiniUserDataPath().isEmpty())
+        showMiniQuoteWindow();
     if (luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_fund_risk_warning"))
         tryShowTradeRiskDialog();
+    if (CAlgoParamDataHelper::getAlgoDataHelper()->except())
+        slotCreateTrayIcon(QStringLiteral("三方算法权限获取失败"), QStringLiteral("建议您重新启动客户端！"));
+}
+
+void CMainWindow::showUpdateHint()
+{
+    CUpdateManager* update = CUpdateManager::instance();
+    // A forced update ends the terminal on its own road; a hint would only stand in the way.
+    if (!update->isForceUpdate() && update->isNeedUpdate())
+        Q_EMIT update->sigShowUpdateInfoHint();
+}
+
+void CMainWindow::checkQuoteServers()
+{
+    for (const auto& server : CQuotersConfig::getConfig().firstServers) {
+        const int status = CQuoteClient::getQuoterServerStatus(server.first);
+        if (status != kQuoterStatusConnected && status != kQuoterStatusUnknown) {
+            slotPopQuoterSelectDialog();
+            return;
+        }
+    }
 }
 
 void CMainWindow::showLastLoginInfoDialog(ttservice::CLastLoginInfoPtr info)
@@ -286,10 +326,39 @@ void CMainWindow::showLastLoginInfoDialog(ttservice::CLastLoginInfoPtr info)
                                      QStringLiteral("立即修改"), QStringLiteral("暂不修改"), QString(),
                                      false) == 1)
         onEditPasswordTriggered(true);
-    // The record carries no restart flag of its own; a missing record says "No".
+    // A session that ended in a restart shows the reserved message again.
+    if (info && info->restart)
+        user->setSetting("showReservedMessage", true);
     const bool reserved = user->setting("showReservedMessage", false).toBool();
+    const bool restart = info && info->restart;
     TLOG_INFO("The user shows reserving information dialog : %1%, restart : %2%.", reserved ? "Yes" : "No",
-              "No");
+              restart ? "Yes" : "No");
+    if (info && (!info->messages[0].empty() || !info->messages[2].empty()) && reserved)
+        showReservedMessage(*info);
+}
+
+void CMainWindow::showReservedMessage(const ttservice::CLastLoginInfo& info)
+{
+    const QString first = QString::fromStdString(info.messages[0]);
+    const QString second = QString::fromStdString(info.messages[1]);
+    const QString third = QString::fromStdString(info.messages[2]);
+    // Without an active window the dialog hangs on the main window, so it goes with it.
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : this;
+    auto* dialog = new GK::CReservedMessageDialog(
+        true, first, QString(), second, third, parent,
+        !luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_hide_message_time"));
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    connect(dialog, SIGNAL(sigShowReserveMsg(bool)), this, SLOT(slotShowReserveMsg(bool)));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QString headline = first;
+    QString body = third;
+    headline.replace(QLatin1String("<br>"), QLatin1String("\n"));
+    body.replace(QLatin1String("<br>"), QLatin1String("\n"));
+    dialog->setMessage(GK::CReservedMessageDialog::replaceString(headline),
+                       GK::CReservedMessageDialog::replaceString(second),
+                       GK::CReservedMessageDialog::replaceString(body));
+    dialog->show();
+    dialog->raise();
 }
 
 void CMainWindow::slotShowReserveMsg(bool on)
@@ -299,7 +368,12 @@ void CMainWindow::slotShowReserveMsg(bool on)
 
 void CMainWindow::showWebIndexDialog()
 {
-    TLOG_INFO("web index page: no web view in this terminal.");
+    auto* dialog = new CWebIndexDialog(this, true);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->load(getConfig()->webIndexAddress());
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    dialog->show();
+    dialog->raise();
 }
 
 void CMainWindow::showMiniQuoteWindow()

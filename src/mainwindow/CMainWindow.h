@@ -150,6 +150,7 @@ public Q_SLOTS:
     void slotShowSettingPageWithSubPage(int page, int subPage, QString text);
     void slotTwinkleIcon(int type);
     void slotShowConstPage();
+    void slotUpdateIndex(QString name, int a, int b, int c, int d);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -173,6 +174,10 @@ private:
     void createOrderServiceDialogs();
     void createBusinessDialogs();
     void startRestartLogic();
+    void showUpdateHint();
+    void checkQuoteServers();
+    void showReservedMessage(const ttservice::CLastLoginInfo& info);
+    void cancelRunningOrders();
     void shutdown();
     void storeUserLists();
     void restart();
