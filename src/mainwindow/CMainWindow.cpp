@@ -368,9 +368,15 @@ void CMainWindow::slotShowReserveMsg(bool on)
 
 void CMainWindow::showWebIndexDialog()
 {
+    // Without an address there is no page to name: an empty notice would only be in the way.
+    const QString address = getConfig()->webIndexAddress();
+    if (address.isEmpty()) {
+        TLOG_INFO("web index page: no address configured.");
+        return;
+    }
     auto* dialog = new CWebIndexDialog(this, true);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->load(getConfig()->webIndexAddress());
+    dialog->load(address);
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     dialog->show();
     dialog->raise();
