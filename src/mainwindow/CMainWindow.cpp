@@ -97,6 +97,9 @@ CMainWindow::CMainWindow(QWidget* parent)
     m_settingDialog = new CSettingDialogNew(this);
     m_settingDialog->hide();
     m_settingDialog->setUiManager(CUiManager::instance());
+    // Every edition has the expiry reminder, also where the business dialogs are left out.
+    m_expireDialog = new CBackendDialog(QStringLiteral("到期提醒"), this);
+    m_expireDialog->hide();
     resetWaitTime();
     installActivityFilter();
     startRestartLogic();
@@ -133,8 +136,13 @@ void CMainWindow::connectServices()
     connect(proxy, SIGNAL(sig_kickedOut(QString)), this, SLOT(onKickedOut(QString)));
     connect(proxy, SIGNAL(sig_forceQuit(QString)), this, SLOT(onForceQuit(QString)));
     connect(CQuoteClient::instance(), SIGNAL(sigQuoteConnectNum()), this, SLOT(slotQuoteConnectNum()));
-    connect(CTradeClient::instance(), SIGNAL(sigPopTradeError(int, const QString&, QString, int)), this,
+    connect(CQuoteClient::instance(), SIGNAL(sigStatus(QString, int, int, int)), this,
+            SLOT(onConnectResult(QString, int, int, int)));
+    CTradeClient* trade = CTradeClient::instance();
+    connect(trade, SIGNAL(sigPopTradeError(int, const QString&, QString, int)), this,
             SLOT(slotPopTradeError(int, const QString&, QString, int)));
+    connect(trade, SIGNAL(sigPushKickUser(std::string)), this, SLOT(slotForceClose(std::string)));
+    connect(trade, SIGNAL(sigForceQuit(QString)), this, SLOT(slotForceQuit(QString)));
     connect(qApp, SIGNAL(focusChanged(QWidget*, QWidget*)), this,
             SLOT(slotAppFocusChange(QWidget*, QWidget*)));
     connect(getTimeService(), SIGNAL(sigTimeUpdate(int)), this, SLOT(slotSetTime(int)));
@@ -144,6 +152,9 @@ void CMainWindow::connectServices()
     connect(CUpdateManager::instance(), SIGNAL(sigQuitClientImmediately()), this,
             SLOT(slotQuitClientImmediately()));
     connect(this, SIGNAL(sigRefreshWindow(int)), this, SLOT(slotRefreshWindow()));
+    connect(this, SIGNAL(sigRefreshWindow(int)), trade, SIGNAL(sigStockUnitChange()));
+    connect(this, SIGNAL(sigRefreshCommonRadio()), trade, SIGNAL(sigChangeCommonRadio()));
+    connect(this, SIGNAL(sigRefreshPanelUI()), trade, SIGNAL(sigChangePanelUI()));
     connect(this, SIGNAL(sigRefreshEmptyString()), this, SLOT(slotRefreshEmptyString()));
     connect(this, SIGNAL(sigMoneyTypeChange()), this, SLOT(slotMoneyTypeChange()));
     connect(this, SIGNAL(sigLocalInfoShwoAllChange()), this, SLOT(slotLocalInfoShowAllChange()));
@@ -192,7 +203,6 @@ void CMainWindow::createBusinessDialogs()
         make(m_ipoDialog, "新股申购");
     if (entitled)
         make(m_repayDialog, "自动还款");
-    make(m_expireDialog, "到期提醒");
 }
 
 void CMainWindow::startRestartLogic()
@@ -426,6 +436,7 @@ void CMainWindow::resetLayout(QSize size)
     if (m_statusBar)
         m_statusBar->setGeometry(m + 1, size.height() - kStatusBarHeight - 1 - m, size.width() - 2 * m - 2,
                                  kStatusBarHeight - 1);
+    GK::CGlobalMessageDialog::setRightBottom(QPoint(x() + size.width() - m, y() + size.height() - m));
     if (dockPanel())
         dockPanel()->raise();
 }

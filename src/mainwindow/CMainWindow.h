@@ -117,6 +117,7 @@ public Q_SLOTS:
     void slotChangePassword(QString oldPassword, QString newPassword);
     void slotTimerFirstShow();
     void slotAppFocusChange(QWidget*, QWidget*) {}
+    void onConnectResult(QString server, int state, int, int);
     void slotQuoteConnectNum();
     void slotNewStopLoss(QString text);
     void slotPopTradeError(int type, const QString& title, QString text, int n);
@@ -146,7 +147,7 @@ public Q_SLOTS:
     void slotIpoPurchaseDialog();
     void slotAutoRepayDialog();
     void slotCloseMain();
-    void slotSignTraderType(ttservice::EVroTraderType, bool) {}
+    void slotSignTraderType(ttservice::EVroTraderType type, bool on);
     void slotShowSettingPageWithSubPage(int page, int subPage, QString text);
     void slotTwinkleIcon(int type);
     void slotShowConstPage();

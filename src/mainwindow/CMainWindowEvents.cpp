@@ -228,11 +228,14 @@ bool CMainWindow::handleEvent(int type, int id, int param, QString text, void* d
     case ID_EVENT_AUTO_REPAY:
         slotAutoRepayDialog();
         break;
+    case ID_EVENT_SUBSCRIBE_MAIN_QUOTE:
+        CClientInitDataHelper::getDataHelper()->subscribeMainQuote();
+        break;
     case ID_EVENT_UNFOLD_OR_FOLD_ALL:
         if (group)
             group->expandOrFoldAll(param == 1);
         break;
-    default: // ignored, data centre, main quote: nothing of the shell's own
+    default: // ignored, and the data centre (no data centre dialog here)
         break;
     }
     return true;

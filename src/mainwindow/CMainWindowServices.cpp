@@ -6,6 +6,7 @@
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "mainwindow/CMainToolBar.h"
+#include "mainwindow/CNavigationWindow.h"
 #include "mainwindow/CStatusBar.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LockDialog.h"
@@ -13,12 +14,14 @@
 #include "platform/dialogs/PasswordDialogs.h"
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
+#include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/CTradeTypeTabWidget.h"
 
 #include <mongo/bson/bson.h>
 
@@ -150,16 +153,37 @@ void CMainWindow::openQuoterAnalysisDialog()
     m_quoterAnalysisDialog->activateWindow();
 }
 
+void CMainWindow::onConnectResult(QString server, int state, int, int)
+{
+    if (state != 0)
+        return;
+    const CQuoterServersParam config = CQuotersConfig::getConfig();
+    if (config.popSelectOnDisconnect &&
+        (config.firstServers.count(server) || config.secondServers.count(server)))
+        slotPopQuoterSelectDialog();
+}
+
 void CMainWindow::slotQuoteConnectNum()
 {
+    const int connected = CQuoteClient::getQuoterConnectedNum();
     if (m_statusBar)
-        m_statusBar->setNetStatus(CQuoteClient::getQuoterConnectedNum());
+        m_statusBar->setNetStatus(connected);
+    if (auto* bar = qobject_cast<CNavigationWindow*>(m_navigationWindow.data()))
+        bar->setQuoteStatus(connected != 0);
 }
 
 void CMainWindow::setTradeType(ttservice::EVroTraderType type)
 {
     if (toolBar())
         toolBar()->setTradeType(type);
+    if (tabRow())
+        tabRow()->setTradeType(type);
+}
+
+void CMainWindow::slotSignTraderType(ttservice::EVroTraderType type, bool on)
+{
+    if (tabRow())
+        tabRow()->signTradeType(type, on);
 }
 
 // --- Settings pages and password ------------------------------------------------------
@@ -351,6 +375,9 @@ void CMainWindow::topNavigationWinodw()
 {
     if (!m_navigationWindow)
         return;
+    // Setting the flag again brings the bar back above the other top-most windows.
+    m_navigationWindow->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    m_navigationWindow->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     m_navigationWindow->show();
     m_navigationWindow->raise();
 }

@@ -282,3 +282,50 @@ TEST_F(MainWindowTest, ShutdownStepsRunInOrderAndLeaveTheirState)
          {"futureHedgePairs", "IH2406", "accountBlackMap", "accountLocalBlackList", "000001"})
         EXPECT_TRUE(saved.contains(text)) << text;
 }
+
+// Notifications of the services and the remaining events reach what they name.
+TEST_F(MainWindowTest, ServiceSignalsAndEventsReachTheirTargets)
+{
+    loadEditedProfile("trader", [](QJsonObject& r) {
+        setSetting(r, "quoteServers",
+                   QJsonObject{{"first", QJsonObject{{"a", 3}}}, {"popSelectOnDisconnect", true}});
+    });
+    CMainWindow* main = start();
+    main->show();
+    auto quoterSelectShown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("行情服务器"))
+                return true;
+        return false;
+    };
+    // A lost connection asks for another server only for a configured one.
+    Q_EMIT CQuoteClient::instance()->sigStatus("x", 0, 0, 0);
+    Q_EMIT CQuoteClient::instance()->sigStatus("a", 1, 0, 0);
+    EXPECT_FALSE(quoterSelectShown());
+    Q_EMIT CQuoteClient::instance()->sigStatus("a", 0, 0, 0);
+    EXPECT_TRUE(quoterSelectShown());
+
+    // The tab row follows the trade type the main window is given.
+    main->setTradeType(ttservice::TRADER_TYPE_RISK_CONTROL);
+    ASSERT_TRUE(main->tabRow());
+    EXPECT_EQ(main->tabRow()->tradeType(), ttservice::TRADER_TYPE_RISK_CONTROL);
+
+    main->handleEvent(ID_EVENT_SUBSCRIBE_MAIN_QUOTE, 0, 0, {}, nullptr);
+    EXPECT_EQ(CQuoteClient::instance()->requests().last(), "subscribe main");
+
+    // Fold or unfold every basket task.
+    CPanelGroup* group = main->panelGroup();
+    group->setTradeType(ttservice::TRADER_TYPE_COMPOSE);
+    auto* tasks = dynamic_cast<CTaskPanelNew*>(group->activateWidget("nbkt", true, false));
+    ASSERT_TRUE(tasks);
+    main->handleEvent(ID_EVENT_UNFOLD_OR_FOLD_ALL, 0, 0, {}, nullptr);
+    EXPECT_FALSE(tasks->isExpanded());
+    main->handleEvent(ID_EVENT_UNFOLD_OR_FOLD_ALL, 0, 1, {}, nullptr);
+    EXPECT_TRUE(tasks->isExpanded());
+
+    // The trading server's forced quit: the notice, then the end without a question.
+    ModalAnswer ok(press(QStringLiteral("确定")));
+    Q_EMIT CTradeClient::instance()->sigForceQuit(QStringLiteral("账户在别处登录"));
+    EXPECT_EQ(ok.texts(), QStringList{QStringLiteral("账户在别处登录")});
+    EXPECT_FALSE(CUiManager::instance()->inited());
+}

@@ -1,6 +1,7 @@
 #include "platform/services/ClientServices.h"
 
 #include "platform/services/Environment.h"
+#include "platform/services/QuoteClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 
@@ -93,6 +94,16 @@ CAlgoParamDataHelper* CAlgoParamDataHelper::getAlgoDataHelper()
 bool CAlgoParamDataHelper::except() const
 {
     return getUserConfig()->profileValue("algoRightsFailed").toBool();
+}
+
+CClientInitDataHelper* CClientInitDataHelper::getDataHelper()
+{
+    return utils::CSingletonT<CClientInitDataHelper>::instance();
+}
+
+void CClientInitDataHelper::subscribeMainQuote()
+{
+    CQuoteClient::instance()->subscribeMainQuote();
 }
 
 // --- Formula editors ------------------------------------------------------------------

@@ -70,6 +70,14 @@ public:
     bool except() const;
 };
 
+// The trade client's data at start; it asks the quote client for the main instruments' quotes.
+class CClientInitDataHelper
+{
+public:
+    static CClientInitDataHelper* getDataHelper();
+    void subscribeMainQuote();
+};
+
 // The open formula editor windows; each registers itself and all close at the end.
 class CFormulaEditorManager
 {

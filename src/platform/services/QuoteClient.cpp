@@ -65,6 +65,12 @@ void CQuoteClient::setCalcUpDownRateBySettlePrice(bool on)
     TLOG_INFO("Quote request: up and down rates by the settle price %1%.", on ? "on" : "off");
 }
 
+void CQuoteClient::subscribeMainQuote()
+{
+    m_requests << QStringLiteral("subscribe main");
+    TLOG_INFO("Quote request: subscribe the main instruments.");
+}
+
 void CQuoteClient::reloadAndReconnect()
 {
     m_status.clear();

@@ -34,8 +34,13 @@ public:
     void reloadAndReconnect();
     QStringList requests() const { return m_requests; }
 
+    // Subscribes the quotes of the main instruments (asked once the trade data are in).
+    void subscribeMainQuote();
+
 Q_SIGNALS:
     void sigQuoteConnectNum();
+    // A server's connection changed: server, then the state (0: lost) and two details.
+    void sigStatus(QString server, int state, int detail, int count);
 
 private:
     int m_connected = -1; // -1: not yet read from the profile

@@ -136,6 +136,13 @@ Q_SIGNALS:
     void sigPopTradeError(int code, const QString& title, QString text, int level);
     // A refresh asked with refreshData() has ended (raised on the worker thread).
     void sigRefreshDataFinished();
+    // The administrator forced the user out; the trading server ends the session.
+    void sigPushKickUser(std::string text);
+    void sigForceQuit(QString text);
+    // Display settings the order-entry panels follow: stock unit, common radio, panel form.
+    void sigStockUnitChange();
+    void sigChangeCommonRadio();
+    void sigChangePanelUI();
 
 private:
     CTradeClient();
