@@ -183,6 +183,7 @@ private:
     void storeUserLists();
     void restart();
     void applyTheme(const QString& name);
+    void popUpDockedPanels();
     void hideForLock();
     void showAfterLock();
     QString exitQuestion() const;

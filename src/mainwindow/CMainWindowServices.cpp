@@ -14,6 +14,8 @@
 #include "platform/dialogs/PasswordDialogs.h"
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
+#include "platform/dock/Dock.h"
+#include "platform/panels/TradeDockableWidget.h"
 #include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
@@ -364,11 +366,37 @@ void CMainWindow::changeNavigationStyle()
             return;
         hide();
         m_navigationWindow->show();
+        popUpDockedPanels();
         return;
     }
     if (m_navigationWindow)
         m_navigationWindow->hide();
     CUiManager::instance()->raiseAllWindow();
+}
+
+// Each panel docked in the hidden main window moves into a floating window of its own,
+// so that the user in navigation style keeps every panel in view.
+void CMainWindow::popUpDockedPanels()
+{
+    if (!dockPanel())
+        return;
+    constexpr int kCascade = 24;
+    const QSize size(900, 600);
+    QPoint at = geometry().topLeft();
+    for (GK::CDockWidget* holder : dockPanel()->getAllDockWidget()) {
+        while (holder->count() > 0) {
+            GK::IDockableWidget* page = holder->widgetAt(0);
+            holder->takeDockableWidget(page);
+            auto* trade = dynamic_cast<ITradeDockableWidget*>(page);
+            const QString title = getTitle(page->id(), trade ? trade->tradeType() : int(tradeType()));
+            auto* single = new GK::CDockWidget(groupID());
+            single->addDockableWidget(page);
+            auto* window = new GK::CDockWindow(title, QStringLiteral("VroTradeClient.png"), single, nullptr,
+                                               Qt::WindowFlags(), groupID());
+            window->showInRect(QRect(at, size));
+            at += QPoint(kCascade, kCascade);
+        }
+    }
 }
 
 void CMainWindow::topNavigationWinodw()

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindowFixture.h"
 
 #include "core/CPanelGroup.h"
+#include "platform/dock/Dock.h"
 #include "platform/panels/KeyedPanels.h"
 #include "platform/panels/TablePanel.h"
 #include "platform/services/ClientServices.h"
@@ -328,4 +329,31 @@ TEST_F(MainWindowTest, ServiceSignalsAndEventsReachTheirTargets)
     Q_EMIT CTradeClient::instance()->sigForceQuit(QStringLiteral("账户在别处登录"));
     EXPECT_EQ(ok.texts(), QStringList{QStringLiteral("账户在别处登录")});
     EXPECT_FALSE(CUiManager::instance()->inited());
+}
+
+// Turning to navigation style hides the main window and moves each of its docked panels
+// into a floating window of its own; the navigation bar shows.
+TEST_F(MainWindowTest, NavigationStylePopsTheDockedPanelsOut)
+{
+    loadProfile("revolving");
+    CMainWindow* main = start();
+    main->show();
+    ASSERT_TRUE(main->dockPanel());
+    const QList<GK::IDockableWidget*> docked = main->dockPanel()->getDockableWidgets();
+    ASSERT_FALSE(docked.isEmpty());
+    settingsChanged(main, 0x800);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(main->dockPanel()->getDockableWidgets().isEmpty());
+    for (GK::IDockableWidget* panel : docked) {
+        auto* window = qobject_cast<GK::CDockWindow*>(panel->window());
+        ASSERT_TRUE(window) << panel->id().toStdString();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->dockPanel()->getDockableWidgets(), QList<GK::IDockableWidget*>{panel});
+    }
+    bool barShown = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        barShown = barShown || (w->isVisible() && w->windowTitle() == QStringLiteral("导航栏"));
+    EXPECT_TRUE(barShown);
+    // The layout of the group is still stored without a complaint.
+    static_cast<IUiManager*>(CUiManager::instance())->saveLayoutToConfig();
 }
