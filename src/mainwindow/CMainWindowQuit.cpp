@@ -17,10 +17,12 @@
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
+#include "platform/services/IndexConfig.h"
 #include "platform/services/OrderServices.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/Services.h"
+#include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/IniFile.h"
@@ -405,10 +407,12 @@ void CMainWindow::restart()
     getLocalConfig()->flush();
     storeUserLists();
     static_cast<IUiManager*>(CUiManager::instance())->saveLayoutToConfig();
+    utils::CSingletonT<CUserConfigManager>::instance()->saveSettings();
     reportFailedSave();
     getProxyClient()->unlockDupLogin();
     setRestartFlag();
     QuoteSubClient::instance()->sendInteractiveParam("closeMainView");
+    CTradeClient::instance()->printPushStatics();
     TLOG_INFO("[reboot] auto reboot finish");
     m_rebootLogic->stopTimer();
     if (!m_rebootLogic->reboot(m_gmReboot))

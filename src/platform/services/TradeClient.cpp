@@ -140,6 +140,13 @@ std::vector<boost::shared_ptr<ttservice::COperateDataReq>> CTradeClient::operate
     return m_operated;
 }
 
+void CTradeClient::printPushStatics() const
+{
+    QMutexLocker lock(&m_mutex);
+    TLOG_INFO("Trade service statistics: %1% request(s) kept, %2% account(s) known.", m_requests.size(),
+              m_status.size());
+}
+
 QStringList CTradeClient::requests() const
 {
     QMutexLocker lock(&m_mutex);

@@ -118,6 +118,8 @@ public:
     static void changeUserPassword(const std::string& user, const std::string& oldPassword,
                                    const std::string& newPassword, PasswordCallback callback, bool, int);
     QStringList requests() const;
+    // Writes how many requests and pushes the service handled this session.
+    void printPushStatics() const;
 
     // Runs `job` on the service's worker thread, as one of its own jobs.
     void runOnWorker(std::function<void()> job) { post(std::move(job)); }
