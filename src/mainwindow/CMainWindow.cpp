@@ -92,6 +92,7 @@ CMainWindow::CMainWindow(QWidget* parent)
     GK::IBaseTable::setSetExportDirFunc(setOpenFileDir);
     if (m_statusBar)
         m_statusBar->setNetStatus(CQuoteClient::getQuoterConnectedNum());
+    GK::CGlobalMessageDialog::setGlobalMessageNumber(getConfig()->globalMessageNumber());
     createOrderServiceDialogs();
     createBusinessDialogs();
     m_settingDialog = new CSettingDialogNew(this);
@@ -100,6 +101,7 @@ CMainWindow::CMainWindow(QWidget* parent)
     // Every edition has the expiry reminder, also where the business dialogs are left out.
     m_expireDialog = new CBackendDialog(QStringLiteral("到期提醒"), this);
     m_expireDialog->hide();
+    CShortcutManager::instance()->loadShortcut(user->setting("shortcuts").toMap());
     resetWaitTime();
     installActivityFilter();
     startRestartLogic();

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindowFixture.h"
 
 #include "core/CPanelGroup.h"
+#include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dock/Dock.h"
 #include "platform/panels/KeyedPanels.h"
 #include "platform/panels/TablePanel.h"
@@ -356,4 +357,22 @@ TEST_F(MainWindowTest, NavigationStylePopsTheDockedPanelsOut)
     EXPECT_TRUE(barShown);
     // The layout of the group is still stored without a complaint.
     static_cast<IUiManager*>(CUiManager::instance())->saveLayoutToConfig();
+}
+
+// The construction takes the user's own keys and the number of pop-ups that may stand.
+TEST_F(MainWindowTest, ConstructionTakesTheUsersKeysAndThePopUpNumber)
+{
+    loadEditedProfile("trader", [](QJsonObject& r) {
+        setSetting(r, "shortcuts", QJsonObject{{"2", "F9"}, {"1222", ""}});
+        QJsonObject environment = r.value("environment").toObject();
+        environment.insert("globalMessageNumber", 2);
+        r.insert("environment", environment);
+    });
+    CMainWindow main;
+    EXPECT_EQ(CShortcutManager::instance()->keyOf(2), QKeySequence(Qt::Key_F9));
+    EXPECT_TRUE(CShortcutManager::instance()->keyOf(1222).isEmpty());
+    EXPECT_EQ(CShortcutManager::instance()->keyOf(5), QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    for (int i = 0; i < 4; ++i)
+        main.slotCreateTrayIcon(QStringLiteral("提示%1").arg(i), QStringLiteral("正文"));
+    EXPECT_EQ(GK::CGlobalMessageDialog::shownMessages().size(), 2);
 }

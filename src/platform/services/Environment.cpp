@@ -50,6 +50,7 @@ void CConfig::load(const QVariantMap& environment)
     m_braeClient = environment.value("braeClient", m_braeClient).toBool();
     m_theme = environment.value("theme", m_theme).toString();
     m_webIndex = environment.value("webIndex").toString();
+    m_globalMessages = environment.value("globalMessageNumber", m_globalMessages).toInt();
 }
 
 CConfig* getConfig()

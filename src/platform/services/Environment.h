@@ -27,6 +27,8 @@ public:
     bool isBraeClient() const { return m_braeClient; }
     // The address of the web index page shown after log-in ("" when none).
     QString webIndexAddress() const { return m_webIndex; }
+    // How many message pop-ups stand at once.
+    int globalMessageNumber() const { return m_globalMessages; }
     QString theme() const { return m_theme; }
     void setTheme(const QString& theme) { m_theme = theme; }
 
@@ -39,6 +41,7 @@ private:
     QVariantMap m_downloads;
     bool m_braeClient = false;
     QString m_webIndex;
+    int m_globalMessages = 5;
     QString m_theme = QStringLiteral("new");
 };
 

@@ -41,6 +41,17 @@ void CShortcutManager::setKey(int action, const QKeySequence& key)
     m_keys.insert(action, key);
 }
 
+void CShortcutManager::loadShortcut(const QVariantMap& keys)
+{
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        bool ok = false;
+        const int action = it.key().toInt(&ok);
+        if (ok)
+            m_keys.insert(action,
+                          QKeySequence::fromString(it.value().toString(), QKeySequence::PortableText));
+    }
+}
+
 bool CShortcutManager::keyPressEvent(int groupId, int, QKeyEvent* event)
 {
     if (!event || !m_enabled || event->isAutoRepeat())

@@ -32,6 +32,9 @@ public:
     QKeySequence keyOf(int action) const { return m_keys.value(action); }
     void setKey(int action, const QKeySequence& key);
     QMap<int, QKeySequence> keys() const { return m_keys; }
+    // The user's own keys: action number -> key text ("F2", "Ctrl+Tab"); an empty text takes
+    // the key away, an action not named keeps its default.
+    void loadShortcut(const QVariantMap& keys);
 
     // Key events of a group window; true when one was an action's key.
     bool keyPressEvent(int groupId, int tradeType, QKeyEvent* event);
