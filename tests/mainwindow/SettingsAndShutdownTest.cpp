@@ -150,9 +150,9 @@ TEST_F(MainWindowTest, TableRefreshesWalkTheTableManagerAsTheSettingSays)
     };
     std::vector<std::unique_ptr<CTablePanel>> panels;
     for (const auto& row : rows) {
-        const CPanelSpec* spec = findPanelSpec(row.key);
-        ASSERT_TRUE(spec) << row.key;
-        panels.push_back(std::make_unique<CTablePanel>(*spec, 900 + int(panels.size()), row.type));
+        const CPanelSpec* definition = findPanelSpec(row.key);
+        ASSERT_TRUE(definition) << row.key;
+        panels.push_back(std::make_unique<CTablePanel>(*definition, 900 + int(panels.size()), row.type));
         ASSERT_TRUE(GK::CTableManager::instance()->getTables().count(panels.back()->table()));
     }
     auto resorts = [](CTablePanel* panel) {
