@@ -5,6 +5,7 @@
 
 #include "core/CPanelGroupWalk.h"
 #include "core/CUiManager.h"
+#include "platform/dialogs/SettingsDialog.h"
 #include "platform/panels/Panels.h"
 #include "platform/utils/Log.h"
 #include "windows/CPanelGroupWindow.h"
@@ -160,13 +161,6 @@ void linkSignal(QObject* sender, const char* signal, QObject* receiver, const ch
 bool isOrderEntry(const ITradeDockableWidget* panel)
 {
     return panel && panel->id() == "opt";
-}
-
-// The settings dialog at a page; the parameter is the text the page reads. Until the
-// settings dialog is part of the terminal, the request is written to the log.
-void showSettingPage(int page, int subPage, const QString& param)
-{
-    TLOG_INFO_S("Settings page %1% (sub-page %2%, parameter %3%) requested.", page, subPage, param);
 }
 
 } // namespace
@@ -383,19 +377,21 @@ void CPanelGroup::slotUpdateCustomID(int tradeType, QString key)
             panel->update();
 }
 
+// The settings dialog is the main window's; the parameter is the text the page reads.
 void CPanelGroup::slotShowSettingPage(int page)
 {
-    showSettingPage(page, -1, QString::number(int(m_tradeType)));
+    CSettingDialogNew::showSettingPage(page, QString::number(int(m_tradeType)));
 }
 
 void CPanelGroup::slotShowSettingPageWithParam(int page, QString param)
 {
-    showSettingPage(page, -1, param);
+    CSettingDialogNew::showSettingPage(page, param);
 }
 
 void CPanelGroup::slotShowSettingPageWithSubPage(int page, int subPage, QString param)
 {
-    showSettingPage(page, subPage, param.isEmpty() ? QString::number(int(m_tradeType)) : param);
+    CSettingDialogNew::showSettingPage(page, subPage,
+                                       param.isEmpty() ? QString::number(int(m_tradeType)) : param);
 }
 
 } // namespace TC

@@ -14,11 +14,13 @@
 #include "mainwindow/CStatusBar.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LockDialog.h"
+#include "platform/dialogs/LoginNotices.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/dialogs/PasswordDialogs.h"
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/AssistCenter.h"
+#include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
@@ -26,6 +28,7 @@
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
+#include "platform/widgets/Tables.h"
 #include "platform/widgets/UiResource.h"
 
 #include <QApplication>
@@ -46,6 +49,10 @@ constexpr int kStatusBarHeight = 24;
 constexpr int kFirstShowDelayMSec = 50;
 constexpr int kBalloonMSec = 10000;
 
+// Quote-server statuses that need no choice of the user: connected, and not configured.
+constexpr int kQuoterStatusConnected = 3;
+constexpr int kQuoterStatusUnknown = -1;
+
 // The first-show checks run once per process.
 bool g_firstShow = true;
 
@@ -62,6 +69,7 @@ CMainWindow::CMainWindow(QWidget* parent)
     // The main window ends the terminal; its group and record stay.
     setDeleteGroupOnClose(false);
     CUserConfig* user = getUserConfig();
+    GK::CTableManager::setAdjustColumnWidth(user->setting("adjustColumnWidth", false).toBool());
     // A password changed in an earlier session is the one that unlocks.
     const QString changedHash = user->setting("passwordHash").toString();
     if (!changedHash.isEmpty())
@@ -78,13 +86,22 @@ CMainWindow::CMainWindow(QWidget* parent)
     createStatusBar();
     CMainWindow::resetLayout(size()); // the frame is laid out before any subclass exists
     connectServices();
+    GK::IBaseTable::setExportDataAuth(
+        luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_export_table_data"}));
+    GK::IBaseTable::setGetExportDirFunc(getOpenFileDir);
+    GK::IBaseTable::setSetExportDirFunc(setOpenFileDir);
     if (m_statusBar)
         m_statusBar->setNetStatus(CQuoteClient::getQuoterConnectedNum());
+    GK::CGlobalMessageDialog::setGlobalMessageNumber(getConfig()->globalMessageNumber());
     createOrderServiceDialogs();
     createBusinessDialogs();
     m_settingDialog = new CSettingDialogNew(this);
     m_settingDialog->hide();
     m_settingDialog->setUiManager(CUiManager::instance());
+    // Every edition has the expiry reminder, also where the business dialogs are left out.
+    m_expireDialog = new CBackendDialog(QStringLiteral("到期提醒"), this);
+    m_expireDialog->hide();
+    CShortcutManager::instance()->loadShortcut(user->setting("shortcuts").toMap());
     resetWaitTime();
     installActivityFilter();
     startRestartLogic();
@@ -121,15 +138,25 @@ void CMainWindow::connectServices()
     connect(proxy, SIGNAL(sig_kickedOut(QString)), this, SLOT(onKickedOut(QString)));
     connect(proxy, SIGNAL(sig_forceQuit(QString)), this, SLOT(onForceQuit(QString)));
     connect(CQuoteClient::instance(), SIGNAL(sigQuoteConnectNum()), this, SLOT(slotQuoteConnectNum()));
-    connect(CTradeClient::instance(), SIGNAL(sigPopTradeError(int, const QString&, QString, int)), this,
+    connect(CQuoteClient::instance(), SIGNAL(sigStatus(QString, int, int, int)), this,
+            SLOT(onConnectResult(QString, int, int, int)));
+    CTradeClient* trade = CTradeClient::instance();
+    connect(trade, SIGNAL(sigPopTradeError(int, const QString&, QString, int)), this,
             SLOT(slotPopTradeError(int, const QString&, QString, int)));
+    connect(trade, SIGNAL(sigPushKickUser(std::string)), this, SLOT(slotForceClose(std::string)));
+    connect(trade, SIGNAL(sigForceQuit(QString)), this, SLOT(slotForceQuit(QString)));
     connect(qApp, SIGNAL(focusChanged(QWidget*, QWidget*)), this,
             SLOT(slotAppFocusChange(QWidget*, QWidget*)));
     connect(getTimeService(), SIGNAL(sigTimeUpdate(int)), this, SLOT(slotSetTime(int)));
     connect(getMsgService(), SIGNAL(sigPopInfo(QString, QString, int)), this,
             SLOT(slotPopInfo(QString, QString, int)));
     connect(getMsgService(), SIGNAL(sigTwinkleIcon(int)), this, SLOT(slotTwinkleIcon(int)));
+    connect(CUpdateManager::instance(), SIGNAL(sigQuitClientImmediately()), this,
+            SLOT(slotQuitClientImmediately()));
     connect(this, SIGNAL(sigRefreshWindow(int)), this, SLOT(slotRefreshWindow()));
+    connect(this, SIGNAL(sigRefreshWindow(int)), trade, SIGNAL(sigStockUnitChange()));
+    connect(this, SIGNAL(sigRefreshCommonRadio()), trade, SIGNAL(sigChangeCommonRadio()));
+    connect(this, SIGNAL(sigRefreshPanelUI()), trade, SIGNAL(sigChangePanelUI()));
     connect(this, SIGNAL(sigRefreshEmptyString()), this, SLOT(slotRefreshEmptyString()));
     connect(this, SIGNAL(sigMoneyTypeChange()), this, SLOT(slotMoneyTypeChange()));
     connect(this, SIGNAL(sigLocalInfoShwoAllChange()), this, SLOT(slotLocalInfoShowAllChange()));
@@ -178,7 +205,6 @@ void CMainWindow::createBusinessDialogs()
         make(m_ipoDialog, "新股申购");
     if (entitled)
         make(m_repayDialog, "自动还款");
-    make(m_expireDialog, "到期提醒");
 }
 
 void CMainWindow::startRestartLogic()
@@ -260,13 +286,39 @@ void CMainWindow::firstShowTrigger()
 
 void CMainWindow::slotTimerFirstShow()
 {
+    showUpdateHint();
+    checkQuoteServers();
     showLastLoginInfoDialog(CTradeClient::getLastLoginInfoPtr());
     if (getUserConfig()->isShowWebIndex())
         showWebIndexDialog();
     if (m_settingDialog)
         m_settingDialog->queryAccountProductGroupData(true);
+    if (CMultiClientManager::instance()->isStartStrategyWithTradeClient() && !getMiniQuotePath().isEmpty() &&
+        !getMiniUserDataPath().isEmpty())
+        showMiniQuoteWindow();
     if (luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_fund_risk_warning"))
         tryShowTradeRiskDialog();
+    if (CAlgoParamDataHelper::getAlgoDataHelper()->except())
+        slotCreateTrayIcon(QStringLiteral("三方算法权限获取失败"), QStringLiteral("建议您重新启动客户端！"));
+}
+
+void CMainWindow::showUpdateHint()
+{
+    CUpdateManager* update = CUpdateManager::instance();
+    // A forced update ends the terminal on its own road; a hint would only stand in the way.
+    if (!update->isForceUpdate() && update->isNeedUpdate())
+        Q_EMIT update->sigShowUpdateInfoHint();
+}
+
+void CMainWindow::checkQuoteServers()
+{
+    for (const auto& server : CQuotersConfig::getConfig().firstServers) {
+        const int status = CQuoteClient::getQuoterServerStatus(server.first);
+        if (status != kQuoterStatusConnected && status != kQuoterStatusUnknown) {
+            slotPopQuoterSelectDialog();
+            return;
+        }
+    }
 }
 
 void CMainWindow::showLastLoginInfoDialog(ttservice::CLastLoginInfoPtr info)
@@ -286,10 +338,39 @@ void CMainWindow::showLastLoginInfoDialog(ttservice::CLastLoginInfoPtr info)
                                      QStringLiteral("立即修改"), QStringLiteral("暂不修改"), QString(),
                                      false) == 1)
         onEditPasswordTriggered(true);
-    // The record carries no restart flag of its own; a missing record says "No".
+    // A session that ended in a restart shows the reserved message again.
+    if (info && info->restart)
+        user->setSetting("showReservedMessage", true);
     const bool reserved = user->setting("showReservedMessage", false).toBool();
+    const bool restart = info && info->restart;
     TLOG_INFO("The user shows reserving information dialog : %1%, restart : %2%.", reserved ? "Yes" : "No",
-              "No");
+              restart ? "Yes" : "No");
+    if (info && (!info->messages[0].empty() || !info->messages[2].empty()) && reserved)
+        showReservedMessage(*info);
+}
+
+void CMainWindow::showReservedMessage(const ttservice::CLastLoginInfo& info)
+{
+    const QString first = QString::fromStdString(info.messages[0]);
+    const QString second = QString::fromStdString(info.messages[1]);
+    const QString third = QString::fromStdString(info.messages[2]);
+    // Without an active window the dialog hangs on the main window, so it goes with it.
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : this;
+    auto* dialog = new GK::CReservedMessageDialog(
+        true, first, QString(), second, third, parent,
+        !luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_hide_message_time"));
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    connect(dialog, SIGNAL(sigShowReserveMsg(bool)), this, SLOT(slotShowReserveMsg(bool)));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QString headline = first;
+    QString body = third;
+    headline.replace(QLatin1String("<br>"), QLatin1String("\n"));
+    body.replace(QLatin1String("<br>"), QLatin1String("\n"));
+    dialog->setMessage(GK::CReservedMessageDialog::replaceString(headline),
+                       GK::CReservedMessageDialog::replaceString(second),
+                       GK::CReservedMessageDialog::replaceString(body));
+    dialog->show();
+    dialog->raise();
 }
 
 void CMainWindow::slotShowReserveMsg(bool on)
@@ -299,7 +380,18 @@ void CMainWindow::slotShowReserveMsg(bool on)
 
 void CMainWindow::showWebIndexDialog()
 {
-    TLOG_INFO("web index page: no web view in this terminal.");
+    // Without an address there is no page to name: an empty notice would only be in the way.
+    const QString address = getConfig()->webIndexAddress();
+    if (address.isEmpty()) {
+        TLOG_INFO("web index page: no address configured.");
+        return;
+    }
+    auto* dialog = new CWebIndexDialog(this, true);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->load(address);
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    dialog->show();
+    dialog->raise();
 }
 
 void CMainWindow::showMiniQuoteWindow()
@@ -346,6 +438,7 @@ void CMainWindow::resetLayout(QSize size)
     if (m_statusBar)
         m_statusBar->setGeometry(m + 1, size.height() - kStatusBarHeight - 1 - m, size.width() - 2 * m - 2,
                                  kStatusBarHeight - 1);
+    GK::CGlobalMessageDialog::setRightBottom(QPoint(x() + size.width() - m, y() + size.height() - m));
     if (dockPanel())
         dockPanel()->raise();
 }

@@ -117,6 +117,7 @@ public Q_SLOTS:
     void slotChangePassword(QString oldPassword, QString newPassword);
     void slotTimerFirstShow();
     void slotAppFocusChange(QWidget*, QWidget*) {}
+    void onConnectResult(QString server, int state, int, int);
     void slotQuoteConnectNum();
     void slotNewStopLoss(QString text);
     void slotPopTradeError(int type, const QString& title, QString text, int n);
@@ -146,10 +147,11 @@ public Q_SLOTS:
     void slotIpoPurchaseDialog();
     void slotAutoRepayDialog();
     void slotCloseMain();
-    void slotSignTraderType(ttservice::EVroTraderType, bool) {}
+    void slotSignTraderType(ttservice::EVroTraderType type, bool on);
     void slotShowSettingPageWithSubPage(int page, int subPage, QString text);
     void slotTwinkleIcon(int type);
     void slotShowConstPage();
+    void slotUpdateIndex(QString name, int a, int b, int c, int d);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -173,10 +175,15 @@ private:
     void createOrderServiceDialogs();
     void createBusinessDialogs();
     void startRestartLogic();
+    void showUpdateHint();
+    void checkQuoteServers();
+    void showReservedMessage(const ttservice::CLastLoginInfo& info);
+    void cancelRunningOrders();
     void shutdown();
     void storeUserLists();
     void restart();
     void applyTheme(const QString& name);
+    void popUpDockedPanels();
     void hideForLock();
     void showAfterLock();
     QString exitQuestion() const;

@@ -5,7 +5,9 @@
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "mainwindow/CStatusBar.h"
+#include "platform/panels/QuoteGraphPanel.h"
 #include "platform/services/AssistCenter.h"
+#include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
@@ -13,11 +15,14 @@
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
+#include "platform/widgets/Tables.h"
 #include "windows/WindowEvents.h"
 
 #include <QKeyEvent>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 namespace TC {
 
@@ -36,6 +41,7 @@ enum ESettingsBit
     SETTINGS_COMMON_RADIO = 0x200,
     SETTINGS_SETTLE_RATE = 0x400,
     SETTINGS_NAVIGATION_STYLE = 0x800,
+    SETTINGS_OP_ACCOUNT_TOOL_BAR = 0x2000,
     SETTINGS_ACCOUNT_GROUPS = 0x8000,
     SETTINGS_PANEL_UI = 0x20000,
 };
@@ -73,6 +79,55 @@ CPanelGroup* existingMainGroup()
     return it == groups.end() ? nullptr : it->second;
 }
 
+// Every group of the registry, in group-id order; a copy, since a slot may remove a group.
+std::vector<CPanelGroup*> allGroupsInOrder()
+{
+    std::vector<CPanelGroup*> groups;
+    for (const auto& entry : CPanelGroup::allGroups())
+        groups.push_back(entry.second);
+    return groups;
+}
+
+// Trade types whose money figures follow the Hong Kong connect money type.
+bool followsMoneyType(int type)
+{
+    return type == ttservice::TRADER_TYPE_HGT || type == ttservice::TRADER_TYPE_SGT ||
+           type == ttservice::TRADER_TYPE_COMPOSE || type == ttservice::TRADER_TYPE_INCOME_SWAP;
+}
+
+// Record kinds whose tables follow the money type, and those that show the local information.
+const int kMoneyTypeDataMeta = 543;
+const int kMoneyTypeHpfMetas[] = {542, 544, 546, 547, 865, 867, 874, 16336};
+const int kLocalInfoMetas[] = {542, 544, 545, 546, 547};
+
+template <size_t N> bool contains(const int (&list)[N], int value)
+{
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
+CHpfDataModel* hpfModel(GK::CBaseHighPerformanceTable* table)
+{
+    GK::IHighPerformancePanel* panel = table->getPanel();
+    return panel ? dynamic_cast<CHpfDataModel*>(panel->getDataModel()) : nullptr;
+}
+
+void refreshAndResort(GK::CBaseHighPerformanceTable* table)
+{
+    table->refresh();
+    table->resort();
+}
+
+// Walks the tables of the program in the manager's order. The walk runs over a copy
+// and skips a table that left the manager meanwhile.
+void forEachTable(const std::function<void(GK::IBaseTable*)>& visit)
+{
+    const std::set<GK::IBaseTable*>& live = GK::CTableManager::instance()->getTables();
+    const std::vector<GK::IBaseTable*> tables(live.begin(), live.end());
+    for (GK::IBaseTable* table : tables)
+        if (live.count(table))
+            visit(table);
+}
+
 bool isMainEvent(int type)
 {
     return std::find(std::begin(kMainEvents), std::end(kMainEvents), type) != std::end(kMainEvents);
@@ -101,7 +156,7 @@ bool CMainWindow::handleEvent(int type, int id, int param, QString text, void* d
         slotPopQuoterSelectDialog();
         break;
     case ID_EVENT_RELOAD_QUOTERS:
-        TLOG_INFO("reload quote servers: no quote server to reconnect to.");
+        CQuoteClient::instance()->reloadAndReconnect();
         break;
     case ID_EVENT_SHOW_SETTINGS:
         onSettingTriggered(true);
@@ -173,7 +228,14 @@ bool CMainWindow::handleEvent(int type, int id, int param, QString text, void* d
     case ID_EVENT_AUTO_REPAY:
         slotAutoRepayDialog();
         break;
-    default: // ignored, data centre, main quote, fold all: nothing of the shell's own
+    case ID_EVENT_SUBSCRIBE_MAIN_QUOTE:
+        CClientInitDataHelper::getDataHelper()->subscribeMainQuote();
+        break;
+    case ID_EVENT_UNFOLD_OR_FOLD_ALL:
+        if (group)
+            group->expandOrFoldAll(param == 1);
+        break;
+    default: // ignored, and the data centre (no data centre dialog here)
         break;
     }
     return true;
@@ -184,8 +246,7 @@ void CMainWindow::settingsChanged(int bits)
     CUserConfig* user = getUserConfig();
     if (bits & SETTINGS_QUOTE) {
         CTradeClient::instance()->quoteSettingChanged();
-        CQuoteClient::instance()->setLiteWholeQuoteLevel(
-            getQuotersConfig()->value("wholeQuoteLevel", 0).toInt());
+        CQuoteClient::instance()->setLiteWholeQuoteLevel(CQuotersConfig::getConfig().wholeQuoteLevel);
         CQuoteClient::instance()->resubWholeQuote();
     }
     if (bits & (SETTINGS_NUMBER_FORMAT | SETTINGS_MONEY_UNIT))
@@ -201,26 +262,39 @@ void CMainWindow::settingsChanged(int bits)
         Q_EMIT sigLocalInfoShwoAllChange();
     if (bits & SETTINGS_AUTO_LOCK)
         resetWaitTime();
+    if (bits & SETTINGS_CHANGED_GREEK)
+        for (CPanelGroup* group : allGroupsInOrder())
+            group->updateGreek();
     if (bits & SETTINGS_COMMON_RADIO)
         Q_EMIT sigRefreshCommonRadio();
     if (bits & SETTINGS_SETTLE_RATE)
-        TLOG_INFO("settle-price rate setting changed: no quote server to tell.");
+        CQuoteClient::instance()->setCalcUpDownRateBySettlePrice(
+            user->setting("settlePriceRate", false).toBool());
     if (bits & SETTINGS_CHANGED_WINDOW_STICK)
         CUiManager::instance()->setWindowStick();
     if (bits & SETTINGS_NAVIGATION_STYLE)
         changeNavigationStyle();
+    if (bits & SETTINGS_OP_ACCOUNT_TOOL_BAR)
+        for (CPanelGroup* group : allGroupsInOrder())
+            Q_EMIT group->sigUpdateOpAccountToolBar();
     if (bits & SETTINGS_CHANGED_ORDERS)
         reloadOrders();
     if (bits & SETTINGS_ACCOUNT_GROUPS)
         static_cast<IUiManager*>(CUiManager::instance())->loadAccountGroupSettings();
     if (bits & SETTINGS_CHANGED_TRADE_TYPES)
-        TLOG_INFO("trade-type set changed: the tab row reloads it.");
+        doReloadTradeTypeSet();
     if (bits & SETTINGS_PANEL_UI)
         Q_EMIT sigRefreshPanelUI();
 }
 
 void CMainWindow::slotRefreshWindow()
 {
+    forEachTable([](GK::IBaseTable* table) {
+        if (auto* data = dynamic_cast<CDataTable*>(table))
+            data->refreshDatas();
+        if (auto* fast = dynamic_cast<GK::CBaseHighPerformanceTable*>(table))
+            refreshAndResort(fast);
+    });
     CUiManager::instance()->moneyUnitChange();
 }
 
@@ -231,12 +305,39 @@ void CMainWindow::slotRefreshEmptyString()
 
 void CMainWindow::slotMoneyTypeChange()
 {
-    CUiManager::instance()->moneyUnitChange();
+    forEachTable([](GK::IBaseTable* table) {
+        if (auto* data = dynamic_cast<CDataTable*>(table)) {
+            if (followsMoneyType(data->getTradeType()) && data->getMetaID() == kMoneyTypeDataMeta) {
+                data->updateGgtHeader();
+                data->refreshDatas();
+            }
+            return;
+        }
+        auto* fast = dynamic_cast<GK::CBaseHighPerformanceTable*>(table);
+        CHpfDataModel* model = fast ? hpfModel(fast) : nullptr;
+        if (!model || !followsMoneyType(model->getTradeType()) ||
+            !contains(kMoneyTypeHpfMetas, model->getMetaID()))
+            return;
+        if (dynamic_cast<CHpfDataTable*>(fast))
+            model->resetColumnHeader();
+        refreshAndResort(fast);
+    });
 }
 
 void CMainWindow::slotLocalInfoShowAllChange()
 {
-    CUiManager::instance()->moneyUnitChange();
+    forEachTable([](GK::IBaseTable* table) {
+        auto* fast = dynamic_cast<GK::CBaseHighPerformanceTable*>(table);
+        CHpfDataModel* model = fast ? hpfModel(fast) : nullptr;
+        if (model && contains(kLocalInfoMetas, model->getMetaID()))
+            refreshAndResort(fast);
+    });
+}
+
+void CMainWindow::slotUpdateIndex(QString name, int a, int b, int c, int d)
+{
+    if (CQuoteGraphMainPanel* panel = CQuoteGraphMainPanel::getFocusMainPanel())
+        panel->updateIndex(name, a, b, c, d);
 }
 
 void CMainWindow::onTopTriggered(bool on)

@@ -15,10 +15,14 @@
 #include "platform/dialogs/PasswordDialogs.h"
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
+#include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
+#include "platform/services/IndexConfig.h"
+#include "platform/services/OrderServices.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/Services.h"
+#include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/IniFile.h"
@@ -115,7 +119,7 @@ void CMainWindow::closeEvent(QCloseEvent* event)
 void CMainWindow::shutdown()
 {
     const int id = groupID();
-    TLOG_INFO("QUIT : cancel running model orders and memory orders: no trading back end holds any.");
+    cancelRunningOrders();
     getQuotersConfig()->flush();
     getLocalConfig()->flush();
     CUiManager* manager = CUiManager::instance();
@@ -141,17 +145,33 @@ void CMainWindow::shutdown()
     manager->closeDockWindows();
     if (auto* bar = qobject_cast<CNavigationWindow*>(m_navigationWindow.data()))
         bar->quit();
+    CFormulaEditorManager::instance()->closeAllWindows();
     TLOG_INFO("QUIT : Ui manager (panel group = %1%) after close other windows.", id);
+    CUpdateManager::instance()->doUpdate();
     QuoteSubClient::instance()->sendInteractiveParam("closeMainView");
     if (m_rebootLogic)
         m_rebootLogic->shutdown();
     QTimer::singleShot(0, qApp, &QApplication::quit);
 }
 
+void CMainWindow::cancelRunningOrders()
+{
+    COrderServiceManager::instance()->cancelAllRunningModelOrders();
+    COrderServiceMemoryManager::instance()->cancelAllRunningOrders();
+}
+
+// The hedge pairs and black lists the services hold now are what the user keeps.
 void CMainWindow::storeUserLists()
 {
-    // Hedge pairs and black lists live in the services of a trading back end; none here.
-    TLOG_DEBUG("hedge pairs and black lists: nothing to store.");
+    CUserConfig* user = getUserConfig();
+    user->setSetting("futureHedgePairs",
+                     CFutureHedgeManager::toVariant(CFutureHedgeManager::instance()->getParamPairs()));
+    CBlackWhiteListService* lists = CBlackWhiteListService::instance();
+    if (!lists)
+        return;
+    user->setSetting("accountBlackMap", CBlackWhiteListService::toVariant(lists->getAccountKey2BlackMap()));
+    user->setSetting("accountLocalBlackList",
+                     CBlackWhiteListService::toVariant(lists->getAccountKey2LocalBlackList()));
 }
 
 void CMainWindow::quitWithoutQuestion()
@@ -387,10 +407,12 @@ void CMainWindow::restart()
     getLocalConfig()->flush();
     storeUserLists();
     static_cast<IUiManager*>(CUiManager::instance())->saveLayoutToConfig();
+    utils::CSingletonT<CUserConfigManager>::instance()->saveSettings();
     reportFailedSave();
     getProxyClient()->unlockDupLogin();
     setRestartFlag();
     QuoteSubClient::instance()->sendInteractiveParam("closeMainView");
+    CTradeClient::instance()->printPushStatics();
     TLOG_INFO("[reboot] auto reboot finish");
     m_rebootLogic->stopTimer();
     if (!m_rebootLogic->reboot(m_gmReboot))

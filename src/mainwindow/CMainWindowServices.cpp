@@ -6,6 +6,7 @@
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "mainwindow/CMainToolBar.h"
+#include "mainwindow/CNavigationWindow.h"
 #include "mainwindow/CStatusBar.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LockDialog.h"
@@ -13,12 +14,16 @@
 #include "platform/dialogs/PasswordDialogs.h"
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
+#include "platform/dock/Dock.h"
+#include "platform/panels/TradeDockableWidget.h"
+#include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/CTradeTypeTabWidget.h"
 
 #include <mongo/bson/bson.h>
 
@@ -150,16 +155,37 @@ void CMainWindow::openQuoterAnalysisDialog()
     m_quoterAnalysisDialog->activateWindow();
 }
 
+void CMainWindow::onConnectResult(QString server, int state, int, int)
+{
+    if (state != 0)
+        return;
+    const CQuoterServersParam config = CQuotersConfig::getConfig();
+    if (config.popSelectOnDisconnect &&
+        (config.firstServers.count(server) || config.secondServers.count(server)))
+        slotPopQuoterSelectDialog();
+}
+
 void CMainWindow::slotQuoteConnectNum()
 {
+    const int connected = CQuoteClient::getQuoterConnectedNum();
     if (m_statusBar)
-        m_statusBar->setNetStatus(CQuoteClient::getQuoterConnectedNum());
+        m_statusBar->setNetStatus(connected);
+    if (auto* bar = qobject_cast<CNavigationWindow*>(m_navigationWindow.data()))
+        bar->setQuoteStatus(connected != 0);
 }
 
 void CMainWindow::setTradeType(ttservice::EVroTraderType type)
 {
     if (toolBar())
         toolBar()->setTradeType(type);
+    if (tabRow())
+        tabRow()->setTradeType(type);
+}
+
+void CMainWindow::slotSignTraderType(ttservice::EVroTraderType type, bool on)
+{
+    if (tabRow())
+        tabRow()->signTradeType(type, on);
 }
 
 // --- Settings pages and password ------------------------------------------------------
@@ -340,6 +366,7 @@ void CMainWindow::changeNavigationStyle()
             return;
         hide();
         m_navigationWindow->show();
+        popUpDockedPanels();
         return;
     }
     if (m_navigationWindow)
@@ -347,10 +374,38 @@ void CMainWindow::changeNavigationStyle()
     CUiManager::instance()->raiseAllWindow();
 }
 
+// Each panel docked in the hidden main window moves into a floating window of its own,
+// so that the user in navigation style keeps every panel in view.
+void CMainWindow::popUpDockedPanels()
+{
+    if (!dockPanel())
+        return;
+    constexpr int kCascade = 24;
+    const QSize size(900, 600);
+    QPoint at = geometry().topLeft();
+    for (GK::CDockWidget* holder : dockPanel()->getAllDockWidget()) {
+        while (holder->count() > 0) {
+            GK::IDockableWidget* page = holder->widgetAt(0);
+            holder->takeDockableWidget(page);
+            auto* trade = dynamic_cast<ITradeDockableWidget*>(page);
+            const QString title = getTitle(page->id(), trade ? trade->tradeType() : int(tradeType()));
+            auto* single = new GK::CDockWidget(groupID());
+            single->addDockableWidget(page);
+            auto* window = new GK::CDockWindow(title, QStringLiteral("VroTradeClient.png"), single, nullptr,
+                                               Qt::WindowFlags(), groupID());
+            window->showInRect(QRect(at, size));
+            at += QPoint(kCascade, kCascade);
+        }
+    }
+}
+
 void CMainWindow::topNavigationWinodw()
 {
     if (!m_navigationWindow)
         return;
+    // Setting the flag again brings the bar back above the other top-most windows.
+    m_navigationWindow->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    m_navigationWindow->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     m_navigationWindow->show();
     m_navigationWindow->raise();
 }

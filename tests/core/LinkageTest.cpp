@@ -4,11 +4,14 @@
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "core/CoreFixture.h"
+#include "platform/dialogs/SettingsDialog.h"
 #include "platform/dock/Dock.h"
 #include "platform/panels/Panels.h"
 #include "windows/CPanelGroupWindow.h"
 
 #include <QCoreApplication>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -198,14 +201,15 @@ TEST_F(Linkage, TheDirectFastOrderPanelConnectsNothing)
     });
     ITradeDockableWidget* panel = main()->createWidget("fopt", ttservice::TRADER_TYPE_STOCK, false);
     ASSERT_TRUE(panel);
-    casement::test::LogCapture log;
-    Q_EMIT panel->sig_showSettingPage(3);
-    EXPECT_FALSE(log.contains("Settings page 3"));
-    // The same request from a wired panel reaches the group.
+    CSettingDialogNew settings(nullptr);
+    Q_EMIT panel->sig_showSettingPage(ID_SETTING_NAVI_TRADE_CANCEL);
+    EXPECT_FALSE(settings.isVisible());
+    // The same request from a wired panel reaches the group, which opens the page.
     ITradeDockableWidget* wired = main()->createWidget("odr", ttservice::TRADER_TYPE_STOCK, false);
     ASSERT_TRUE(wired);
-    Q_EMIT wired->sig_showSettingPage(3);
-    EXPECT_TRUE(log.contains("Settings page 3"));
+    Q_EMIT wired->sig_showSettingPage(ID_SETTING_NAVI_TRADE_CANCEL);
+    EXPECT_TRUE(settings.isVisible());
+    EXPECT_EQ(settings.currentPage(), ID_SETTING_NAVI_TRADE_CANCEL);
     delete wired;
     delete panel;
 }
@@ -317,11 +321,39 @@ TEST_F(Linkage, RunningOrdersTradingAuthAndSettingPages)
     group->slotServerTimeUpdate(0);
     EXPECT_LE(changes, 1); // a change at most once, never on a repeat
 
-    casement::test::LogCapture log;
-    group->slotShowSettingPageWithSubPage(5, 2, QString());
-    group->slotShowSettingPageWithParam(5, "x");
-    EXPECT_TRUE(log.contains("Settings page 5 (sub-page 2, parameter 1)"));
-    EXPECT_TRUE(log.contains("Settings page 5 (sub-page -1, parameter x)"));
+    // The main window's settings dialog opens at the page asked, with the parameter.
+    CSettingDialogNew* settings = CSettingDialogNew::instance();
+    ASSERT_TRUE(settings);
+    const struct
+    {
+        std::function<void()> ask;
+        int page;
+        QString parameter;
+    } pages[] = {
+        {[&] {
+             group->slotShowSettingPageWithSubPage(ID_SETTING_NAVI_TRADE, ID_SETTING_NAVI_TRADE_AUTOLOCK, {});
+         },
+         ID_SETTING_NAVI_TRADE_AUTOLOCK, "1"},
+        {[&] {
+             group->slotShowSettingPageWithSubPage(ID_SETTING_NAVI_TRADE, ID_SETTING_NAVI_TRADE_REFRESH, "y");
+         },
+         ID_SETTING_NAVI_TRADE_REFRESH, "y"},
+        {[&] { group->slotShowSettingPageWithParam(ID_SETTING_NAVI_TRADE_CANCEL, "x"); },
+         ID_SETTING_NAVI_TRADE_CANCEL, "x"},
+        {[&] { group->slotShowSettingPage(ID_SETTING_NAVI_TRADE_WINDOW); }, ID_SETTING_NAVI_TRADE_WINDOW,
+         "1"},
+    };
+    for (const auto& p : pages) {
+        settings->hide();
+        p.ask();
+        EXPECT_TRUE(settings->isVisible()) << p.page;
+        EXPECT_EQ(settings->currentPage(), p.page);
+        EXPECT_EQ(settings->pageParameter(), p.parameter) << p.page;
+    }
+    // A group showing the credit view passes 8.
+    group->setTradeType(ttservice::TRADER_TYPE_CREDIT);
+    group->slotShowSettingPageWithSubPage(ID_SETTING_NAVI_TRADE, ID_SETTING_NAVI_TRADE_AUTOLOCK, {});
+    EXPECT_EQ(settings->pageParameter(), "8");
 }
 
 // The basket panel is activated with the basket the order entry names; an absent name is empty.

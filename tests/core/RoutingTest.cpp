@@ -7,6 +7,7 @@
 #include "platform/dock/Dock.h"
 #include "platform/panels/Panels.h"
 #include "windows/CPanelGroupWindow.h"
+#include "windows/CTradeTypeTabWidget.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -330,6 +331,10 @@ TEST_F(Routing, ClosingSeveralStockPositionsAsksForAManualClose)
     main()->slotClosePositions({position("600000", stock)}, false, false);
     EXPECT_EQ(reached([](COperationPanel* e) { return e->manualCloseType() == TRADER_TYPE_STOCK; }),
               QStringList{"opt"});
+    // The window shows the basket view; the group itself stays where it was.
+    ASSERT_TRUE(main()->mainWindow() && main()->mainWindow()->tabRow());
+    EXPECT_EQ(main()->mainWindow()->tabRow()->tradeType(), TRADER_TYPE_COMPOSE);
+    EXPECT_EQ(main()->tradeType(), TRADER_TYPE_STOCK);
 
     loadEditedProfile("trader", [](QJsonObject& root) {
         casement::test::removeFromList(root, "rights", "showComposeTradeType");

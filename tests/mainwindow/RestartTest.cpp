@@ -8,7 +8,9 @@
 #include "mainwindow/CKickUserDialog.h"
 #include "mainwindow/RestartSchedule.h"
 #include "platform/services/Environment.h"
+#include "platform/services/IndexConfig.h"
 #include "platform/services/ProxyClient.h"
+#include "platform/services/Services.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/IniFile.h"
 
@@ -143,12 +145,19 @@ TEST_F(MainWindowTest, CountDownAnswersRestartPostponeOrFailWithoutEnding)
     EXPECT_EQ(launches, 0);
     EXPECT_EQ(logic->pendingSeconds(), 3600) << "postponed to the next time";
 
-    // The new process does not start: this one goes on, locked again and rescheduled.
+    // The new process does not start: this one goes on, locked again and rescheduled. What the
+    // services hold and the model-terminal layouts were written on the way.
+    ttservice::CFutureHedgeParamPair pair;
+    pair.first = "IF2406";
+    pair.second = "IC2406";
+    CFutureHedgeManager::instance()->addParamPair(pair, false);
     {
         ModalAnswer now(press(QStringLiteral("立即初始化")));
         main->slotDoRestart();
     }
     EXPECT_EQ(launches, 1);
+    EXPECT_EQ(CFutureHedgeManager::fromVariant(getUserConfig()->setting("futureHedgePairs")).size(), 1);
+    EXPECT_TRUE(QFile::exists(utils::CSingletonT<CUserConfigManager>::instance()->settingsFile()));
     EXPECT_TRUE(getProxyClient()->isDupLoginLocked());
     EXPECT_EQ(logic->pendingSeconds(), 3600);
     EXPECT_TRUE(getMsgService()->shownMessages().last().contains("重新初始化失败"));

@@ -301,8 +301,12 @@ int CSettingDialogNew::apply()
 void CSettingDialogNew::openPage(int pageId, int subPage, const QString& text)
 {
     load();
-    m_notice->setText(text);
-    m_notice->setVisible(!text.isEmpty());
+    m_parameter = text;
+    // A number is a parameter for the page (a trade type), not a line for the user.
+    bool number = false;
+    text.toLongLong(&number);
+    m_notice->setText(number ? QString() : text);
+    m_notice->setVisible(!number && !text.isEmpty());
     const int index = m_pageIds.indexOf(subPage ? subPage : pageId);
     m_list->setCurrentRow(index < 0 ? 0 : index);
     show();
@@ -320,6 +324,11 @@ void CSettingDialogNew::showSettingPage(int pageId, int subPage, const QString& 
 {
     if (CSettingDialogNew* dialog = instance())
         dialog->openPage(pageId, subPage, text);
+}
+
+void CSettingDialogNew::showSettingPage(int pageId, const QString& param)
+{
+    showSettingPage(pageId, 0, param);
 }
 
 } // namespace TC

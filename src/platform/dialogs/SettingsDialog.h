@@ -55,10 +55,14 @@ public:
 
     // Opens the dialog (made by the main window) at a page; `text` is shown above it.
     static void showSettingPage(int page, int subPage = 0, const QString& text = QString());
+    // Opens a page with the parameter it reads (a panel passes its trade type in decimal).
+    static void showSettingPage(int page, const QString& param);
     static CSettingDialogNew* instance();
     void setUiManager(IUiManager* manager) { m_manager = manager; }
     void openPage(int page, int subPage, const QString& text);
     int currentPage() const;
+    // The text or parameter of the last opening.
+    QString pageParameter() const { return m_parameter; }
     void queryAccountProductGroupData(bool) {}
 
     // Reads the settings into the pages.
@@ -95,6 +99,7 @@ private:
     void changePassword();
 
     IUiManager* m_manager = nullptr;
+    QString m_parameter;
     QListWidget* m_list;
     QStackedWidget* m_pages;
     QList<int> m_pageIds;

@@ -63,7 +63,77 @@ QString displayText(const QVariant& value, bool numeric)
     return QLocale(QLocale::Chinese, QLocale::China).toString(number, 'f', decimals);
 }
 
+// Meta ids of the record kinds that table panels show; the display-setting refreshes
+// choose their tables by them.
+struct KeyMeta
+{
+    const char* key;
+    int metaId;
+};
+const KeyMeta kKeyMetas[] = {
+    {"odr", 542}, {"act", 543}, {"dal", 544}, {"msg", 545}, {"pst", 546}, {"cmd", 547},
+};
+// The account funds are a plain data table; every other kind is drawn as a high-performance one.
+constexpr int kDataTableMeta = 543;
+
+int metaOfKey(const char* key)
+{
+    for (const KeyMeta& row : kKeyMetas)
+        if (qstrcmp(row.key, key) == 0)
+            return row.metaId;
+    return 0;
+}
+
 } // namespace
+
+class CTablePanel::CPanelDataTable : public CDataTable
+{
+public:
+    CPanelDataTable(CTablePanel* panel, int metaId) : m_panel(panel), m_metaId(metaId) {}
+    int getTradeType() const override { return m_panel->tradeType(); }
+    int getMetaID() const override { return m_metaId; }
+    void refreshDatas() override { m_panel->refresh(); }
+    void updateGgtHeader() override { m_panel->resetHeadings(); }
+
+private:
+    CTablePanel* m_panel;
+    int m_metaId;
+};
+
+class CTablePanel::CPanelHpfTable : public CHpfDataTable, public GK::IHighPerformancePanel
+{
+public:
+    // The panel's model redraws the panel's headings when asked to.
+    class Model : public CHpfDataModel
+    {
+    public:
+        Model(CTablePanel* panel, int metaId) : CHpfDataModel(panel->tradeType(), metaId), m_panel(panel) {}
+        void resetColumnHeader() override
+        {
+            CHpfDataModel::resetColumnHeader();
+            m_panel->resetHeadings();
+        }
+
+    private:
+        CTablePanel* m_panel;
+    };
+
+    // The table is its own panel side; it is handed over once every base is built.
+    CPanelHpfTable(CTablePanel* panel, int metaId) : m_panel(panel), m_model(panel, metaId)
+    {
+        setPanel(this);
+    }
+    GK::IDataModel* getDataModel() const override { return const_cast<Model*>(&m_model); }
+    void refresh() override { m_panel->refresh(); }
+    void setTradeType(int type) { m_model.setTradeType(type); }
+
+protected:
+    void doResort() override { m_panel->resortRows(); }
+
+private:
+    CTablePanel* m_panel;
+    Model m_model;
+};
 
 const CPanelSpec* findPanelSpec(const QString& key)
 {
@@ -114,7 +184,41 @@ CTablePanel::CTablePanel(const CPanelSpec& definition, int widgetId, int tradeTy
             [this](const QModelIndex& index) { Q_EMIT sigRowActivated(index.row()); });
     connect(m_view, &QTableView::clicked, this,
             [this](const QModelIndex& index) { Q_EMIT sigRowClicked(index.row()); });
+    const int meta = metaOfKey(definition.key);
+    if (meta == kDataTableMeta)
+        m_dataTable = std::make_unique<CPanelDataTable>(this, meta);
+    else
+        m_hpfTable = std::make_unique<CPanelHpfTable>(this, meta);
     rebuild();
+}
+
+// The tables leave the manager before the panel's widgets go.
+CTablePanel::~CTablePanel() = default;
+
+GK::IBaseTable* CTablePanel::table() const
+{
+    if (m_dataTable)
+        return m_dataTable.get();
+    return m_hpfTable.get();
+}
+
+int CTablePanel::metaID() const
+{
+    return metaOfKey(m_definition.key);
+}
+
+void CTablePanel::resetHeadings()
+{
+    ++m_headerResets;
+    for (int i = 0; i < m_definition.columns.size(); ++i)
+        m_model->setHorizontalHeaderItem(i, new QStandardItem(m_definition.columns[i].heading));
+}
+
+void CTablePanel::resortRows()
+{
+    const QHeaderView* header = m_view->horizontalHeader();
+    if (header->sortIndicatorSection() >= 0 && header->sortIndicatorSection() < m_model->columnCount())
+        m_model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
 }
 
 void CTablePanel::setDataFilterAccKeys(const std::set<std::string>& keys)
@@ -140,6 +244,7 @@ QString CTablePanel::cellText(int row, const char* field) const
 
 void CTablePanel::refresh()
 {
+    ++m_refreshes;
     rebuild();
 }
 
@@ -307,6 +412,8 @@ QVBoxLayout* CTablePanel::boxLayout() const
 void CTablePanel::setTradeType(int type)
 {
     ITradeDockableWidget::setTradeType(type);
+    if (m_hpfTable)
+        m_hpfTable->setTradeType(type);
     rebuild();
 }
 

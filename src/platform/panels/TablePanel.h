@@ -5,11 +5,13 @@
 // invents prices.
 
 #include "platform/panels/TradeDockableWidget.h"
+#include "platform/widgets/Tables.h"
 
 #include <QSet>
 #include <QString>
 #include <QVector>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -48,6 +50,15 @@ class CTablePanel : public ITradeDockableWidget
     Q_OBJECT
 public:
     CTablePanel(const CPanelSpec& definition, int widgetId, int tradeType, QWidget* parent = nullptr);
+    ~CTablePanel() override;
+
+    // The panel's table as the table manager knows it: a data table for the account funds
+    // ("act"), a high-performance table for every other key.
+    GK::IBaseTable* table() const;
+    // The meta id of the records the panel shows (0 for kinds no setting selects).
+    int metaID() const;
+    int refreshCount() const { return m_refreshes; }
+    int headerResetCount() const { return m_headerResets; }
 
     const CPanelSpec& definition() const { return m_definition; }
     // Shows only the records of these accounts (empty: all accounts handed).
@@ -105,6 +116,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class CPanelDataTable;
+    class CPanelHpfTable;
+    void resetHeadings();
+    void resortRows();
     bool recordVisible(const QVariantMap& record, const std::set<std::string>& handed) const;
     void rebuild();
     CPanelSpec m_definition;
@@ -116,6 +131,10 @@ private:
     QList<QVariantMap> m_shown;
     int m_uiType = 0;
     bool m_runningOnly = false;
+    int m_refreshes = 0;
+    int m_headerResets = 0;
+    std::unique_ptr<CPanelDataTable> m_dataTable;
+    std::unique_ptr<CPanelHpfTable> m_hpfTable;
 };
 
 } // namespace TC

@@ -49,6 +49,8 @@ void CConfig::load(const QVariantMap& environment)
     m_downloads = environment.value("downloads").toMap();
     m_braeClient = environment.value("braeClient", m_braeClient).toBool();
     m_theme = environment.value("theme", m_theme).toString();
+    m_webIndex = environment.value("webIndex").toString();
+    m_globalMessages = environment.value("globalMessageNumber", m_globalMessages).toInt();
 }
 
 CConfig* getConfig()
@@ -191,6 +193,17 @@ QString getMiniQuotePath()
 QString getMiniUserDataPath()
 {
     return QDir(getMiniQuotePath()).filePath("userdata");
+}
+
+QString getOpenFileDir()
+{
+    return getLocalConfig()->value("openFileDir", QDir::homePath()).toString();
+}
+
+void setOpenFileDir(const QString& dir)
+{
+    if (!dir.isEmpty())
+        getLocalConfig()->setValue("openFileDir", dir);
 }
 
 QString vroTradeTypeToString(int type, int)

@@ -25,6 +25,10 @@ public:
     QString processName() const { return m_processName; }
     QString downloadAddress(const QString& key) const;
     bool isBraeClient() const { return m_braeClient; }
+    // The address of the web index page shown after log-in ("" when none).
+    QString webIndexAddress() const { return m_webIndex; }
+    // How many message pop-ups stand at once.
+    int globalMessageNumber() const { return m_globalMessages; }
     QString theme() const { return m_theme; }
     void setTheme(const QString& theme) { m_theme = theme; }
 
@@ -36,6 +40,8 @@ private:
     QString m_processName = QStringLiteral("casement");
     QVariantMap m_downloads;
     bool m_braeClient = false;
+    QString m_webIndex;
+    int m_globalMessages = 5;
     QString m_theme = QStringLiteral("new");
 };
 
@@ -116,6 +122,9 @@ QString getUserDir(const QString& user);
 QString getMiniQuotePath();
 QString getMiniUserDataPath();
 QString vroTradeTypeToString(int type, int option = 0);
+// The folder the file dialogs (table export) start in, and remember: kept in the local configuration.
+QString getOpenFileDir();
+void setOpenFileDir(const QString& dir);
 
 } // namespace TC
 

@@ -1,5 +1,6 @@
 #include "platform/services/QuoteClient.h"
 
+#include "platform/services/ClientServices.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
@@ -36,6 +37,45 @@ void CQuoteClient::resubWholeQuote()
 {
     m_requests << QStringLiteral("resub");
     TLOG_INFO("Quote request: subscribe the whole quote again.");
+}
+
+int CQuoteClient::getQuoterServerStatus(const QString& serverKey)
+{
+    CQuoteClient* self = instance();
+    if (self->m_status.contains(serverKey))
+        return self->m_status.value(serverKey);
+    const CQuoterServersParam config = CQuotersConfig::getConfig();
+    for (const auto* servers : {&config.firstServers, &config.secondServers}) {
+        const auto it = servers->find(serverKey);
+        if (it != servers->end())
+            return it->second;
+    }
+    return -1;
+}
+
+void CQuoteClient::setQuoterServerStatus(const QString& serverKey, int status)
+{
+    m_status.insert(serverKey, status);
+}
+
+void CQuoteClient::setCalcUpDownRateBySettlePrice(bool on)
+{
+    m_bySettle = on;
+    m_requests << QStringLiteral("settle %1").arg(on ? 1 : 0);
+    TLOG_INFO("Quote request: up and down rates by the settle price %1%.", on ? "on" : "off");
+}
+
+void CQuoteClient::subscribeMainQuote()
+{
+    m_requests << QStringLiteral("subscribe main");
+    TLOG_INFO("Quote request: subscribe the main instruments.");
+}
+
+void CQuoteClient::reloadAndReconnect()
+{
+    m_status.clear();
+    m_requests << QStringLiteral("reconnect");
+    TLOG_INFO("Quote request: reload the server configuration and reconnect.");
 }
 
 QuoteSubClient* QuoteSubClient::instance()

@@ -3,6 +3,7 @@
 // so requests are written to the log and kept, and the connected-server count
 // comes from the profile.
 
+#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
@@ -23,14 +24,29 @@ public:
     void setLiteWholeQuoteLevel(int level);
     void resubWholeQuote();
     int liteWholeQuoteLevel() const { return m_level; }
+    // Status of a configured server (3 and -1 need no choice of the user; -1: unknown).
+    static int getQuoterServerStatus(const QString& serverKey);
+    void setQuoterServerStatus(const QString& serverKey, int status);
+    // Up and down rates against the settle price instead of the previous close.
+    void setCalcUpDownRateBySettlePrice(bool on);
+    bool calcUpDownRateBySettlePrice() const { return m_bySettle; }
+    // Reads the server configuration again and reconnects.
+    void reloadAndReconnect();
     QStringList requests() const { return m_requests; }
+
+    // Subscribes the quotes of the main instruments (asked once the trade data are in).
+    void subscribeMainQuote();
 
 Q_SIGNALS:
     void sigQuoteConnectNum();
+    // A server's connection changed: server, then the state (0: lost) and two details.
+    void sigStatus(QString server, int state, int detail, int count);
 
 private:
     int m_connected = -1; // -1: not yet read from the profile
     int m_level = 0;
+    bool m_bySettle = false;
+    QMap<QString, int> m_status; // statuses reported since start, over the profile's
     QStringList m_requests;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/services/Services.h"
 
+#include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 
 #include <QKeyEvent>
@@ -40,6 +41,17 @@ void CShortcutManager::setKey(int action, const QKeySequence& key)
     m_keys.insert(action, key);
 }
 
+void CShortcutManager::loadShortcut(const QVariantMap& keys)
+{
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        bool ok = false;
+        const int action = it.key().toInt(&ok);
+        if (ok)
+            m_keys.insert(action,
+                          QKeySequence::fromString(it.value().toString(), QKeySequence::PortableText));
+    }
+}
+
 bool CShortcutManager::keyPressEvent(int groupId, int, QKeyEvent* event)
 {
     if (!event || !m_enabled || event->isAutoRepeat())
@@ -70,10 +82,64 @@ CFutureHedgeManager* CFutureHedgeManager::instance()
     return utils::CSingletonT<CFutureHedgeManager>::instance();
 }
 
+void CFutureHedgeManager::ensureLoaded() const
+{
+    if (m_loaded)
+        return;
+    // The user's kept pairs come first, so nothing added before the first look is lost.
+    m_pairs = fromVariant(getUserConfig()->setting("futureHedgePairs")) + m_pairs;
+    m_loaded = true;
+}
+
 void CFutureHedgeManager::updatePair(const ttservice::CFutureHedgeParamPair& pair)
 {
+    ensureLoaded();
     m_pairs << pair;
     Q_EMIT sigUpdateHedgeParamPair(pair);
+}
+
+void CFutureHedgeManager::addParamPair(const ttservice::CFutureHedgeParamPair& pair, bool notify)
+{
+    ensureLoaded();
+    for (ttservice::CFutureHedgeParamPair& kept : m_pairs)
+        if (kept.first == pair.first && kept.second == pair.second) {
+            kept.ratio = pair.ratio;
+            if (notify)
+                Q_EMIT sigUpdateHedgeParamPair(pair);
+            return;
+        }
+    m_pairs << pair;
+    if (notify)
+        Q_EMIT sigUpdateHedgeParamPair(pair);
+}
+
+QList<ttservice::CFutureHedgeParamPair> CFutureHedgeManager::getParamPairs() const
+{
+    ensureLoaded();
+    return m_pairs;
+}
+
+QVariantList CFutureHedgeManager::toVariant(const QList<ttservice::CFutureHedgeParamPair>& pairs)
+{
+    QVariantList out;
+    for (const ttservice::CFutureHedgeParamPair& pair : pairs)
+        out << QVariantMap{{"first", pair.first}, {"second", pair.second}, {"ratio", pair.ratio}};
+    return out;
+}
+
+QList<ttservice::CFutureHedgeParamPair> CFutureHedgeManager::fromVariant(const QVariant& value)
+{
+    QList<ttservice::CFutureHedgeParamPair> out;
+    for (const QVariant& item : value.toList()) {
+        const QVariantMap map = item.toMap();
+        ttservice::CFutureHedgeParamPair pair;
+        pair.first = map.value("first").toString();
+        pair.second = map.value("second").toString();
+        pair.ratio = map.value("ratio", 1.0).toDouble();
+        if (!pair.first.isEmpty() || !pair.second.isEmpty())
+            out << pair;
+    }
+    return out;
 }
 
 CCommandGroupTipManager* CCommandGroupTipManager::instance()

@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QMap>
 #include <QObject>
+#include <QVariant>
 
 #include <atomic>
 #include <boost/signals2.hpp>
@@ -31,6 +32,9 @@ public:
     QKeySequence keyOf(int action) const { return m_keys.value(action); }
     void setKey(int action, const QKeySequence& key);
     QMap<int, QKeySequence> keys() const { return m_keys; }
+    // The user's own keys: action number -> key text ("F2", "Ctrl+Tab"); an empty text takes
+    // the key away, an action not named keeps its default.
+    void loadShortcut(const QVariantMap& keys);
 
     // Key events of a group window; true when one was an action's key.
     bool keyPressEvent(int groupId, int tradeType, QKeyEvent* event);
@@ -66,13 +70,23 @@ class CFutureHedgeManager : public QObject
 public:
     static CFutureHedgeManager* instance();
     void updatePair(const ttservice::CFutureHedgeParamPair& pair);
-    QList<ttservice::CFutureHedgeParamPair> pairs() const { return m_pairs; }
+    // Adds a pair (the quotes panel's hedge option); a pair of the same two legs is replaced.
+    void addParamPair(const ttservice::CFutureHedgeParamPair& pair, bool notify);
+    // The current pairs: those the user kept ("futureHedgePairs" of the user state) and
+    // those added since.
+    QList<ttservice::CFutureHedgeParamPair> getParamPairs() const;
+    QList<ttservice::CFutureHedgeParamPair> pairs() const { return getParamPairs(); }
+
+    static QVariantList toVariant(const QList<ttservice::CFutureHedgeParamPair>& pairs);
+    static QList<ttservice::CFutureHedgeParamPair> fromVariant(const QVariant& value);
 
 Q_SIGNALS:
     void sigUpdateHedgeParamPair(ttservice::CFutureHedgeParamPair pair);
 
 private:
-    QList<ttservice::CFutureHedgeParamPair> m_pairs;
+    void ensureLoaded() const;
+    mutable QList<ttservice::CFutureHedgeParamPair> m_pairs;
+    mutable bool m_loaded = false;
 };
 
 // Tips of command groups, shown by the command panels.

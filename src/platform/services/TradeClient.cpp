@@ -140,6 +140,13 @@ std::vector<boost::shared_ptr<ttservice::COperateDataReq>> CTradeClient::operate
     return m_operated;
 }
 
+void CTradeClient::printPushStatics() const
+{
+    QMutexLocker lock(&m_mutex);
+    TLOG_INFO("Trade service statistics: %1% request(s) kept, %2% account(s) known.", m_requests.size(),
+              m_status.size());
+}
+
 QStringList CTradeClient::requests() const
 {
     QMutexLocker lock(&m_mutex);
@@ -152,6 +159,11 @@ void CTradeClient::cancelOrder(const ttservice::COrderDetailPtr& order, ttservic
         return;
     instance()->record(
         QStringLiteral("cancel %1 option %2").arg(QString::fromStdString(order->getKey())).arg(option));
+}
+
+void CTradeClient::cancelServiceOrder(const QString& service, const QString& orderKey)
+{
+    instance()->record(QStringLiteral("cancel %1 %2").arg(service, orderKey));
 }
 
 void CTradeClient::refreshData()
@@ -209,6 +221,10 @@ ttservice::CLastLoginInfoPtr CTradeClient::getLastLoginInfoPtr()
     info->time = last.value("time").toString();
     info->ip = last.value("ip").toString();
     info->mac = last.value("mac").toString();
+    info->restart = last.value("restart").toBool();
+    const QStringList messages = last.value("messages").toStringList();
+    for (int i = 0; i < 3 && i < messages.size(); ++i)
+        info->messages[i] = messages[i].toStdString();
     return info;
 }
 

@@ -41,6 +41,10 @@ struct CLastLoginInfo
     QString time;
     QString ip;
     QString mac;
+    // The last session ended in a restart: the reserved message is shown again.
+    bool restart = false;
+    // The reserved message: headline, the time it was left, and its text.
+    std::string messages[3];
 };
 using CLastLoginInfoPtr = boost::shared_ptr<CLastLoginInfo>;
 
@@ -105,6 +109,8 @@ public:
     // Requests with no back end: each is written to the log and kept in requests().
     static void cancelOrder(const ttservice::COrderDetailPtr& order, ttservice::EEntrustOption option);
     static void refreshData();
+    // Stops an order that an order service runs (a model order, a memory order).
+    static void cancelServiceOrder(const QString& service, const QString& orderKey);
     // Asks to change the user's password; the callback runs once, on the worker thread, with the
     // outcome, no data and an empty reply document. Neither password is written anywhere.
     using PasswordCallback = std::function<void(
@@ -112,6 +118,8 @@ public:
     static void changeUserPassword(const std::string& user, const std::string& oldPassword,
                                    const std::string& newPassword, PasswordCallback callback, bool, int);
     QStringList requests() const;
+    // Writes how many requests and pushes the service handled this session.
+    void printPushStatics() const;
 
     // Runs `job` on the service's worker thread, as one of its own jobs.
     void runOnWorker(std::function<void()> job) { post(std::move(job)); }
@@ -130,6 +138,13 @@ Q_SIGNALS:
     void sigPopTradeError(int code, const QString& title, QString text, int level);
     // A refresh asked with refreshData() has ended (raised on the worker thread).
     void sigRefreshDataFinished();
+    // The administrator forced the user out; the trading server ends the session.
+    void sigPushKickUser(std::string text);
+    void sigForceQuit(QString text);
+    // Display settings the order-entry panels follow: stock unit, common radio, panel form.
+    void sigStockUnitChange();
+    void sigChangeCommonRadio();
+    void sigChangePanelUI();
 
 private:
     CTradeClient();

@@ -1,0 +1,157 @@
+#include "platform/services/ClientServices.h"
+
+#include "platform/services/Environment.h"
+#include "platform/services/QuoteClient.h"
+#include "platform/services/UserConfig.h"
+#include "platform/utils/Log.h"
+
+#include <QWidget>
+
+namespace TC {
+
+namespace {
+
+std::map<QString, int> serverMap(const QVariant& value)
+{
+    std::map<QString, int> out;
+    const QVariantMap map = value.toMap();
+    for (auto it = map.begin(); it != map.end(); ++it)
+        out[it.key()] = it.value().toInt();
+    return out;
+}
+
+} // namespace
+
+// --- Update manager -------------------------------------------------------------------
+
+CUpdateManager* CUpdateManager::instance()
+{
+    return utils::CSingletonT<CUpdateManager>::instance();
+}
+
+CUpdateManager::CUpdateManager()
+{
+    connect(this, &CUpdateManager::sigShowUpdateInfoHint, this, &CUpdateManager::showHint);
+}
+
+QVariantMap CUpdateManager::settings() const
+{
+    return getUserConfig()->profileValue("update").toMap();
+}
+
+bool CUpdateManager::isForceUpdate() const
+{
+    return settings().value("force", false).toBool();
+}
+
+bool CUpdateManager::isNeedUpdate() const
+{
+    return settings().value("need", false).toBool();
+}
+
+QString CUpdateManager::pendingVersion() const
+{
+    return settings().value("version").toString();
+}
+
+void CUpdateManager::showHint()
+{
+    ++m_hints;
+    const QString version = pendingVersion();
+    const QString text = version.isEmpty()
+                             ? QStringLiteral("发现新版本，退出客户端时将自动更新。")
+                             : QStringLiteral("发现新版本 %1，退出客户端时将自动更新。").arg(version);
+    Q_EMIT getMsgService()->sigPopInfo(QStringLiteral("版本更新"), text, 0);
+}
+
+void CUpdateManager::doUpdate()
+{
+    ++m_runs;
+    if (!isNeedUpdate() && !isForceUpdate()) {
+        TLOG_INFO("Update: nothing pending.");
+        return;
+    }
+    TLOG_INFO("Update: version %1% pending; no update server to download it from.", pendingVersion());
+}
+
+// --- Multi-client manager and algorithm helper -------------------------------------------
+
+CMultiClientManager* CMultiClientManager::instance()
+{
+    return utils::CSingletonT<CMultiClientManager>::instance();
+}
+
+bool CMultiClientManager::isStartStrategyWithTradeClient() const
+{
+    return getUserConfig()->setting("startStrategyWithTradeClient", false).toBool();
+}
+
+CAlgoParamDataHelper* CAlgoParamDataHelper::getAlgoDataHelper()
+{
+    return utils::CSingletonT<CAlgoParamDataHelper>::instance();
+}
+
+bool CAlgoParamDataHelper::except() const
+{
+    return getUserConfig()->profileValue("algoRightsFailed").toBool();
+}
+
+CClientInitDataHelper* CClientInitDataHelper::getDataHelper()
+{
+    return utils::CSingletonT<CClientInitDataHelper>::instance();
+}
+
+void CClientInitDataHelper::subscribeMainQuote()
+{
+    CQuoteClient::instance()->subscribeMainQuote();
+}
+
+// --- Formula editors ------------------------------------------------------------------
+
+CFormulaEditorManager* CFormulaEditorManager::instance()
+{
+    return utils::CSingletonT<CFormulaEditorManager>::instance();
+}
+
+void CFormulaEditorManager::registerWindow(QWidget* window)
+{
+    if (window && !m_windows.contains(window))
+        m_windows << window;
+}
+
+int CFormulaEditorManager::windowCount() const
+{
+    int count = 0;
+    for (const QPointer<QWidget>& window : m_windows)
+        count += window ? 1 : 0;
+    return count;
+}
+
+void CFormulaEditorManager::closeAllWindows()
+{
+    ++m_closeAll;
+    // A window may unregister or free others while it closes: walk a copy.
+    const QList<QPointer<QWidget>> windows = m_windows;
+    m_windows.clear();
+    for (const QPointer<QWidget>& window : windows)
+        if (window)
+            window->close();
+    TLOG_INFO("Formula editors: %1% closed.", windows.size());
+}
+
+// --- Quote-server configuration -------------------------------------------------------
+
+CQuoterServersParam CQuotersConfig::getConfig()
+{
+    const QVariantMap servers = getUserConfig()->profileValue("quoteServers").toMap();
+    CQuoterServersParam param;
+    param.firstServers = serverMap(servers.value("first"));
+    param.secondServers = serverMap(servers.value("second"));
+    // The level chosen on the settings page is kept in the quote-server file.
+    param.wholeQuoteLevel =
+        getQuotersConfig()->value("wholeQuoteLevel", servers.value("wholeQuoteLevel", 0)).toInt();
+    param.popSelectOnDisconnect = servers.value("popSelectOnDisconnect", false).toBool();
+    return param;
+}
+
+} // namespace TC
