@@ -1,5 +1,5 @@
 # Thin names over the CMake presets. Each target first installs what is missing.
-.PHONY: run test sanitize lint tidy deps build build-debug format e2e clean
+.PHONY: run test sanitize lint tidy deps build build-debug format e2e bench clean
 
 JOBS ?= $(shell nproc)
 ARGS ?=
@@ -28,6 +28,12 @@ sanitize: deps
 
 e2e: build-debug
 	@scripts/with-display.sh ctest --preset e2e
+
+# Speed figures beside bare Qt baselines, on a private 1600x900 display; not part of CI.
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target casement_bench
+	@scripts/with-display.sh --size 1600x900 build/release/bin/casement_bench
 
 lint: deps
 	@scripts/lint.sh

@@ -161,11 +161,17 @@ bool CDockWidget::closeDockableWidget(IDockableWidget* widget)
 
 void CDockWidget::setPanelGroupID(int groupId)
 {
+    // Every layout load sets the id again; titles (whose copy numbers are per group) change only
+    // when the id does.
+    bool changed = groupId != panelGroupID();
     IDockElement::setPanelGroupID(groupId);
     for (const QPointer<IDockableWidget>& widget : m_widgets)
-        if (widget)
+        if (widget && widget->panelGroupID() != groupId) {
             widget->setPanelGroupID(groupId);
-    refreshTitles();
+            changed = true;
+        }
+    if (changed)
+        refreshTitles();
 }
 
 IDockableWidget* CDockWidget::activateWidget(const QString& key)
@@ -272,10 +278,16 @@ bool CDockWidget::tabBarMouse(QEvent* event)
 void CDockWidget::paintEvent(QPaintEvent* event)
 {
     IDockElement::paintEvent(event);
+    // The one-pixel frame around the pages, as four solid strips: the raster engine fills those
+    // directly, where an outlined rectangle of the holder's size took longer than the rest of a
+    // trade-type switch's own work.
     QPainter painter(this);
-    painter.setPen(CUiResource::instance()->getColor(kBorderColor));
-    const QRect frame = m_stack->geometry().adjusted(-1, -1, 0, 0);
-    painter.drawRect(frame);
+    const QColor colour = CUiResource::instance()->getColor(kBorderColor);
+    const QRect frame = m_stack->geometry().adjusted(-1, -1, 1, 1);
+    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), 1), colour);
+    painter.fillRect(QRect(frame.left(), frame.bottom(), frame.width(), 1), colour);
+    painter.fillRect(QRect(frame.left(), frame.top(), 1, frame.height()), colour);
+    painter.fillRect(QRect(frame.right(), frame.top(), 1, frame.height()), colour);
 }
 
 void CDockWidget::refreshTitles()

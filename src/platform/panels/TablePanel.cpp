@@ -352,16 +352,28 @@ void CTablePanel::showRunningStatus(bool on)
 
 void CTablePanel::rebuild()
 {
-    m_model->removeRows(0, m_model->rowCount());
-    m_shown.clear();
     std::set<std::string> handed;
     for (const ttservice::CAccountInfo& account : accounts())
         handed.insert(account.getKey());
+    QList<QVariantMap> visible;
+    for (const QVariantMap& record : sourceRecords())
+        if (recordVisible(record, handed))
+            visible << record;
     const QColor rise = GK::CUiResource::instance()->getColor("clr_global_rise");
     const QColor fall = GK::CUiResource::instance()->getColor("clr_global_fall");
-    for (const QVariantMap& record : sourceRecords()) {
-        if (!recordVisible(record, handed))
-            continue;
+    // Account hand-outs, log-ins and refreshes ask for a rebuild many times over while the rows
+    // stay the same; refilling the table and measuring its columns again is most of the cost of
+    // starting a workspace, and would also drop the user's sort order and selection for nothing.
+    if (m_built && visible == m_shown && rise == m_riseColour && fall == m_fallColour) {
+        onRebuilt();
+        return;
+    }
+    m_built = true;
+    m_riseColour = rise;
+    m_fallColour = fall;
+    m_model->removeRows(0, m_model->rowCount());
+    m_shown.clear();
+    for (const QVariantMap& record : visible) {
         QList<QStandardItem*> row;
         for (const CColumnSpec& column : m_definition.columns) {
             const QVariant value = record.value(QString::fromUtf8(column.field));

@@ -7,6 +7,7 @@
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/widgets/Tables.h"
 
+#include <QColor>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -129,6 +130,10 @@ private:
     QLabel* m_note;
     std::set<std::string> m_filter;
     QList<QVariantMap> m_shown;
+    // What the rows were last built with, so that a rebuild that would change nothing is skipped.
+    bool m_built = false;
+    QColor m_riseColour;
+    QColor m_fallColour;
     int m_uiType = 0;
     bool m_runningOnly = false;
     int m_refreshes = 0;

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -269,6 +270,30 @@ TEST_F(PanelsTest, TableShowsOnlyTheHandedAccountsAndTheFilter)
 
     positions.ignoreAccount("C3001");
     EXPECT_EQ(positions.rowCount(), 0);
+}
+
+// Hand-outs and refreshes that change no row must not refill the table: refilling
+// measures every cell again and drops the order the user sorted the rows in.
+TEST_F(PanelsTest, RebuildThatChangesNoRowKeepsTheRowsAsTheUserSortedThem)
+{
+    CPositionsPanel positions(1, TRADER_TYPE_INTEGRATED);
+    hand(positions, {"A1001", "C3001"});
+    ASSERT_EQ(positions.rowCount(), 2);
+    const QString firstInProfile = positions.cellText(0, "证券代码");
+    auto* view = positions.findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    view->sortByColumn(1, firstInProfile == "600000" ? Qt::DescendingOrder : Qt::AscendingOrder);
+    const QString firstSorted = positions.cellText(0, "证券代码");
+    ASSERT_NE(firstSorted, firstInProfile);
+
+    hand(positions, {"A1001"});       // handed again
+    positions.ignoreAccount("F2001"); // never handed
+    positions.refresh();
+    EXPECT_EQ(positions.cellText(0, "证券代码"), firstSorted);
+
+    positions.ignoreAccount("C3001"); // a row goes: the table is built anew
+    ASSERT_EQ(positions.rowCount(), 1);
+    EXPECT_EQ(positions.cellText(0, "account"), "A1001");
 }
 
 TEST_F(PanelsTest, FiguresAreRightAlignedAndColouredBySign)

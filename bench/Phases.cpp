@@ -1,0 +1,211 @@
+#include "Phases.h"
+
+#include "Children.h"
+#include "Stats.h"
+#include "Terminal.h"
+
+#include "core/CUiManager.h"
+#include "platform/utils/Clock.h"
+#include "windows/CPanelGroupWindow.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+
+#include <cstdio>
+
+namespace bench {
+
+namespace {
+
+constexpr int kWarmUpSwitches = 20;
+constexpr int kSettleMSec = 500;
+constexpr int kTickSamples = 200;
+// Ticks per sample: one whole cycle of the 2 s flag, so every sample carries the same flags.
+constexpr int kTicksPerSample = 8;
+constexpr double kTickSeconds = 0.25;
+
+int fail(const QString& why)
+{
+    std::fprintf(stderr, "casement_bench: %s\n", qPrintable(why));
+    return 1;
+}
+
+bool writeJson(const QString& path, const QJsonObject& object)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(object).toJson()) > 0;
+}
+
+QJsonArray toJson(const QVector<double>& values)
+{
+    QJsonArray array;
+    for (double v : values)
+        array.append(v);
+    return array;
+}
+
+double elapsedMSec(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The switch of one side: from the trigger until every table in front has painted.
+class Side
+{
+public:
+    Side(PaintWatch& watch, std::function<void(int)> trigger, std::function<QWidget*(int)> area)
+        : m_watch(watch), m_trigger(std::move(trigger)), m_area(std::move(area))
+    {}
+
+    // Shows `type` once, untimed, and learns which tables it puts in front.
+    bool learn(int type, QString* problem)
+    {
+        m_trigger(type);
+        settle(kSettleMSec);
+        m_fronts[type] = frontTables(m_area(type), problem);
+        return !m_fronts[type].isEmpty();
+    }
+
+    // Milliseconds to `type` painted; negative when it never painted or showed other tables.
+    double timed(int type, QString* problem)
+    {
+        m_watch.expect(m_fronts.value(type));
+        QElapsedTimer timer;
+        timer.start();
+        m_trigger(type);
+        const bool painted = m_watch.waitPainted();
+        const double ms = elapsedMSec(timer);
+        if (!painted) {
+            *problem = QStringLiteral("a switch that never painted");
+            return -1;
+        }
+        if (frontTables(m_area(type), problem) != m_fronts.value(type)) {
+            if (problem->isEmpty())
+                *problem = QStringLiteral("a switch that showed other tables than before");
+            return -1;
+        }
+        return ms;
+    }
+
+private:
+    PaintWatch& m_watch;
+    std::function<void(int)> m_trigger;
+    std::function<QWidget*(int)> m_area;
+    QMap<int, QList<QWidget*>> m_fronts;
+};
+
+// Mean milliseconds of one tick over each sample of `kTicksPerSample` ticks.
+QVector<double> tickSamples(double& fakeNow)
+{
+    TC::CUiManager* manager = TC::CUiManager::instance();
+    utils::CClock::set(fakeNow);
+    QVector<double> samples;
+    for (int s = 0; s < kTickSamples; ++s) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int t = 0; t < kTicksPerSample; ++t) {
+            utils::CClock::advance(kTickSeconds);
+            manager->slotTimeout();
+        }
+        samples << elapsedMSec(timer) / kTicksPerSample;
+    }
+    fakeNow = utils::clock();
+    utils::CClock::reset();
+    return samples;
+}
+
+} // namespace
+
+int runSwitchPhase(const QString& profile, const QString& dataDir, const QString& out)
+{
+    InProcessTerminal terminal;
+    QString problem;
+    if (!terminal.start(profile, dataDir, &problem))
+        return fail(problem);
+    settle(kSettleMSec);
+    PaintWatch watch;
+    Side shell(
+        watch, [&](int type) { terminal.clickTradeType(type); },
+        [&](int) { return dockArea(terminal.window()); });
+    BareSwap bare(dockArea(terminal.window())->size());
+    Side baseline(
+        watch, [&](int type) { bare.show(type == kTypeStock ? 0 : 1); },
+        [&](int type) { return bare.page(type == kTypeStock ? 0 : 1); });
+    for (int type : {kTypeFuture, kTypeStock}) {
+        if (!shell.learn(type, &problem))
+            return fail(QStringLiteral("the terminal's workspace: ") + problem);
+        if (!baseline.learn(type, &problem))
+            return fail(QStringLiteral("the baseline's workspace: ") + problem);
+    }
+
+    QVector<double> shellMs;
+    QVector<double> bareMs;
+    long rssBefore = 0;
+    for (int i = -kWarmUpSwitches; i < kSwitches; ++i) {
+        if (i == 0)
+            rssBefore = residentKilobytes();
+        const int type = (i + kWarmUpSwitches) % 2 == 0 ? kTypeFuture : kTypeStock;
+        // Which side goes first changes every second switch, so neither always follows the other.
+        double s = 0;
+        double b = 0;
+        if ((i / 2) % 2 == 0) {
+            s = shell.timed(type, &problem);
+            b = baseline.timed(type, &problem);
+        } else {
+            b = baseline.timed(type, &problem);
+            s = shell.timed(type, &problem);
+        }
+        if (s < 0 || b < 0)
+            return fail(QStringLiteral("switch %1: %2").arg(i).arg(problem));
+        if (i >= 0) {
+            shellMs << s;
+            bareMs << b;
+        }
+    }
+    const long rssAfter = residentKilobytes();
+    const QJsonObject result{{"terminal_ms", toJson(shellMs)},
+                             {"bare_ms", toJson(bareMs)},
+                             {"rss_before_kb", double(rssBefore)},
+                             {"rss_after_kb", double(rssAfter)}};
+    return writeJson(out, result) ? 0 : fail(QStringLiteral("cannot write ") + out);
+}
+
+int runTickPhase(const QString& profile, const QString& dataDir, bool hidden)
+{
+    InProcessTerminal terminal;
+    QString problem;
+    if (!terminal.start(profile, dataDir, &problem))
+        return fail(problem);
+    settle(kSettleMSec);
+    if (const int early = terminal.panelsInHiddenTradeTypes(); early != 0)
+        return fail(QStringLiteral("%1 panels in hidden trade types before any was visited").arg(early));
+    if (hidden) {
+        for (int type : hiddenTradeTypes()) {
+            terminal.clickTradeType(type);
+            settle(kSettleMSec / 10);
+        }
+        terminal.clickTradeType(kTypeStock);
+        settle(kSettleMSec);
+        if (terminal.panelsInHiddenTradeTypes() < kHiddenPanels)
+            return fail(QStringLiteral("only %1 panels in hidden trade types")
+                            .arg(terminal.panelsInHiddenTradeTypes()));
+    }
+    std::printf("ready %d\n", terminal.panelsInHiddenTradeTypes());
+    std::fflush(stdout);
+    // Far enough ahead of the real clock that every flag is due on the first tick.
+    double fakeNow = utils::clock() + 3600;
+    char request[64];
+    while (std::fgets(request, sizeof request, stdin) && qstrncmp(request, "block", 5) == 0) {
+        std::printf("%.9f\n", median(tickSamples(fakeNow)));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+} // namespace bench

@@ -1,0 +1,22 @@
+#pragma once
+// The figures taken inside a process that runs the terminal library: each
+// phase is a child process of the benchmark with a fresh terminal, and writes
+// its raw measurements as JSON to `out`. Both return the process's exit code.
+
+#include <QString>
+
+namespace bench {
+
+constexpr int kSwitches = 2000;
+constexpr int kDriftWindow = 100;
+
+// Switches between stocks and futures, each beside a bare swap of the same panels.
+int runSwitchPhase(const QString& profile, const QString& dataDir, const QString& out);
+// Refresh ticks, with no panel in hidden trade types or (`hidden`) with the hidden panels cached.
+// Serves blocks of ticks on request: reads "block" on its standard input and answers with the
+// median milliseconds of a tick in that block, until it reads "end". The benchmark runs one
+// terminal of each kind on the same processor and asks them in turn, so that both states see
+// the same load on the machine.
+int runTickPhase(const QString& profile, const QString& dataDir, bool hidden);
+
+} // namespace bench
