@@ -134,6 +134,7 @@ void CPanelGroupWindow::createWidgets()
     m_navWidget->resize(m_navWidget->shownWidth(), m_navWidget->height());
     m_navWidget->hide();
     m_dragList->addFixedWidget(m_navWidget);
+    m_dragList->installEventFilter(this);
     m_dragList->setSplitterColor(ui()->getColor("clr_graph_background"));
     m_dockPanel->show();
     m_dockPanel->setParent(m_dragList);
@@ -312,6 +313,21 @@ void CPanelGroupWindow::setNavTreeParam(const QString& param)
 }
 
 // Arrow 50 at the left border of the dock area, arrow 51 at the navigation's right edge, both centred.
+// Out of the list, the navigation is sized by hand: it covers the trading area from top to bottom.
+void CPanelGroupWindow::fitFloatingNavigation()
+{
+    if (!m_splitContainer || !m_navWidget || !m_dragList || m_dragList->splitter()->indexOf(m_navWidget) >= 0)
+        return;
+    m_navWidget->resize(m_navWidget->width(), m_dragList->height());
+}
+
+bool CPanelGroupWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_dragList && event->type() == QEvent::Resize)
+        fitFloatingNavigation();
+    return GK::CCustomWindow::eventFilter(watched, event);
+}
+
 void CPanelGroupWindow::placeArrows()
 {
     if (!m_navOpenArrow || !m_navCloseArrow || !m_navWidget || !m_dragList)
@@ -368,6 +384,7 @@ void CPanelGroupWindow::updateSecondaryMenuDisplayMode(bool locked)
     } else if (!locked && m_dragList->widgetAt(0) == m_navWidget) {
         // Unlocked, the navigation floats over the dock area.
         m_dragList->removeWidget(m_navWidget);
+        fitFloatingNavigation();
         m_navWidget->raise();
         m_dragList->updateLength();
         m_dragList->setDragEnabled(false);
@@ -461,7 +478,15 @@ void CPanelGroupWindow::resetLayout(QSize s)
     else if (m_outerList)
         m_outerList->setGeometry(content);
     if (m_navWidget) {
-        m_navWidget->setFixedHeight(qMax(0, s.height() - 2 * m - m_contentBottomGap - barHeight));
+        // The navigation runs the height of the trading area. Below a quote area that is less than the
+        // content's height, and a fixed content height would push the division up over the quote area.
+        if (m_splitContainer) {
+            m_navWidget->setMinimumHeight(0);
+            m_navWidget->setMaximumHeight(QWIDGETSIZE_MAX);
+            fitFloatingNavigation();
+        } else {
+            m_navWidget->setFixedHeight(qMax(0, s.height() - 2 * m - m_contentBottomGap - barHeight));
+        }
         CUserConfig* user = getUserConfig();
         if (user->isRiskTypedUser() || user->hasTraderApproveOnly()) {
             m_navWidget->setFixedWidth(0);

@@ -15,6 +15,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
 #include "platform/widgets/NavWidgets.h"
+#include "platform/widgets/SplitButtonContainer.h"
 #include "windows/CDockableConfigDialog.h"
 #include "windows/CPanelGroupNavWidget.h"
 #include "windows/CTradeTypeTabWidget.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSplitter>
 
 #include <QJsonArray>
 
@@ -570,5 +572,31 @@ TEST_F(GroupWindow, PortfolioMenuListsThePortfoliosAndBringsUpTheChosenOne)
     // A parameter that names no portfolio changes nothing.
     window->slot_portfolioPanelTriggered(true, 0, "没有的组合");
     EXPECT_EQ(main->poppedPortfolio(), "稳健增长一号");
+    window->close();
+}
+
+TEST_F(GroupWindow, TheNavigationBelowAQuoteAreaLeavesTheDivisionWhereItIs)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    ASSERT_TRUE(window->splitContainer()) << "the sample trader has the quote area";
+    QSplitter* split = window->splitContainer()->splitter();
+    window->setFrameParam("290,432");
+    window->showSecondaryMenu(ttservice::TRADER_TYPE_STOCK);
+    CPanelGroupNavWidget* nav = window->navWidget();
+    for (const QSize& size : {QSize(1280, 800), QSize(1100, 760), QSize(1300, 820)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(split->sizes().value(0), window->frameParam().section(',', 0, 0).toInt()) << size.width();
+        EXPECT_GT(split->sizes().value(0), 200) << "the quote area keeps its share";
+        EXPECT_EQ(nav->height(), nav->parentWidget()->height())
+            << "the navigation runs the trading area's height";
+    }
+    // Unlocked, it floats over the dock area and still covers the trading area from top to bottom.
+    nav->setLockBtnChecked(false);
+    window->updateSecondaryMenuDisplayMode(false);
+    window->resize(1200, 780);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nav->height(), nav->parentWidget()->height());
+    EXPECT_GT(split->sizes().value(0), 200);
     window->close();
 }
