@@ -156,6 +156,7 @@ private:
     CTradeTypeTabWidget* createTabRow();
     void placeArrows();
     void fitFloatingNavigation();
+    void updateDragLength();
     void autoHideNavigation();
     void reloadGroup(bool clearQuoteArea);
     void saveTemplate(const QString& name);

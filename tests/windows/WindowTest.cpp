@@ -600,3 +600,23 @@ TEST_F(GroupWindow, TheNavigationBelowAQuoteAreaLeavesTheDivisionWhereItIs)
     EXPECT_GT(split->sizes().value(0), 200);
     window->close();
 }
+
+TEST_F(GroupWindow, ACopyShowsItsNavigationAsWideAsTheSource)
+{
+    loginAll();
+    CPanelGroupWindow* window = openGroupWindow(3);
+    window->showSecondaryMenu(ttservice::TRADER_TYPE_STOCK);
+    QCoreApplication::processEvents();
+    const int width = window->navWidget()->width();
+    ASSERT_LT(width, 200);
+    // The copy is shown while its layout loads; its navigation comes up open, as the source's was.
+    CPanelGroupWindow* copy = window->copyWindow();
+    ASSERT_TRUE(copy);
+    copy->resize(window->size());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(copy->navWidget()->isVisible());
+    EXPECT_EQ(copy->navWidget()->width(), width);
+    EXPECT_EQ(copy->dockPanel()->width(), window->dockPanel()->width());
+    copy->close();
+    window->close();
+}
