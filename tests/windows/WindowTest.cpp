@@ -16,6 +16,7 @@
 #include "platform/services/TradeClient.h"
 #include "platform/widgets/NavWidgets.h"
 #include "platform/widgets/SplitButtonContainer.h"
+#include "platform/widgets/UiResource.h"
 #include "windows/CDockableConfigDialog.h"
 #include "windows/CPanelGroupNavWidget.h"
 #include "windows/CTradeTypeTabWidget.h"
@@ -619,4 +620,24 @@ TEST_F(GroupWindow, ACopyShowsItsNavigationAsWideAsTheSource)
     EXPECT_EQ(copy->dockPanel()->width(), window->dockPanel()->width());
     copy->close();
     window->close();
+}
+
+TEST_F(GroupWindow, TheBrandNameTakesTheColourOfEachTheme)
+{
+    ASSERT_TRUE(GK::CUiResource::instance()->setTheme("new"));
+    CMainToolBar bar(42, TOOLBAR_TYPE_MAIN, nullptr);
+    QLabel* name = nullptr;
+    for (QLabel* label : bar.findChildren<QLabel*>())
+        if (label->text() == getConfig()->productTitle())
+            name = label;
+    ASSERT_TRUE(name);
+    for (const char* theme : {"dark", "skyblue", "new"}) {
+        ASSERT_TRUE(GK::CUiResource::instance()->setTheme(theme));
+        EXPECT_TRUE(name->styleSheet().contains(GK::colorSheet("clr_main_toolbar_text_default"))) << theme;
+    }
+    // A name left with the first theme's colour would be dark on dark.
+    const QString light = GK::colorSheet("clr_main_toolbar_text_default");
+    ASSERT_TRUE(GK::CUiResource::instance()->setTheme("dark"));
+    EXPECT_NE(GK::colorSheet("clr_main_toolbar_text_default"), light);
+    EXPECT_TRUE(name->styleSheet().contains(GK::colorSheet("clr_main_toolbar_text_default")));
 }
