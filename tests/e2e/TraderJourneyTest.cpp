@@ -265,10 +265,16 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
     ASSERT_TRUE(waitFor([&] { return !windows(kProductTitle).contains(floating); }, 10000));
 
     // Futures and back to stock: the tab marks follow, and the futures layout is loaded once.
-    ASSERT_TRUE(clickUntil(origin + kFutureTab, [&] {
+    const bool switched = clickUntil(origin + kFutureTab, [&] {
         return logCount(dir.path(), "Panel group 0 for tradetype 2 loadAllWindows") == 1 &&
                markOf(kFutureTab) == checked;
-    }));
+    });
+    if (!switched)
+        QProcess::execute("import", {"-window", "root", QDir::temp().filePath("trader-journey-futures.png")});
+    ASSERT_TRUE(switched) << "futures layouts loaded: "
+                          << logCount(dir.path(), "Panel group 0 for tradetype 2 loadAllWindows")
+                          << ", marks: " << markOf(kFutureTab).toStdString() << " "
+                          << markOf(kStockTab).toStdString() << " (checked " << checked.toStdString() << ")";
     ASSERT_TRUE(clickUntil(origin + kStockTab,
                            [&] { return markOf(kStockTab) == checked && markOf(kFutureTab) == unchecked; }));
 
