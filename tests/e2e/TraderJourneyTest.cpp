@@ -261,8 +261,12 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
 
     // Dragged by its tab into the main window's dock area, the floating window goes away.
     const QRect floatRect = windowGeometry(floating);
+    const QRect dockArea(floatRect.right() + 2, origin.y() + 330, origin.x() + 1290 - floatRect.right(), 400);
+    const QByteArray undocked = region(dockArea);
     ASSERT_TRUE(drag(floatRect.topLeft() + kFloatingTab, origin + kDockDrop));
     ASSERT_TRUE(waitFor([&] { return !windows(kProductTitle).contains(floating); }, 10000));
+    // The main window shows the panel in its dock area, and has settled, before the next click.
+    ASSERT_TRUE(regionChanged(dockArea, undocked));
 
     // Futures and back to stock: the tab marks follow, and the futures layout is loaded once.
     const bool switched = clickUntil(origin + kFutureTab, [&] {
