@@ -281,8 +281,13 @@ void CMainToolBar::createUi()
         if (!getConfig()->brokerKey().isEmpty()) {
             auto* name = new QLabel(getConfig()->productTitle(), brand);
             name->setFont(ui()->getFont("fnt_default_normal_fix"));
-            name->setStyleSheet(
-                QStringLiteral("color: %1;").arg(GK::colorSheet("clr_main_toolbar_text_default")));
+            // The colour is the theme's: a switch of theme repaints the name with the new one.
+            auto paintName = [name] {
+                name->setStyleSheet(
+                    QStringLiteral("color: %1;").arg(GK::colorSheet("clr_main_toolbar_text_default")));
+            };
+            paintName();
+            connect(ui(), &GK::CUiResource::sigThemeChanged, name, paintName);
             name->setAttribute(Qt::WA_TransparentForMouseEvents);
             brand->addFixedWidget(name);
         }

@@ -3,6 +3,7 @@
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/WindowEvents.h"
 
 #include <QScrollArea>
 
@@ -110,7 +111,7 @@ void CDockableConfigDialog::buildContent()
 
 bool CDockableConfigDialog::handleEvent(int type, int id, int, QString, void*)
 {
-    if (type != GK::EVENT_BUTTON_CLICKED)
+    if (type != ID_EVENT_BUTTON_CLICKED)
         return true;
     switch (id) {
     case BUTTON_ALL:

@@ -5,6 +5,7 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
+#include "mainwindow/CMainWindow.h"
 #include "platform/dialogs/CommonDialogs.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/UserConfig.h"
@@ -27,7 +28,6 @@ constexpr int kLockStep = 10;
 const QSize kGroupNodeSize(100, 26);
 const QSize kFunctionNodeSize(100, 20);
 const char kNodeFont[] = "tc_fnt_groupwindow_navtree_txt";
-constexpr int kOrderServiceEvent = ID_EVENT_SHOW_ORDER_SERVICE;
 
 GK::CUiResource* ui()
 {
@@ -250,17 +250,17 @@ void CPanelGroupNavWidget::onAlwaysShownSettings()
 bool CPanelGroupNavWidget::handleEvent(int type, int id, int param, QString text, void* data)
 {
     switch (type) {
-    case GK::EVENT_BUTTON_CLICKED:
+    case ID_EVENT_BUTTON_CLICKED:
         if (id == LOCK_BUTTON_ID) {
             setLockBtnChecked(!m_locked);
             deliverEvent(ID_EVENT_NAV_LOCK_TOGGLED, LOCK_BUTTON_ID, m_locked ? 1 : 0);
         }
         return true;
-    case GK::EVENT_TREE_ITEM_CLICKED:
+    case ID_EVENT_TREE_ITEM_CLICKED:
         if (id == TREE_ID)
             onNodeClicked(param);
         return true;
-    case GK::EVENT_TREE_ITEM_EVENT:
+    case ID_EVENT_TREE_ITEM_EVENT:
         return true;
     default:
         return GK::CBaseWidget::handleEvent(type, id, param, text, data);
@@ -288,11 +288,12 @@ void CPanelGroupNavWidget::runStep(const CNavStep& step)
         deliverEvent(ID_EVENT_NAV_NODE_CLICKED, 0, step.value);
         break;
     case CNavStep::ORDER_SERVICE:
-        if (main)
-            GK::CEventDeliverer::deliverEvent(main, kOrderServiceEvent, 0, step.value);
+        // Only the main window keeps the order-service dialogs.
+        if (auto* mainWindow = dynamic_cast<CMainWindow*>(main))
+            mainWindow->showOrderServiceDialog(step.value);
         break;
     case CNavStep::DATA_QUERY: {
-        if (!main)
+        if (!dynamic_cast<CMainWindow*>(main))
             break;
         getUserConfig()->layoutSetting(main->getPanelGropId()).dataQueryReturnType = m_tradeType;
         CPanelGroup* mainGroup = main->panelGroup();

@@ -134,6 +134,7 @@ void CPanelGroupWindow::createWidgets()
     m_navWidget->resize(m_navWidget->shownWidth(), m_navWidget->height());
     m_navWidget->hide();
     m_dragList->addFixedWidget(m_navWidget);
+    m_dragList->installEventFilter(this);
     m_dragList->setSplitterColor(ui()->getColor("clr_graph_background"));
     m_dockPanel->show();
     m_dockPanel->setParent(m_dragList);
@@ -278,7 +279,7 @@ void CPanelGroupWindow::setNavTreeParam(const QString& param)
             m_dragList->clear();
             m_dragList->addStretchWidget(m_dockPanel, kDockStretch);
             m_dockPanel->show();
-            m_dragList->updateLength();
+            updateDragLength();
             m_dragList->setDragEnabled(false);
         }
         return;
@@ -290,6 +291,10 @@ void CPanelGroupWindow::setNavTreeParam(const QString& param)
     setNavBtnEnable(true);
     if (m_tabRow)
         m_tabRow->setNavBtnState(navChecked);
+    // The dock area shows before the navigation is placed: alone in the list, the navigation would take
+    // all of its length, and keep it.
+    if (m_dockPanel)
+        m_dockPanel->show();
     if (m_navWidget && m_dragList) {
         // Restored as locked whatever was stored: kept as callers expect it.
         m_navWidget->setLockBtnChecked(true);
@@ -299,8 +304,6 @@ void CPanelGroupWindow::setNavTreeParam(const QString& param)
         if (navChecked)
             showSecondaryMenu(type);
     }
-    if (m_dockPanel)
-        m_dockPanel->show();
     placeArrows();
     if (m_navOpenArrow && m_navCloseArrow && m_navWidget) {
         const bool open = m_navWidget->isVisible() || (navChecked && !m_navWidget->isHidden());
@@ -308,10 +311,36 @@ void CPanelGroupWindow::setNavTreeParam(const QString& param)
         m_navOpenArrow->setVisible(!open);
     }
     if (m_dragList)
-        m_dragList->updateLength();
+        updateDragLength();
 }
 
 // Arrow 50 at the left border of the dock area, arrow 51 at the navigation's right edge, both centred.
+// The drag list keeps each fixed widget at the length it has now. Until the window is shown its splitter has
+// no size of its own, and what it gave the navigation is no length to keep.
+void CPanelGroupWindow::updateDragLength()
+{
+    if (!m_dragList)
+        return;
+    if (!isVisible() && m_navWidget && m_dragList->splitter()->indexOf(m_navWidget) >= 0)
+        m_navWidget->resize(m_navWidget->shownWidth(), m_navWidget->height());
+    m_dragList->updateLength();
+}
+
+// Out of the list, the navigation is sized by hand: it covers the trading area from top to bottom.
+void CPanelGroupWindow::fitFloatingNavigation()
+{
+    if (!m_splitContainer || !m_navWidget || !m_dragList || m_dragList->splitter()->indexOf(m_navWidget) >= 0)
+        return;
+    m_navWidget->resize(m_navWidget->width(), m_dragList->height());
+}
+
+bool CPanelGroupWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_dragList && event->type() == QEvent::Resize)
+        fitFloatingNavigation();
+    return GK::CCustomWindow::eventFilter(watched, event);
+}
+
 void CPanelGroupWindow::placeArrows()
 {
     if (!m_navOpenArrow || !m_navCloseArrow || !m_navWidget || !m_dragList)
@@ -338,7 +367,7 @@ void CPanelGroupWindow::showSecondaryMenu(int tradeType)
     // The list keeps the length it last saw; a hidden widget's is not to be trusted.
     m_navWidget->resize(m_navWidget->shownWidth(), m_navWidget->height());
     if (m_dragList) {
-        m_dragList->updateLength();
+        updateDragLength();
         m_dragList->setDragEnabled(true);
     }
     setNavBtnState(true);
@@ -352,7 +381,7 @@ void CPanelGroupWindow::hideSecondaryMenu()
     m_navWidget->saveTreeToMap();
     m_navWidget->hide();
     if (m_dragList)
-        m_dragList->updateLength();
+        updateDragLength();
     setNavBtnState(false);
 }
 
@@ -363,13 +392,14 @@ void CPanelGroupWindow::updateSecondaryMenuDisplayMode(bool locked)
     if (locked && m_dragList->widgetAt(0) == m_dockPanel) {
         m_navWidget->resize(m_navWidget->shownWidth(), m_navWidget->height());
         m_dragList->insertFixedWidget(0, m_navWidget);
-        m_dragList->updateLength();
+        updateDragLength();
         m_dragList->setDragEnabled(true);
     } else if (!locked && m_dragList->widgetAt(0) == m_navWidget) {
         // Unlocked, the navigation floats over the dock area.
         m_dragList->removeWidget(m_navWidget);
+        fitFloatingNavigation();
         m_navWidget->raise();
-        m_dragList->updateLength();
+        updateDragLength();
         m_dragList->setDragEnabled(false);
     }
 }
@@ -461,7 +491,15 @@ void CPanelGroupWindow::resetLayout(QSize s)
     else if (m_outerList)
         m_outerList->setGeometry(content);
     if (m_navWidget) {
-        m_navWidget->setFixedHeight(qMax(0, s.height() - 2 * m - m_contentBottomGap - barHeight));
+        // The navigation runs the height of the trading area. Below a quote area that is less than the
+        // content's height, and a fixed content height would push the division up over the quote area.
+        if (m_splitContainer) {
+            m_navWidget->setMinimumHeight(0);
+            m_navWidget->setMaximumHeight(QWIDGETSIZE_MAX);
+            fitFloatingNavigation();
+        } else {
+            m_navWidget->setFixedHeight(qMax(0, s.height() - 2 * m - m_contentBottomGap - barHeight));
+        }
         CUserConfig* user = getUserConfig();
         if (user->isRiskTypedUser() || user->hasTraderApproveOnly()) {
             m_navWidget->setFixedWidth(0);

@@ -144,6 +144,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool isMoveArea(const QPoint& pos) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void setTradeType(ttservice::EVroTraderType type);
     void ui_setTradeType(ttservice::EVroTraderType type);
     void testRefreshData();
@@ -154,6 +155,8 @@ private:
     void createQuoteArea();
     CTradeTypeTabWidget* createTabRow();
     void placeArrows();
+    void fitFloatingNavigation();
+    void updateDragLength();
     void autoHideNavigation();
     void reloadGroup(bool clearQuoteArea);
     void saveTemplate(const QString& name);

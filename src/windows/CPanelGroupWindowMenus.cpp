@@ -340,10 +340,17 @@ void CPanelGroupWindow::slot_onToggleManagementPanelsTriggered(bool, int, QStrin
     }
 }
 
-void CPanelGroupWindow::slot_portfolioPanelTriggered(bool, int, QString)
+void CPanelGroupWindow::slot_portfolioPanelTriggered(bool, int, QString parameter)
 {
-    if (m_group && dynamic_cast<CPortfolioMainPanel*>(m_group->getWidget("pfmg", tradeType())))
+    if (!m_group)
+        return;
+    auto* main = dynamic_cast<CPortfolioMainPanel*>(m_group->getWidget("pfmg", tradeType()));
+    if (!main)
+        return;
+    // The view shows inside the portfolio panel: a panel that is in no dock area comes up first.
+    if (!main->isAcquired())
         m_group->activateWidget("pfmg", true, false);
+    main->popWidget(parameter);
 }
 
 // --- Window copies ---------------------------------------------------------------------------

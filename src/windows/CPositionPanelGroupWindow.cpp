@@ -6,6 +6,7 @@
 #include "platform/services/IndexConfig.h"
 #include "platform/widgets/ExpandWidget.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/WindowEvents.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -168,7 +169,7 @@ void CPositionPanelGroupWindow::placeNavWidget(int status)
 
 bool CPositionPanelGroupWindow::handleEvent(int type, int id, int param, QString text, void* data)
 {
-    if (type == GK::EVENT_BUTTON_CLICKED) {
+    if (type == ID_EVENT_BUTTON_CLICKED) {
         if (id == BUTTON_PIN && m_pinButton) {
             const bool onTop = windowFlags() & Qt::WindowStaysOnTopHint;
             setWindowFlags(windowFlags() ^ Qt::WindowStaysOnTopHint);
@@ -187,11 +188,11 @@ bool CPositionPanelGroupWindow::handleEvent(int type, int id, int param, QString
             return true;
         }
     }
-    if (type == GK::EVENT_TREE_ITEM_CLICKED) {
+    if (type == ID_EVENT_TREE_ITEM_CLICKED) {
         openNodePanel(param);
         return true;
     }
-    if (type == GK::EVENT_EXPAND_STATUS) {
+    if (type == ID_EVENT_FOLD_STATUS_CHANGED) {
         placeNavWidget(param);
         return true;
     }

@@ -83,7 +83,7 @@ struct CNavStep
 QVector<CNavStep> navClickSteps(int treeType, int node);
 
 // Account-group pages of the settings, by market.
-enum ESettingPage
+enum EAccountGroupSettingPage
 {
     ID_SETTING_NAVI_ACCOUNTGROUP = 300,
     ID_SETTING_NAVI_STOCK_ACCGROUPCFG = 301,

@@ -1,22 +1,35 @@
 // A group window driven with the real pointer (xdotool) under a window
 // manager: every trade-type tab, navigation nodes of the stock, futures and
 // credit trees, a panel closed and opened again from the panel menu, and a
-// copy of the window closed by its own close button.
+// copy of the window closed by its own close button; layout templates saved
+// and applied through the layout menu and its dialogs, and a panel hidden
+// from the navigation through the always-shown dialog.
 
 #include "core/CPanelGroup.h"
 #include "core/CoreFixture.h"
 #include "mainwindow/CMainToolBar.h"
+#include "platform/dialogs/CommonDialogs.h"
+#include "platform/dialogs/LayoutDialog.h"
 #include "platform/panels/Panels.h"
 #include "platform/widgets/NavWidgets.h"
+#include "platform/widgets/SplitButtonContainer.h"
+#include "windows/CDockableConfigDialog.h"
 #include "windows/CPanelGroupNavWidget.h"
 #include "windows/CPanelGroupWindow.h"
 #include "windows/CTradeTypeTabWidget.h"
 #include "windows/WindowEvents.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QSplitter>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -56,6 +69,80 @@ void scrollTo(QWidget* tabs, QWidget* tab, const char* wheel)
     }
 }
 
+bool rightClick(QWidget* widget)
+{
+    const QPoint p = widget->mapToGlobal(widget->rect().center());
+    if (!xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())}))
+        return false;
+    waitFor([p] { return (QCursor::pos() - p).manhattanLength() <= 1; }, 3000);
+    QCoreApplication::processEvents();
+    return xdo({"click", "3"});
+}
+
+bool clickAction(QMenu* menu, QAction* action)
+{
+    return menu && action && clickAt(menu->mapToGlobal(menu->actionGeometry(action).center()));
+}
+
+QAction* menuAction(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+template <class T> T* childWithText(QWidget* parent, const QString& text)
+{
+    for (T* child : parent->findChildren<T*>())
+        if (child->text() == text)
+            return child;
+    return nullptr;
+}
+
+// A modal dialog of type T up, shown and exposed under the window manager, or null.
+template <class T> T* modalUp()
+{
+    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+    return dialog && dialog->isVisible() && dialog->windowHandle() && dialog->windowHandle()->isExposed()
+               ? dialog
+               : nullptr;
+}
+
+// Runs `answer` on the next modal dialog of type T once it is up: a modal dialog runs its own event
+// loop, so the pointer has to be driven from inside it.
+template <class T> void whenModal(std::function<void(T*)> answer)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        T* dialog = modalUp<T>();
+        if (!dialog || dialog->property("casementAnswered").toBool())
+            return;
+        dialog->setProperty("casementAnswered", true);
+        poll->stop();
+        poll->deleteLater();
+        answer(dialog);
+    });
+    poll->start();
+}
+
+GK::CPushButton* toolButton(CPanelGroupWindow* window, int id)
+{
+    for (GK::CPushButton* button : window->toolBar()->findChildren<GK::CPushButton*>())
+        if (button->buttonId() == id)
+            return button;
+    return nullptr;
+}
+
+bool holds(CPanelGroupWindow* window, const QString& key)
+{
+    for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
+        if (panel->id() == key)
+            return true;
+    return false;
+}
+
 void screenshot(const QString& name)
 {
     const QString path = QStringLiteral("/tmp/%1.png").arg(name);
@@ -74,6 +161,7 @@ protected:
         group->addWindow(window);
         group->loadAllWindows();
         group->loadLayoutFromConfig();
+        group->requestAccounts();
         window->showInRect(QRect(40, 40, 1300, 780));
         waitFor([window] { return window->isVisible() && window->windowHandle()->isExposed(); }, 5000);
         QCoreApplication::processEvents();
@@ -219,5 +307,139 @@ TEST_F(GroupWindowPointer, TabsNodesPanelMenuAndACopy)
     EXPECT_TRUE(window->isVisible());
     // Closing the copy leaves the source's tree as it was.
     EXPECT_EQ(window->dockPanel()->checkTree(), treeBefore);
+    window->close();
+}
+
+TEST_F(GroupWindowPointer, TemplatesAndTheAlwaysShownDialogByPointerAndKeys)
+{
+    casement::test::loginAll();
+    CPanelGroupWindow* window = open(3);
+    CPanelGroup* group = window->panelGroup();
+    ASSERT_TRUE(holds(window, "cmd"));
+    GK::CPushButton* layoutButton = toolButton(window, CMainToolBar::BUTTON_LAYOUT);
+    GK::CPushButton* viewButton = toolButton(window, CMainToolBar::BUTTON_VIEW);
+    ASSERT_TRUE(layoutButton && viewButton);
+    auto openLayoutMenu = [&] {
+        return click(layoutButton) &&
+               waitFor([window] { return window->layoutMenu() && window->layoutMenu()->isVisible(); });
+    };
+
+    // Save the layout as it is: the name is typed into the input dialog and confirmed with the key.
+    ASSERT_TRUE(openLayoutMenu());
+    screenshot("e2e-layout-menu");
+    whenModal<GK::CSimpleInputDialog>([](GK::CSimpleInputDialog* input) {
+        click(input->edit());
+        waitFor([input] { return input->edit()->hasFocus(); }, 3000);
+        xdo({"type", "--delay", "20", "opening"});
+        waitFor([input] { return input->edit()->text() == "opening"; }, 3000);
+        screenshot("e2e-template-name");
+        xdo({"key", "Return"});
+    });
+    ASSERT_TRUE(clickAction(window->layoutMenu(), menuAction(window->layoutMenu(), "保存当前布局")));
+    ASSERT_TRUE(waitFor([] { return getUserConfig()->getTypedTemplates(0x1).contains("opening"); }, 10000));
+
+    // Change the layout: the commands panel is closed from the panel menu.
+    ASSERT_TRUE(click(viewButton));
+    ASSERT_TRUE(waitFor([window] { return window->panelMenu() && window->panelMenu()->isVisible(); }));
+    QAction* commands = nullptr;
+    for (QAction* action : window->panelMenu()->actions())
+        if (auto* item = qobject_cast<GK::CParameterAction*>(action); item && item->parameter() == "cmd")
+            commands = action;
+    ASSERT_TRUE(clickAction(window->panelMenu(), commands));
+    ASSERT_TRUE(waitFor([window] { return !holds(window, "cmd"); }));
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(waitFor([window] { return !window->panelMenu()->isVisible(); }));
+
+    // Apply the template from the layout menu: its sub-menu, then "应用", then Yes by the key.
+    ASSERT_TRUE(openLayoutMenu());
+    QAction* entry = menuAction(window->layoutMenu(), "opening");
+    ASSERT_TRUE(entry && entry->menu());
+    ASSERT_TRUE(clickAction(window->layoutMenu(), entry));
+    ASSERT_TRUE(waitFor([entry] { return entry->menu()->isVisible(); }));
+    QString asked;
+    whenModal<QMessageBox>([&asked](QMessageBox* box) {
+        asked = box->text();
+        waitFor([box] { return box->isActiveWindow(); }, 3000);
+        screenshot("e2e-template-question");
+        xdo({"key", "Return"});
+    });
+    ASSERT_TRUE(clickAction(entry->menu(), menuAction(entry->menu(), "应用")));
+    ASSERT_TRUE(waitFor([window] { return holds(window, "cmd"); }, 10000)) << "the template brings it back";
+    EXPECT_EQ(asked, "确定应用布局[opening]吗?");
+    EXPECT_EQ(window->dockPanel()->checkTree(), QStringList());
+
+    // Close it again and apply the template through the layout dialog, by the pointer.
+    ASSERT_TRUE(click(viewButton));
+    ASSERT_TRUE(waitFor([window] { return window->panelMenu()->isVisible(); }));
+    for (QAction* action : window->panelMenu()->actions())
+        if (auto* item = qobject_cast<GK::CParameterAction*>(action); item && item->parameter() == "cmd")
+            commands = action;
+    ASSERT_TRUE(clickAction(window->panelMenu(), commands));
+    ASSERT_TRUE(waitFor([window] { return !holds(window, "cmd"); }));
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(waitFor([window] { return !window->panelMenu()->isVisible(); }));
+    ASSERT_TRUE(openLayoutMenu());
+    whenModal<CLayoutDialog>([](CLayoutDialog* dialog) {
+        QListWidget* list = dialog->list();
+        ASSERT_GE(list->count(), 1);
+        const QRect item = list->visualItemRect(list->item(0));
+        clickAt(list->viewport()->mapToGlobal(item.center()));
+        waitFor([dialog] { return dialog->currentName() == "opening"; }, 3000);
+        waitFor([dialog] { return !dialog->preview()->pixmap(Qt::ReturnByValue).isNull(); }, 3000);
+        screenshot("e2e-layout-dialog");
+        click(childWithText<QPushButton>(dialog, "应用"));
+    });
+    ASSERT_TRUE(clickAction(window->layoutMenu(), menuAction(window->layoutMenu(), "布局管理")));
+    ASSERT_TRUE(waitFor([window] { return holds(window, "cmd"); }, 10000));
+    EXPECT_EQ(window->dockPanel()->checkTree(), QStringList());
+    screenshot("e2e-template-applied");
+
+    // The always-shown dialog from the navigation's context menu: the deals are hidden.
+    GK::CArrowButtonWidgetList* tabs = window->tabRow()->buttonList();
+    CPanelGroupNavWidget* nav = window->navWidget();
+    ASSERT_TRUE(click(tabs->navButton()));
+    ASSERT_TRUE(waitFor([nav] { return nav->isVisible() && nav->width() > 100; }));
+    ASSERT_TRUE(nav->tree()->node(2004));
+    ASSERT_TRUE(rightClick(nav->tree()));
+    ASSERT_TRUE(waitFor([nav] { return nav->menu()->isVisible(); }));
+    whenModal<CDockableConfigDialog>([](CDockableConfigDialog* dialog) {
+        for (GK::CCheckBox* box : dialog->checkBoxes())
+            if (box->sid() == "dal") {
+                // On the box's mark: the rest of its fixed width is no part of the button.
+                clickAt(box->mapToGlobal(QPoint(box->height() / 2, box->height() / 2)));
+                waitFor([box] { return !box->isChecked(); }, 3000);
+            }
+        screenshot("e2e-always-shown");
+        click(childWithText<QAbstractButton>(dialog, "确定"));
+    });
+    ASSERT_TRUE(clickAction(nav->menu(), menuAction(nav->menu(), "常显设置")));
+    ASSERT_TRUE(waitFor([nav] { return !nav->tree()->node(2004); }, 10000));
+    EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "dal"));
+    EXPECT_TRUE(nav->tree()->node(2001));
+    EXPECT_FALSE(holds(window, "dal")) << "a hidden function's panel leaves the window";
+    EXPECT_EQ(window->splitContainer()->splitter()->sizes().value(0),
+              window->frameParam().section(',', 0, 0).toInt())
+        << "the quote area keeps its share";
+    EXPECT_EQ(window->dockPanel()->checkTree(), QStringList());
+
+    // "全选" and "确定" bring it back.
+    ASSERT_TRUE(rightClick(nav->tree()));
+    ASSERT_TRUE(waitFor([nav] { return nav->menu()->isVisible(); }));
+    whenModal<CDockableConfigDialog>([](CDockableConfigDialog* dialog) {
+        click(childWithText<QAbstractButton>(dialog, "全选"));
+        waitFor(
+            [dialog] {
+                for (GK::CCheckBox* box : dialog->checkBoxes())
+                    if (!box->isChecked())
+                        return false;
+                return true;
+            },
+            3000);
+        click(childWithText<QAbstractButton>(dialog, "确定"));
+    });
+    ASSERT_TRUE(clickAction(nav->menu(), menuAction(nav->menu(), "常显设置")));
+    ASSERT_TRUE(waitFor([nav] { return nav->tree()->node(2004) != nullptr; }, 10000));
+    EXPECT_TRUE(getUserConfig()->isAlwaysShown(0x1, "dal"));
+    EXPECT_EQ(group->tradeType(), ttservice::TRADER_TYPE_STOCK);
     window->close();
 }

@@ -7,6 +7,7 @@
 #include "platform/widgets/ExpandWidget.h"
 #include "support/Fixture.h"
 #include "windows/CPositionPanelGroupWindow.h"
+#include "windows/WindowEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,11 @@ TEST_F(CasementTest, PinButtonTogglesStayingOnTop)
     CPositionPanelGroupWindow* window = openTerminal(2001);
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->pinButton(), nullptr);
-    window->handleEvent(GK::EVENT_BUTTON_CLICKED, CPositionPanelGroupWindow::BUTTON_PIN, 0, {}, nullptr);
+    window->handleEvent(ID_EVENT_BUTTON_CLICKED, CPositionPanelGroupWindow::BUTTON_PIN, 0, {}, nullptr);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(window->pinButton()->toolTip(), "置顶");
     EXPECT_TRUE(window->isVisible());
-    window->handleEvent(GK::EVENT_BUTTON_CLICKED, CPositionPanelGroupWindow::BUTTON_PIN, 0, {}, nullptr);
+    window->handleEvent(ID_EVENT_BUTTON_CLICKED, CPositionPanelGroupWindow::BUTTON_PIN, 0, {}, nullptr);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(window->pinButton()->toolTip(), "取消置顶");
     EXPECT_EQ(window->pinButton()->image(), "img_dock_window_top");
@@ -66,7 +67,7 @@ TEST_F(CasementTest, NodeClickActivatesOpensOrDoesNothing)
             if (getDockID(n) == c.key)
                 node = n;
         // The event comes from the tree, as a click sends it, and is consumed by the window.
-        EXPECT_TRUE(tree->deliverEvent(GK::EVENT_TREE_ITEM_CLICKED, 0, node)) << c.key;
+        EXPECT_TRUE(tree->deliverEvent(ID_EVENT_TREE_ITEM_CLICKED, 0, node)) << c.key;
         expected += c.added;
         EXPECT_EQ(panelCount(window), expected) << c.key;
     }
@@ -81,7 +82,7 @@ TEST_F(CasementTest, NavigationParameterRoundTripAndPlacement)
     EXPECT_NE(window->dragList()->widgetAt(0), nav); // floating: a spacer holds its place
 
     // Docking by the user puts the panel into the list and allows dragging.
-    nav->handleEvent(GK::EVENT_BUTTON_CLICKED, GK::CExpandWidget::BUTTON_PIN, 0, {}, nullptr);
+    nav->handleEvent(ID_EVENT_BUTTON_CLICKED, GK::CExpandWidget::BUTTON_PIN, 0, {}, nullptr);
     EXPECT_EQ(nav->status(), 1);
     EXPECT_EQ(window->dragList()->widgetAt(0), nav);
     EXPECT_TRUE(window->dragList()->isDragEnabled());

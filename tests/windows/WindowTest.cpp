@@ -4,14 +4,19 @@
 
 #include "WindowFixture.h"
 
+#include "core/CUiManager.h"
 #include "mainwindow/CMainToolBar.h"
+#include "mainwindow/CMainWindow.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/dialogs/CommonDialogs.h"
 #include "platform/dialogs/LayoutDialog.h"
+#include "platform/dialogs/ServiceDialogs.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
 #include "platform/widgets/NavWidgets.h"
+#include "platform/widgets/SplitButtonContainer.h"
+#include "platform/widgets/UiResource.h"
 #include "windows/CDockableConfigDialog.h"
 #include "windows/CPanelGroupNavWidget.h"
 #include "windows/CTradeTypeTabWidget.h"
@@ -21,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSplitter>
 
 #include <QJsonArray>
 
@@ -264,7 +270,7 @@ TEST_F(GroupWindow, NodeClicksShowWhatTheyStandFor)
     CPanelGroup* group = window->panelGroup();
 
     nav->setTradeType(ttservice::TRADER_TYPE_CREDIT);
-    nav->handleEvent(GK::EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 1024, {}, nullptr);
+    nav->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 1024, {}, nullptr);
     EXPECT_EQ(group->tradeType(), ttservice::TRADER_TYPE_CREDIT);
     auto* entry = dynamic_cast<COperationPanel*>(group->getOnlyWidget("opt"));
     ASSERT_TRUE(entry);
@@ -272,13 +278,13 @@ TEST_F(GroupWindow, NodeClicksShowWhatTheyStandFor)
     EXPECT_TRUE(entry->statusText().contains("转股回售"));
 
     nav->setTradeType(ttservice::TRADER_TYPE_STOCK);
-    nav->handleEvent(GK::EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 1060, {}, nullptr);
+    nav->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 1060, {}, nullptr);
     auto* orders = dynamic_cast<CTablePanel*>(group->getOnlyWidget("odr"));
     ASSERT_TRUE(orders);
     EXPECT_TRUE(orders->runningOnly());
     EXPECT_TRUE(orders->isAcquired());
 
-    nav->handleEvent(GK::EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 2019, {}, nullptr);
+    nav->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 2019, {}, nullptr);
     auto* accounts = dynamic_cast<CTablePanel*>(group->getOnlyWidget("act"));
     ASSERT_TRUE(accounts);
     EXPECT_EQ(accounts->uiType(), 3);
@@ -286,8 +292,8 @@ TEST_F(GroupWindow, NodeClicksShowWhatTheyStandFor)
 
     // A group node raises no switch and opens nothing; a click outside the tree's id is ignored.
     const int panels = panelCount(group);
-    nav->handleEvent(GK::EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 1000, {}, nullptr);
-    nav->handleEvent(GK::EVENT_TREE_ITEM_CLICKED, 99, 2004, {}, nullptr);
+    nav->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 1000, {}, nullptr);
+    nav->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, 99, 2004, {}, nullptr);
     EXPECT_EQ(panelCount(group), panels);
     window->close();
 }
@@ -431,16 +437,16 @@ TEST_F(GroupWindow, AlwaysShownDialogWritesEveryListedKeyOnlyWhenConfirmed)
     {
         CDockableConfigDialog dialog(0x1, {"act", "dal", "odr", "quograph", "quostarry"}, nullptr);
         EXPECT_EQ(texts(dialog), QStringList({"act+", "dal+", "odr-"}));
-        dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_INVERT, 0, {}, nullptr);
+        dialog.handleEvent(ID_EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_INVERT, 0, {}, nullptr);
         EXPECT_EQ(texts(dialog), QStringList({"act-", "dal-", "odr+"}));
-        dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_INVERT, 0, {}, nullptr);
-        dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_ALL, 0, {}, nullptr);
-        dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_CANCEL, 0, {}, nullptr);
+        dialog.handleEvent(ID_EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_INVERT, 0, {}, nullptr);
+        dialog.handleEvent(ID_EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_ALL, 0, {}, nullptr);
+        dialog.handleEvent(ID_EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_CANCEL, 0, {}, nullptr);
         EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "odr"));
     }
     CDockableConfigDialog dialog(0x1, {"act", "dal", "odr", "quograph"}, nullptr);
     dialog.checkBoxes()[1]->setChecked(false);
-    dialog.handleEvent(GK::EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_OK, 0, {}, nullptr);
+    dialog.handleEvent(ID_EVENT_BUTTON_CLICKED, CDockableConfigDialog::BUTTON_OK, 0, {}, nullptr);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "dal"));
     EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "odr"));
@@ -455,4 +461,183 @@ TEST_F(GroupWindow, AlwaysShownDialogWritesEveryListedKeyOnlyWhenConfirmed)
     for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
         EXPECT_NE(panel->panelKey(), "dal");
     window->close();
+}
+
+TEST_F(GroupWindow, OrderServiceNodesOpenTheMainWindowsDialogsAndSwitchNothing)
+{
+    CUiManager::instance()->init();
+    loginAll();
+    auto* main = dynamic_cast<CMainWindow*>(CUiManager::instance()->mainWindow());
+    ASSERT_TRUE(main);
+    CPanelGroupWindow* window = openGroupWindow(3);
+    window->panelGroup()->setTradeType(ttservice::TRADER_TYPE_FUTURE);
+    CPanelGroupNavWidget* nav = window->navWidget();
+    nav->setTradeType(ttservice::TRADER_TYPE_STOCK);
+    auto shownTitles = [] {
+        QStringList titles;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<COrderServiceDialog*>(w))
+                titles << w->windowTitle();
+        titles.sort();
+        return titles;
+    };
+    // A click in a secondary window's tree reaches the main window's dialogs; the trees' own
+    // group keeps its trade type.
+    const struct
+    {
+        int node;
+        const char* title;
+    } cases[] = {{4001, "接口单"}, {5001, "文件单"}, {6001, "信号单"}};
+    QStringList expected;
+    for (const auto& c : cases) {
+        nav->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, c.node, {}, nullptr);
+        expected << QString::fromUtf8(c.title);
+        expected.sort();
+        EXPECT_EQ(shownTitles(), expected) << c.node;
+        EXPECT_EQ(window->panelGroup()->tradeType(), ttservice::TRADER_TYPE_FUTURE) << c.node;
+    }
+    window->close();
+    CUiManager::instance()->stop();
+}
+
+TEST_F(GroupWindow, APanelClosedFromTheMenuLeavesItsTabAndReopensInAWindowOfItsOwn)
+{
+    loginAll();
+    CPanelGroupWindow* window = openGroupWindow(3);
+    CPanelGroup* group = window->panelGroup();
+    ITradeDockableWidget* commands = group->getOnlyWidget("cmd");
+    ASSERT_TRUE(commands && commands->isAcquired());
+    auto holdsCommands = [window] {
+        for (GK::CDockWidget* holder : window->dockPanel()->getAllDockWidget())
+            if (holder->getFirstWidgetById("cmd"))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(holdsCommands());
+    const int panels = panelCount(group);
+
+    window->slot_onDoTogglePanelsTriggered(false, 0, "cmd");
+    EXPECT_FALSE(commands->isAcquired());
+    EXPECT_FALSE(holdsCommands()) << "a closed panel keeps no tab in the window";
+    EXPECT_EQ(window->dockPanel()->checkTree(), QStringList());
+
+    // Opening it again reuses the panel: it comes up in a floating window of its own.
+    window->slot_onDoTogglePanelsTriggered(true, 0, "cmd");
+    EXPECT_TRUE(commands->isAcquired());
+    EXPECT_EQ(panelCount(group), panels);
+    EXPECT_EQ(window->dockPanel()->checkTree(), QStringList());
+    EXPECT_FALSE(holdsCommands());
+    auto* floating = qobject_cast<GK::CDockWindow*>(commands->window());
+    ASSERT_TRUE(floating);
+    EXPECT_EQ(floating->dockPanel()->checkTree(), QStringList());
+
+    // Closed again from the menu, the floating window goes with its last tab.
+    QPointer<GK::CDockWindow> gone(floating);
+    window->slot_onDoTogglePanelsTriggered(false, 0, "cmd");
+    EXPECT_FALSE(commands->isAcquired());
+    EXPECT_TRUE(waitFor([&] { return gone.isNull() || !gone->isVisible(); }));
+    window->close();
+}
+
+TEST_F(GroupWindow, PortfolioMenuListsThePortfoliosAndBringsUpTheChosenOne)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    CPanelGroup* group = window->panelGroup();
+    group->setTradeType(ttservice::TRADER_TYPE_PORTFOLIO);
+    auto portfolioMenu = [window](const QString& title) -> QMenu* {
+        window->buildPanelMenu();
+        for (QAction* action : window->panelMenu()->actions())
+            if (action->menu() && action->text() == title)
+                return action->menu();
+        return nullptr;
+    };
+    QMenu* stocks = portfolioMenu("股票组合");
+    ASSERT_TRUE(stocks);
+    ASSERT_TRUE(portfolioMenu("债券组合"));
+    ASSERT_EQ(actionTexts(stocks), QStringList{"稳健增长一号"});
+    EXPECT_FALSE(stocks->actions().first()->isChecked());
+    EXPECT_FALSE(actionTexts(window->panelMenu()).contains("功能导航"));
+
+    stocks->actions().first()->trigger();
+    auto* main = dynamic_cast<CPortfolioMainPanel*>(group->getOnlyWidget("pfmg"));
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->poppedPortfolio(), "稳健增长一号");
+    EXPECT_TRUE(main->isAcquired()) << "the portfolio panel comes up with the view";
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->cellText(main->currentRow(), "组合名称"), "稳健增长一号");
+    EXPECT_TRUE(main->note().contains("5,620,000.00")) << main->note().toStdString();
+    // The next opening of the menu shows the chosen view checked, and the other not.
+    EXPECT_TRUE(portfolioMenu("股票组合")->actions().first()->isChecked());
+    EXPECT_FALSE(portfolioMenu("债券组合")->actions().first()->isChecked());
+
+    // A parameter that names no portfolio changes nothing.
+    window->slot_portfolioPanelTriggered(true, 0, "没有的组合");
+    EXPECT_EQ(main->poppedPortfolio(), "稳健增长一号");
+    window->close();
+}
+
+TEST_F(GroupWindow, TheNavigationBelowAQuoteAreaLeavesTheDivisionWhereItIs)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    ASSERT_TRUE(window->splitContainer()) << "the sample trader has the quote area";
+    QSplitter* split = window->splitContainer()->splitter();
+    window->setFrameParam("290,432");
+    window->showSecondaryMenu(ttservice::TRADER_TYPE_STOCK);
+    CPanelGroupNavWidget* nav = window->navWidget();
+    for (const QSize& size : {QSize(1280, 800), QSize(1100, 760), QSize(1300, 820)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(split->sizes().value(0), window->frameParam().section(',', 0, 0).toInt()) << size.width();
+        EXPECT_GT(split->sizes().value(0), 200) << "the quote area keeps its share";
+        EXPECT_EQ(nav->height(), nav->parentWidget()->height())
+            << "the navigation runs the trading area's height";
+    }
+    // Unlocked, it floats over the dock area and still covers the trading area from top to bottom.
+    nav->setLockBtnChecked(false);
+    window->updateSecondaryMenuDisplayMode(false);
+    window->resize(1200, 780);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nav->height(), nav->parentWidget()->height());
+    EXPECT_GT(split->sizes().value(0), 200);
+    window->close();
+}
+
+TEST_F(GroupWindow, ACopyShowsItsNavigationAsWideAsTheSource)
+{
+    loginAll();
+    CPanelGroupWindow* window = openGroupWindow(3);
+    window->showSecondaryMenu(ttservice::TRADER_TYPE_STOCK);
+    QCoreApplication::processEvents();
+    const int width = window->navWidget()->width();
+    ASSERT_LT(width, 200);
+    // The copy is shown while its layout loads; its navigation comes up open, as the source's was.
+    CPanelGroupWindow* copy = window->copyWindow();
+    ASSERT_TRUE(copy);
+    copy->resize(window->size());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(copy->navWidget()->isVisible());
+    EXPECT_EQ(copy->navWidget()->width(), width);
+    EXPECT_EQ(copy->dockPanel()->width(), window->dockPanel()->width());
+    copy->close();
+    window->close();
+}
+
+TEST_F(GroupWindow, TheBrandNameTakesTheColourOfEachTheme)
+{
+    ASSERT_TRUE(GK::CUiResource::instance()->setTheme("new"));
+    CMainToolBar bar(42, TOOLBAR_TYPE_MAIN, nullptr);
+    QLabel* name = nullptr;
+    for (QLabel* label : bar.findChildren<QLabel*>())
+        if (label->text() == getConfig()->productTitle())
+            name = label;
+    ASSERT_TRUE(name);
+    for (const char* theme : {"dark", "skyblue", "new"}) {
+        ASSERT_TRUE(GK::CUiResource::instance()->setTheme(theme));
+        EXPECT_TRUE(name->styleSheet().contains(GK::colorSheet("clr_main_toolbar_text_default"))) << theme;
+    }
+    // A name left with the first theme's colour would be dark on dark.
+    const QString light = GK::colorSheet("clr_main_toolbar_text_default");
+    ASSERT_TRUE(GK::CUiResource::instance()->setTheme("dark"));
+    EXPECT_NE(GK::colorSheet("clr_main_toolbar_text_default"), light);
+    EXPECT_TRUE(name->styleSheet().contains(GK::colorSheet("clr_main_toolbar_text_default")));
 }

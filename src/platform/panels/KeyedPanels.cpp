@@ -841,8 +841,23 @@ void CPortfolioMainPanel::getMenuList(QMap<QString, QMap<QString, QString>>& men
         const QString menu =
             QStringLiteral("%1_%2").arg(row).arg(record.value(QStringLiteral("组合类型")).toString());
         const QString name = record.value(QStringLiteral("组合名称")).toString();
-        menus[menu][QStringLiteral("0_%1").arg(name)] = name + QStringLiteral("|1");
+        const QString state = name == m_popped ? QStringLiteral("1") : QStringLiteral("0");
+        menus[menu][QStringLiteral("0_%1").arg(name)] = name + QLatin1Char('|') + state;
     }
+}
+
+bool CPortfolioMainPanel::popWidget(const QString& name)
+{
+    const char kName[] = "组合名称";
+    if (name.isEmpty() || !selectRowWhere(kName, name))
+        return false;
+    m_popped = name;
+    const QVariantMap record = rowRecord(currentRow());
+    setNote(QStringLiteral("组合: %1  类型: %2  市值: %3  收益: %4")
+                .arg(name, record.value(QStringLiteral("组合类型")).toString(),
+                     record.value(QStringLiteral("市值")).toString(),
+                     record.value(QStringLiteral("收益")).toString()));
+    return true;
 }
 
 // --- The rest ------------------------------------------------------------------------------------

@@ -573,11 +573,17 @@ public:
     explicit CPortfolioMainPanel(int id, QWidget* parent = nullptr);
     // The dock panels the portfolio view brings along (none: it shows in its own tab).
     QList<GK::CDockPanel*> getDockPanels() const { return m_dockPanels; }
-    // Sub-menu -> item -> "parameter|state", from the portfolios shown.
+    // Sub-menu -> item -> "parameter|state", from the portfolios shown; the state is 1 for the
+    // portfolio whose view is up.
     void getMenuList(QMap<QString, QMap<QString, QString>>& menus) const;
+    // Brings up the view of one portfolio (by name): its row is chosen and its figures show in the
+    // note. False when no portfolio has that name.
+    bool popWidget(const QString& name);
+    QString poppedPortfolio() const { return m_popped; }
 
 private:
     QList<GK::CDockPanel*> m_dockPanels;
+    QString m_popped;
 };
 
 // --- The rest: panels that show their records and nothing more --------------------------------

@@ -1,5 +1,7 @@
 #include "platform/panels/TradeDockableWidget.h"
 
+#include "platform/dock/Dock.h"
+#include "platform/dock/DockDrag.h"
 #include "platform/panels/TablePanel.h"
 #include "platform/services/UserConfig.h"
 
@@ -112,6 +114,16 @@ void ITradeDockableWidget::testDoPendRelease()
 
 void ITradeDockableWidget::deliverRelease()
 {
+    // The panel leaves the tab holder that shows it before it is free for reuse: the next
+    // acquisition of its key takes it, and a holder that kept it would keep a tab for a page
+    // that now lives elsewhere.
+    QWidget* stack = parentWidget();
+    auto* holder = qobject_cast<GK::CDockWidget*>(stack ? stack->parentWidget() : nullptr);
+    if (holder && holder->getDockableWidgets().contains(this)) {
+        holder->takeDockableWidget(this);
+        GK::CDockWindowManager::instance()->removeWidgetNo(panelGroupID(), getTradeType(), id(), widgetID());
+        GK::CDockDrag::pruneIfEmpty(holder);
+    }
     release();
 }
 

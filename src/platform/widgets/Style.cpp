@@ -210,6 +210,19 @@ void CStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
         return;
     case PE_FrameFocusRect:
         return; // the dense look marks focus by selection, not by dotted frames
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorItemViewItemCheck:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // The base style outlines the box a shade darker than the window: on a dark theme that is no
+        // outline at all, so the box gets a border of its own.
+        if (option->palette.window().color().lightness() < 96) {
+            painter->save();
+            painter->setPen(color("clr_check_box_border"));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
+        return;
     case PE_FrameTabBarBase: {
         const auto* base = qstyleoption_cast<const QStyleOptionTabBarBase*>(option);
         painter->setPen(color("clr_border"));
