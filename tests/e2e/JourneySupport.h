@@ -9,7 +9,9 @@
 #include "mainwindow/CMainWindow.h"
 #include "platform/dock/DockDrag.h"
 #include "platform/panels/TablePanel.h"
+#include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
+#include "platform/widgets/UiResource.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -193,6 +195,8 @@ protected:
 
     TC::CMainWindow* startTerminal()
     {
+        GK::CUiResource::instance()->setTheme(
+            TC::getUserConfig()->setting("theme", TC::getConfig()->theme()).toString());
         TC::CUiManager* manager = TC::CUiManager::instance();
         manager->init();
         manager->start();
