@@ -40,6 +40,9 @@ inline void settle(int ms = 100)
 
 inline bool pointerAt(const QPoint& p)
 {
+    // A synchronous move to where the pointer already is would wait for a motion that never comes.
+    if (QCursor::pos() == p)
+        return true;
     if (!xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())}))
         return false;
     const bool there = waitFor([p] { return (QCursor::pos() - p).manhattanLength() <= 1; }, 3000);
@@ -99,6 +102,29 @@ inline QPoint rowPoint(TC::CTablePanel* panel, int row)
     view->scrollTo(index);
     const QRect r = view->visualRect(index);
     return view->viewport()->mapToGlobal(QPoint(r.left() + qMin(20, r.width() / 2), r.center().y()));
+}
+
+// A point of the row that no other shown top-level window covers, whatever their stacking;
+// the null point when every cell of it is covered.
+inline QPoint uncoveredRowPoint(TC::CTablePanel* panel, int row)
+{
+    auto* view = panel->findChild<QTableView*>();
+    if (!view || row < 0 || row >= view->model()->rowCount())
+        return {};
+    view->scrollTo(view->model()->index(row, 0));
+    QWidget* own = panel->window();
+    const QRect viewport(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+    const int y = view->viewport()->mapToGlobal(view->visualRect(view->model()->index(row, 0)).center()).y();
+    for (int x = viewport.left() + 10; x < viewport.right() - 5; x += 10) {
+        const QPoint p(x, y);
+        bool covered = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != own && w->isVisible() && w->frameGeometry().contains(p))
+                covered = true;
+        if (!covered && view->indexAt(view->viewport()->mapFromGlobal(p)).row() == row)
+            return p;
+    }
+    return {};
 }
 
 // The first shown row whose record's field holds `text`; -1 when none does.

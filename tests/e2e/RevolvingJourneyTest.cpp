@@ -95,10 +95,10 @@ TEST_F(RevolvingJourney, WorkedFromTheNavigationBar)
     EXPECT_TRUE(free->getSelectStock().isEmpty());
 
     // A position goes to the free order entry; again, to the same one: no second entry opens.
-    QWidget* positionsWindow = positions->window();
     for (int round = 0; round < 2; ++round) {
-        xdo({"windowactivate", "--sync", QString::number(positionsWindow->winId())});
-        ASSERT_TRUE(doubleClickAt(rowPoint(positions, 0)));
+        const QPoint at = uncoveredRowPoint(positions, 0);
+        ASSERT_FALSE(at.isNull());
+        ASSERT_TRUE(doubleClickAt(at));
         ASSERT_TRUE(waitFor([free] { return free->getSelectStock() == "600000.SH"; }));
         settle(200);
         EXPECT_EQ(floatingPanels<COperationPanel>("opt", main).size(), 1) << round;
@@ -106,6 +106,8 @@ TEST_F(RevolvingJourney, WorkedFromTheNavigationBar)
     screenshot("journey-revolving-position");
 
     // Pool stocks open new order entries, each 30 pixels right of the one before.
+    // The positions window goes; the pool pops out where it was.
+    positions->window()->close();
     ASSERT_TRUE(press(bar, CNavigationWindow::ID_OPTION_POOL));
     CTablePanel* pool = nullptr;
     ASSERT_TRUE(
@@ -113,8 +115,9 @@ TEST_F(RevolvingJourney, WorkedFromTheNavigationBar)
     QList<QPoint> placed;
     for (int round = 0; round < 2; ++round) {
         const QList<COperationPanel*> before = floatingPanels<COperationPanel>("opt", main);
-        xdo({"windowactivate", "--sync", QString::number(pool->window()->winId())});
-        ASSERT_TRUE(doubleClickAt(rowPoint(pool, 0)));
+        const QPoint at = uncoveredRowPoint(pool, 0);
+        ASSERT_FALSE(at.isNull()) << round;
+        ASSERT_TRUE(doubleClickAt(at));
         COperationPanel* added = nullptr;
         ASSERT_TRUE(waitFor([&] {
             for (COperationPanel* entry : floatingPanels<COperationPanel>("opt", main))
@@ -164,7 +167,6 @@ TEST_F(RevolvingJourney, WorkedFromTheNavigationBar)
         key("Return");
     });
     answer.start();
-    xdo({"windowactivate", "--sync", QString::number(bar->winId())});
     ASSERT_TRUE(press(bar, CNavigationWindow::ID_OPTION_CLOSE));
     ASSERT_TRUE(waitFor(
         [&] {
