@@ -82,6 +82,9 @@ const MenuSpec kMenu[] = {
     {CNavigationWindow::ID_MENU_TIME, "北京时间", "tc_img_navigation_setting_time"},
 };
 
+// The user configuration's record of the quote-server parameters.
+const QString kQuoteServersSetting = QStringLiteral("quoteServers");
+
 // The export carries no secret: any key that names a password is left out, at any depth.
 QJsonValue withoutSecrets(const QJsonValue& value)
 {
@@ -344,6 +347,8 @@ void CNavigationWindow::exportSetting()
 
 bool CNavigationWindow::exportSettingTo(const QString& file)
 {
+    // The file carries the quote servers in use now, not those of the last start.
+    getUserConfig()->setSetting(kQuoteServersSetting, getQuotersConfig()->values());
     utils::CSingletonT<CUiManager>::instance()->saveLayoutToConfig();
     const QJsonDocument state = QJsonDocument::fromJson(getUserConfig()->saveToString().toUtf8());
     const QString text = QString::fromUtf8(

@@ -212,6 +212,7 @@ void CPositionPanelGroupWindow::openNodePanel(int node)
     QList<GK::CDockWidget*> holders = m_dockPanel->getAllDockWidget();
     if (!holders.isEmpty()) {
         holders.front()->addDockableWidget(panel);
+        holders.front()->setCurrentWidget(panel); // the user asked to see it
     } else {
         auto* holder = new GK::CDockWidget(panelGroupID());
         holder->addDockableWidget(panel);

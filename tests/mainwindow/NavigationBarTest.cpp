@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -149,6 +151,23 @@ TEST_F(ExportTest, ExportHoldsTheConfigurationButNoPassword)
     EXPECT_FALSE(text.contains("hunter2"));
     EXPECT_FALSE(text.contains("password", Qt::CaseInsensitive));
     EXPECT_FALSE(text.contains(TC::getUserConfig()->passwordHash()));
+}
+
+TEST_F(ExportTest, ExportReplacesTheQuoteServersByThoseInUseNow)
+{
+    TC::getUserConfig()->setSetting("quoteServers", QVariantMap{{"main", "10.0.0.1:7709"}});
+    TC::getQuotersConfig()->setValue("main", "10.20.30.40:7709");
+    TC::getQuotersConfig()->setValue("wholeQuoteLevel", 2);
+    const QString file = QDir(dataDir()).filePath("export.xml");
+    TC::CNavigationWindow bar(nullptr);
+    ASSERT_TRUE(bar.exportSettingTo(file));
+    const QJsonObject settings =
+        QJsonDocument::fromJson(read(file).toUtf8()).object().value("settings").toObject();
+    const QJsonObject servers = settings.value("quoteServers").toObject();
+    EXPECT_EQ(servers.value("main").toString(), "10.20.30.40:7709");
+    EXPECT_EQ(servers.value("wholeQuoteLevel").toVariant().toInt(), 2);
+    EXPECT_EQ(TC::getUserConfig()->setting("quoteServers").toMap().value("main").toString(),
+              "10.20.30.40:7709");
 }
 
 TEST_F(ExportTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole)

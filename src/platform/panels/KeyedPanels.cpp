@@ -791,16 +791,22 @@ void CIndexMainPanel::switchSector(const QString& name)
 }
 
 // The profile's sample series of a name ("series": key, values); none draws an empty graph.
+// Before any sector or model is chosen the graph opens on the first series, the market's
+// lead index, as a quote graph opens on one.
 void CIndexMainPanel::showSeries(const QString& name)
 {
+    const QList<QVariantMap> series = getUserConfig()->sampleRecords(QStringLiteral("series"));
+    QString shown = name;
+    if (shown.isEmpty() && !series.isEmpty())
+        shown = series.first().value(QStringLiteral("key")).toString();
     QVector<double> values;
-    for (const QVariantMap& record : getUserConfig()->sampleRecords(QStringLiteral("series")))
-        if (record.value(QStringLiteral("key")).toString() == name) {
+    for (const QVariantMap& record : series)
+        if (!shown.isEmpty() && record.value(QStringLiteral("key")).toString() == shown) {
             for (const QVariant& value : record.value(QStringLiteral("values")).toList())
                 values << value.toDouble();
             break;
         }
-    m_chart->setSeries(name.isEmpty() ? QStringLiteral("行情图表") : name, values);
+    m_chart->setSeries(shown.isEmpty() ? QStringLiteral("行情图表") : shown, values);
 }
 
 CRotaryTradeDaysPositionPanel::CRotaryTradeDaysPositionPanel(int id, QWidget* parent)

@@ -125,6 +125,12 @@ QVariant CFlushableConfig::value(const QString& key, const QVariant& fallback) c
     return m_values.value(key, fallback);
 }
 
+QVariantMap CFlushableConfig::values() const
+{
+    ensureLoaded();
+    return m_values;
+}
+
 void CFlushableConfig::setValue(const QString& key, const QVariant& value)
 {
     ensureLoaded();

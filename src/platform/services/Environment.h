@@ -104,6 +104,8 @@ public:
     explicit CFlushableConfig(QString fileName) : m_fileName(std::move(fileName)) {}
     QVariant value(const QString& key, const QVariant& fallback = QVariant()) const;
     void setValue(const QString& key, const QVariant& value);
+    // Every key with its current value, flushed or not.
+    QVariantMap values() const;
     bool flush();
 
 private:

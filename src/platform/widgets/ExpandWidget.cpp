@@ -2,6 +2,7 @@
 
 #include "platform/widgets/UiResource.h"
 
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -73,6 +74,14 @@ void CExpandWidget::changeByUser(int status)
 {
     setStatus(status);
     deliverEvent(EVENT_EXPAND_STATUS, 0, status);
+}
+
+void CExpandWidget::leaveEvent(QEvent* event)
+{
+    CBaseWidget::leaveEvent(event);
+    // A leave that the pointer did not make (a tool tip, a popup) keeps the panel open.
+    if (m_status == STATUS_FLOATING && !rect().contains(mapFromGlobal(QCursor::pos())))
+        changeByUser(STATUS_FOLDED);
 }
 
 bool CExpandWidget::handleEvent(int type, int id, int, QString, void*)

@@ -35,6 +35,10 @@ public:
 
     bool handleEvent(int type, int id, int param, QString text, void* data) override;
 
+protected:
+    // A floating panel lies over its neighbours: it folds away once the pointer leaves it.
+    void leaveEvent(QEvent* event) override;
+
 private:
     void changeByUser(int status);
     QLabel* m_title;

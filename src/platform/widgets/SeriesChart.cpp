@@ -47,13 +47,15 @@ void CSeriesChart::paintEvent(QPaintEvent*)
         const double y = area.bottom() - area.height() * (m_values[i] - low) / span;
         return QPointF(x, y);
     };
+    // As many scale lines as fit with their figures apart, up to four intervals.
+    const int steps = qBound(1, area.height() / (line + 2), 4);
     p.setPen(QPen(theme->getColor("clr_table_grid"), 1, Qt::DotLine));
-    for (int i = 0; i <= 4; ++i) {
-        const int y = area.top() + area.height() * i / 4;
+    for (int i = 0; i <= steps; ++i) {
+        const int y = area.top() + area.height() * i / steps;
         p.drawLine(area.left(), y, area.right(), y);
         p.setPen(theme->getColor("clr_text_secondary"));
         p.drawText(QRect(0, y - line / 2, labels - 8, line), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(high - span * i / 4, 'f', 2));
+                   QString::number(high - span * i / steps, 'f', 2));
         p.setPen(QPen(theme->getColor("clr_table_grid"), 1, Qt::DotLine));
     }
     QPainterPath path(pointAt(0));

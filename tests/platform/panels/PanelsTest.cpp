@@ -1,7 +1,9 @@
 #include "platform/panels/Panels.h"
 #include "platform/services/UserConfig.h"
+#include "platform/widgets/SeriesChart.h"
 #include "support/Fixture.h"
 
+#include <QJsonObject>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -502,3 +504,24 @@ TEST_F(PanelsTest, InsFeePanelIsAllowedWhereItsModuleIs)
 }
 
 } // namespace
+
+TEST_F(PanelsTest, QuoteGraphOpensOnTheFirstSampleSeriesUntilOneIsChosen)
+{
+    CIndexMainPanel graph(1, 0, false);
+    EXPECT_EQ(graph.chart()->seriesTitle(), "沪深300");
+    EXPECT_EQ(graph.chart()->values().size(), 12);
+    graph.switchSector("上证50");
+    EXPECT_EQ(graph.chart()->seriesTitle(), "上证50");
+    EXPECT_EQ(graph.chart()->values().value(0), 2688.1);
+    graph.switchSector("证券"); // a sector without a series draws none
+    EXPECT_TRUE(graph.chart()->values().isEmpty());
+
+    loadEditedProfile("trader", [](QJsonObject& root) {
+        QJsonObject records = root.value("records").toObject();
+        records.remove("series");
+        root.insert("records", records);
+    });
+    CIndexMainPanel bare(2, 0, false);
+    EXPECT_EQ(bare.chart()->seriesTitle(), "行情图表");
+    EXPECT_TRUE(bare.chart()->values().isEmpty());
+}

@@ -1,0 +1,185 @@
+// The portfolio-revolving user works the terminal from the navigation bar with
+// the real pointer: panels pop out of the bar, a position fills a free order
+// entry, pool stocks open order entries that cascade, commands mark their
+// tasks, the clock opens, and the bar's close button quits through the
+// orderly shutdown after the question.
+
+#include "e2e/JourneySupport.h"
+
+#include "mainwindow/CNavigationWindow.h"
+#include "platform/panels/KeyedPanels.h"
+#include "platform/panels/OperationPanel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+using namespace TC;
+using namespace casement::journey;
+
+namespace {
+
+CNavigationWindow* navigationBar()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* bar = qobject_cast<CNavigationWindow*>(w))
+            return bar;
+    return nullptr;
+}
+
+// The shown panels of a key in floating windows of the main group, in no set order.
+template <class Panel> QList<Panel*> floatingPanels(const QString& key, QWidget* main)
+{
+    QList<Panel*> found;
+    for (GK::IDockWindow* window : CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN)->windows()) {
+        QWidget* widget = window ? window->asWidget() : nullptr;
+        if (!widget || widget == main || !widget->isVisible() || !window->dockPanel())
+            continue;
+        for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
+            if (auto* typed = dynamic_cast<Panel*>(panel); typed && panel->id() == key)
+                found << typed;
+    }
+    return found;
+}
+
+class RevolvingJourney : public Journey
+{
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        loadProfile("revolving");
+    }
+
+    bool press(CNavigationWindow* bar, int id) { return click(buttonOf<GK::CPushButton>(bar, id)); }
+
+    static CTablePanel* floatingTable(const QString& key, QWidget* main)
+    {
+        return floatingPanels<CTablePanel>(key, main).value(0);
+    }
+};
+
+} // namespace
+
+TEST_F(RevolvingJourney, WorkedFromTheNavigationBar)
+{
+    CMainWindow* main = startTerminal();
+    ASSERT_TRUE(main);
+    CNavigationWindow* bar = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
+    settle(600); // the bar raises itself once after its first show
+    EXPECT_FALSE(main->isVisible()) << "the bar stands in for the main window";
+    // Every button and the clock have room of their own on the bar.
+    QList<QWidget*> items = bar->leftButtons() + bar->rightButtons();
+    items << bar->timeWidget();
+    for (int i = 0; i < items.size(); ++i) {
+        EXPECT_TRUE(bar->rect().contains(items[i]->geometry())) << i;
+        for (int j = i + 1; j < items.size(); ++j)
+            EXPECT_FALSE(items[i]->geometry().intersects(items[j]->geometry())) << i << " and " << j;
+    }
+    screenshot("journey-revolving-bar");
+
+    // Current positions and an order entry pop out of the bar.
+    ASSERT_TRUE(press(bar, CNavigationWindow::ID_OPTION_POSITIONS));
+    CTablePanel* positions = nullptr;
+    ASSERT_TRUE(waitFor(
+        [&] { return (positions = floatingTable("pfcurpst", main)) && exposed(positions->window()); }));
+    EXPECT_EQ(positions->window()->windowTitle(), "持仓");
+    ASSERT_TRUE(press(bar, CNavigationWindow::ID_OPTION_ORDER_ENTRY));
+    ASSERT_TRUE(waitFor([&] { return floatingPanels<COperationPanel>("opt", main).size() == 1; }));
+    COperationPanel* free = floatingPanels<COperationPanel>("opt", main).front();
+    ASSERT_TRUE(waitFor([free] { return exposed(free->window()); }));
+    EXPECT_EQ(free->window()->windowTitle(), "下单");
+    EXPECT_TRUE(free->getSelectStock().isEmpty());
+
+    // A position goes to the free order entry; again, to the same one: no second entry opens.
+    for (int round = 0; round < 2; ++round) {
+        const QPoint at = uncoveredRowPoint(positions, 0);
+        ASSERT_FALSE(at.isNull());
+        ASSERT_TRUE(doubleClickAt(at));
+        ASSERT_TRUE(waitFor([free] { return free->getSelectStock() == "600000.SH"; }));
+        settle(200);
+        EXPECT_EQ(floatingPanels<COperationPanel>("opt", main).size(), 1) << round;
+    }
+    screenshot("journey-revolving-position");
+
+    // Pool stocks open new order entries, each 30 pixels right of the one before.
+    // The positions window goes; the pool pops out where it was.
+    positions->window()->close();
+    ASSERT_TRUE(press(bar, CNavigationWindow::ID_OPTION_POOL));
+    CTablePanel* pool = nullptr;
+    ASSERT_TRUE(
+        waitFor([&] { return (pool = floatingTable("pfresstock", main)) && exposed(pool->window()); }));
+    QList<QPoint> placed;
+    for (int round = 0; round < 2; ++round) {
+        const QList<COperationPanel*> before = floatingPanels<COperationPanel>("opt", main);
+        const QPoint at = uncoveredRowPoint(pool, 0);
+        ASSERT_FALSE(at.isNull()) << round;
+        ASSERT_TRUE(doubleClickAt(at));
+        COperationPanel* added = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (COperationPanel* entry : floatingPanels<COperationPanel>("opt", main))
+                if (!before.contains(entry) && exposed(entry->window()))
+                    added = entry;
+            return added != nullptr;
+        })) << round;
+        EXPECT_EQ(added->getSelectStock(), "000001.SZ");
+        placed << added->window()->pos();
+    }
+    EXPECT_EQ(placed[1], placed[0] + QPoint(30, 0));
+    screenshot("journey-revolving-cascade");
+
+    // The orders button finds its panel in the main window and brings that up.
+    ASSERT_TRUE(press(bar, CNavigationWindow::ID_OPTION_ORDERS));
+    ASSERT_TRUE(waitFor([main] { return exposed(main); }));
+    auto* orders = shown<CTablePanel>("odr");
+    ASSERT_TRUE(orders);
+    EXPECT_TRUE(orders->isVisible() && orders->window() == main);
+    // Commands and tasks are no panels of this user: nothing holds them.
+    EXPECT_EQ(shown<CTablePanel>("cmd"), nullptr);
+    EXPECT_EQ(shown<CTablePanel>("ntsk"), nullptr);
+
+    // The clock opens on a double click, once.
+    ASSERT_TRUE(doubleClickAt(centreOf(bar->timeWidget())));
+    ASSERT_TRUE(waitFor([bar] { return bar->aloneTimeWidget() && exposed(bar->aloneTimeWidget()); }));
+    QPointer<CTimeWidget> clock = bar->aloneTimeWidget();
+    ASSERT_TRUE(doubleClickAt(centreOf(bar->timeWidget())));
+    settle(200);
+    EXPECT_EQ(bar->aloneTimeWidget(), clock.data());
+    screenshot("journey-revolving-clock");
+
+    // The close button asks; Return on the question quits through the orderly shutdown.
+    const QString state = QDir(dataDir()).filePath("users/revolve01/state.json");
+    QFile::remove(state);
+    QPointer<CNavigationWindow> guard = bar;
+    QPointer<QWidget> mainGuard = main;
+    QStringList asked;
+    QTimer answer; // the question runs its own loop: it is answered from there, by the keyboard
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !exposed(box) || asked.contains(box->text()))
+            return;
+        asked << box->text();
+        xdo({"windowactivate", "--sync", QString::number(box->winId())});
+        key("Return");
+    });
+    answer.start();
+    ASSERT_TRUE(press(bar, CNavigationWindow::ID_OPTION_CLOSE));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !guard || !guard->isVisible();
+        },
+        10000));
+    answer.stop();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.front().contains("退出")) << asked.front().toStdString();
+    EXPECT_TRUE(QFile::exists(state)) << "the shutdown stores the user state";
+    EXPECT_TRUE(!clock || !clock->isVisible());
+    EXPECT_TRUE(!mainGuard || !mainGuard->isVisible());
+    for (COperationPanel* entry : floatingPanels<COperationPanel>("opt", nullptr))
+        EXPECT_FALSE(entry->window()->isVisible());
+}
