@@ -85,17 +85,15 @@ void CPanelGroupNavWidget::resetStyleSheet()
     const QString height = QString::number(qRound(18 * ui()->scale()));
     const QString pad(40, QLatin1Char(' '));
     const QStringList rules = {
-        "QTreeView { background: %1; color: %10; selection-background-color: %2; show-decoration-selected: "
-        "1; "
-        "font-size: 10pt;}",
+        QStringLiteral("QTreeView { background: %1; color: %10; selection-background-color: %2; "
+                       "show-decoration-selected: 1; font-size: 10pt;}"),
         "QTreeView::item { margin: 1px; height: " + height + "px; text-align: right; color: %10 ;}",
         "QTreeView::item:hover{background-color:%3}",
         "QTreeView::item:selected { color: %4; background: %5; }",
         "QTreeWidget::branch:has-siblings:adjoins-item {border-image: none; image: none;background: %1;}",
         "QTreeWidget::branch:has-siblings:!adjoins-item{border-image: none; image: none;background: %1;}",
-        "QTreeWidget::branch:!has-children:!has-siblings:adjoins-item{border-image: none; image: "
-        "none;background: "
-        "%1;}",
+        QStringLiteral("QTreeWidget::branch:!has-children:!has-siblings:adjoins-item"
+                       "{border-image: none; image: none;background: %1;}"),
         "QTreeView::branch:closed:has-children:hover {%6;background: %1;}",
         "QTreeView::branch:open:has-children:hover {%7;background: %1;}",
         "QTreeView::branch:closed:has-children {%8;background: %1;}",

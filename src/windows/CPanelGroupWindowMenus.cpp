@@ -137,7 +137,7 @@ void CPanelGroupWindow::slot_onUseTemplateLayoutTriggered(bool)
     const QStringList names = user()->getTypedTemplates(tradeType());
     if (index < 0 || index >= names.size() || names[index].isEmpty())
         return;
-    const QString name = names[index];
+    const QString& name = names[index];
     if (GK::CMessageBox::question(
             0, this, QStringLiteral("提示"), QStringLiteral("确定应用布局[%1]吗?").arg(name),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, false) != QMessageBox::Yes)
