@@ -172,6 +172,8 @@ protected:
 private:
     bool reportFailedSave();
     void connectServices();
+    void connectFanOut();
+    void installPanelImplementations();
     void createOrderServiceDialogs();
     void createBusinessDialogs();
     void startRestartLogic();
