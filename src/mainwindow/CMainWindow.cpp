@@ -164,9 +164,10 @@ void CMainWindow::connectServices()
     connect(statistics, SIGNAL(sigNewStopLoss(QString)), this, SLOT(slotNewStopLoss(QString)));
     connect(getTimeService(), SIGNAL(sigTimeUpdate(int)), this, SLOT(slotSetTime(int)));
     connect(GmSSLManager::instance(), SIGNAL(sigGmDoReboot()), this, SLOT(slotGmDoRestart()));
-    connect(getMsgService(), SIGNAL(sigPopInfo(QString, QString, int)), this,
-            SLOT(slotPopInfo(QString, QString, int)));
-    connect(getMsgService(), SIGNAL(sigTwinkleIcon(int)), this, SLOT(slotTwinkleIcon(int)));
+    connect(getMsgService(), SIGNAL(sigPopInfo(TC::EMsgTypeDef, const QString&, const QString&, int)), this,
+            SLOT(slotPopInfo(TC::EMsgTypeDef, const QString&, const QString&, int)));
+    connect(getMsgService(), SIGNAL(sigTwinkleIcon(TC::EMsgTypeDef)), this,
+            SLOT(slotTwinkleIcon(TC::EMsgTypeDef)));
     connect(statistics, SIGNAL(sigSignTraderType(ttservice::EVroTraderType, bool)), this,
             SLOT(slotSignTraderType(ttservice::EVroTraderType, bool)));
     connect(GK::CUiResource::instance(), &GK::CUiResource::sigThemeChanged, this, [this] {

@@ -236,9 +236,10 @@ TEST_F(MainWindowTest, EveryRowOfTheConnectionTablesIsMadeOnce)
         {statistics, SIGNAL(sigNewStopLoss(QString)), main, SLOT(slotNewStopLoss(QString))},
         {getTimeService(), SIGNAL(sigTimeUpdate(int)), main, SLOT(slotSetTime(int))},
         {GmSSLManager::instance(), SIGNAL(sigGmDoReboot()), main, SLOT(slotGmDoRestart())},
-        {getMsgService(), SIGNAL(sigPopInfo(QString, QString, int)), main,
-         SLOT(slotPopInfo(QString, QString, int))},
-        {getMsgService(), SIGNAL(sigTwinkleIcon(int)), main, SLOT(slotTwinkleIcon(int))},
+        {getMsgService(), SIGNAL(sigPopInfo(TC::EMsgTypeDef, const QString&, const QString&, int)), main,
+         SLOT(slotPopInfo(TC::EMsgTypeDef, const QString&, const QString&, int))},
+        {getMsgService(), SIGNAL(sigTwinkleIcon(TC::EMsgTypeDef)), main,
+         SLOT(slotTwinkleIcon(TC::EMsgTypeDef))},
         {statistics, SIGNAL(sigSignTraderType(ttservice::EVroTraderType, bool)), main,
          SLOT(slotSignTraderType(ttservice::EVroTraderType, bool))},
         // The main window's own signals, the constants keyboard and the formula side.
