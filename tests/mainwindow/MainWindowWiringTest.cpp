@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, DataCentreEventOpensTheQuoteAreasDataCentreOnce)
     EXPECT_TRUE(text->text().contains(QStringLiteral("需要连接数据后台")));
     const QStringList series = dialog->seriesShown();
     ASSERT_FALSE(series.isEmpty());
-    EXPECT_EQ(series.front(), QStringLiteral("沪深300 (12)"));
+    EXPECT_EQ(series.front(), QStringLiteral("沪深300（12 个数据点）"));
 
     dialog->hide();
     main->handleEvent(ID_EVENT_DATA_CENTER, 0, 0, {}, nullptr);

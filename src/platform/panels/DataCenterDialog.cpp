@@ -21,7 +21,7 @@ CDataCenterDialog::CDataCenterDialog(QWidget* parent) : QDialog(parent), m_serie
     text->setWordWrap(true);
     layout->addWidget(text);
     for (const QVariantMap& record : getUserConfig()->sampleRecords(QStringLiteral("series")))
-        m_series->addItem(QStringLiteral("%1 (%2)")
+        m_series->addItem(QStringLiteral("%1（%2 个数据点）")
                               .arg(record.value(QStringLiteral("key")).toString())
                               .arg(record.value(QStringLiteral("values")).toList().size()));
     if (m_series->count() == 0)

@@ -15,7 +15,7 @@ class CDataCenterDialog : public QDialog
     Q_OBJECT
 public:
     explicit CDataCenterDialog(QWidget* parent);
-    // The series listed, as "name (points)".
+    // The series listed, each with its number of points.
     QStringList seriesShown() const;
 
 private:
