@@ -11,6 +11,7 @@
 #include "mainwindow/CAutoRebootLogic.h"
 #include "mainwindow/CKickUserDialog.h"
 #include "mainwindow/CMainWindowActivity.h"
+#include "mainwindow/CPanelQuoteAdaptorImpl.h"
 #include "mainwindow/CStatusBar.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LockDialog.h"
@@ -19,15 +20,21 @@
 #include "platform/dialogs/PasswordDialogs.h"
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
+#include "platform/panels/DataTrees.h"
 #include "platform/services/AssistCenter.h"
 #include "platform/services/ClientServices.h"
+#include "platform/services/ConditionParam.h"
 #include "platform/services/Environment.h"
+#include "platform/services/GmSSLManager.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
+#include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
+#include "platform/utils/Singleton.h"
+#include "platform/widgets/ParameterCell.h"
 #include "platform/widgets/Tables.h"
 #include "platform/widgets/UiResource.h"
 
@@ -90,6 +97,8 @@ CMainWindow::CMainWindow(QWidget* parent)
         luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_export_table_data"}));
     GK::IBaseTable::setGetExportDirFunc(getOpenFileDir);
     GK::IBaseTable::setSetExportDirFunc(setOpenFileDir);
+    GK::CParameterCell::setDrawRectWhiteList(
+        {QStringLiteral("手"), QStringLiteral("%"), QStringLiteral("万元")});
     if (m_statusBar)
         m_statusBar->setNetStatus(CQuoteClient::getQuoterConnectedNum());
     GK::CGlobalMessageDialog::setGlobalMessageNumber(getConfig()->globalMessageNumber());
@@ -102,8 +111,10 @@ CMainWindow::CMainWindow(QWidget* parent)
     m_expireDialog = new CBackendDialog(QStringLiteral("到期提醒"), this);
     m_expireDialog->hide();
     CShortcutManager::instance()->loadShortcut(user->setting("shortcuts").toMap());
+    connectFanOut();
     resetWaitTime();
     installActivityFilter();
+    installPanelImplementations();
     startRestartLogic();
     m_connections.push_back(CAssistCenter::instance()->commandSignal.connect(
         [this](const ttservice::COrderCommandPtr& command, int count, QString text, bool flag,
@@ -140,6 +151,8 @@ void CMainWindow::connectServices()
     connect(CQuoteClient::instance(), SIGNAL(sigQuoteConnectNum()), this, SLOT(slotQuoteConnectNum()));
     connect(CQuoteClient::instance(), SIGNAL(sigStatus(QString, int, int, int)), this,
             SLOT(onConnectResult(QString, int, int, int)));
+    connect(utils::CSingletonT<CSectorManager>::instance(), SIGNAL(sigPopQuoterSelectDialog()), this,
+            SLOT(slotPopQuoterSelectDialog()));
     CTradeClient* trade = CTradeClient::instance();
     connect(trade, SIGNAL(sigPopTradeError(int, const QString&, QString, int)), this,
             SLOT(slotPopTradeError(int, const QString&, QString, int)));
@@ -147,24 +160,55 @@ void CMainWindow::connectServices()
     connect(trade, SIGNAL(sigForceQuit(QString)), this, SLOT(slotForceQuit(QString)));
     connect(qApp, SIGNAL(focusChanged(QWidget*, QWidget*)), this,
             SLOT(slotAppFocusChange(QWidget*, QWidget*)));
+    CTradeStatistics* statistics = CTradeStatistics::instance();
+    connect(statistics, SIGNAL(sigNewStopLoss(QString)), this, SLOT(slotNewStopLoss(QString)));
     connect(getTimeService(), SIGNAL(sigTimeUpdate(int)), this, SLOT(slotSetTime(int)));
-    connect(getMsgService(), SIGNAL(sigPopInfo(QString, QString, int)), this,
-            SLOT(slotPopInfo(QString, QString, int)));
-    connect(getMsgService(), SIGNAL(sigTwinkleIcon(int)), this, SLOT(slotTwinkleIcon(int)));
-    connect(CUpdateManager::instance(), SIGNAL(sigQuitClientImmediately()), this,
-            SLOT(slotQuitClientImmediately()));
-    connect(this, SIGNAL(sigRefreshWindow(int)), this, SLOT(slotRefreshWindow()));
-    connect(this, SIGNAL(sigRefreshWindow(int)), trade, SIGNAL(sigStockUnitChange()));
-    connect(this, SIGNAL(sigRefreshCommonRadio()), trade, SIGNAL(sigChangeCommonRadio()));
-    connect(this, SIGNAL(sigRefreshPanelUI()), trade, SIGNAL(sigChangePanelUI()));
-    connect(this, SIGNAL(sigRefreshEmptyString()), this, SLOT(slotRefreshEmptyString()));
-    connect(this, SIGNAL(sigMoneyTypeChange()), this, SLOT(slotMoneyTypeChange()));
-    connect(this, SIGNAL(sigLocalInfoShwoAllChange()), this, SLOT(slotLocalInfoShowAllChange()));
+    connect(GmSSLManager::instance(), SIGNAL(sigGmDoReboot()), this, SLOT(slotGmDoRestart()));
+    connect(getMsgService(), SIGNAL(sigPopInfo(TC::EMsgTypeDef, const QString&, const QString&, int)), this,
+            SLOT(slotPopInfo(TC::EMsgTypeDef, const QString&, const QString&, int)));
+    connect(getMsgService(), SIGNAL(sigTwinkleIcon(TC::EMsgTypeDef)), this,
+            SLOT(slotTwinkleIcon(TC::EMsgTypeDef)));
+    connect(statistics, SIGNAL(sigSignTraderType(ttservice::EVroTraderType, bool)), this,
+            SLOT(slotSignTraderType(ttservice::EVroTraderType, bool)));
     connect(GK::CUiResource::instance(), &GK::CUiResource::sigThemeChanged, this, [this] {
         setIcon();
         update();
     });
     getTimeService()->start();
+}
+
+// The main window's own signals fan out to the trade client, the parameter cells and its
+// own slots; the constants keyboard and the formula side reach it here too.
+void CMainWindow::connectFanOut()
+{
+    CTradeClient* trade = CTradeClient::instance();
+    connect(this, SIGNAL(sigRefreshWindow(int)), this, SLOT(slotRefreshWindow()));
+    connect(this, SIGNAL(sigRefreshWindow(int)), trade, SIGNAL(sigStockUnitChange()));
+    connect(this, SIGNAL(sigRefreshWindow(int)), GK::CParameterCellManager::instance(),
+            SLOT(slotUnitChange(int)));
+    connect(this, SIGNAL(sigRefreshCommonRadio()), trade, SIGNAL(sigChangeCommonRadio()));
+    connect(this, SIGNAL(sigRefreshPanelUI()), trade, SIGNAL(sigChangePanelUI()));
+    connect(this, SIGNAL(sigRefreshEmptyString()), this, SLOT(slotRefreshEmptyString()));
+    connect(this, SIGNAL(sigMoneyTypeChange()), this, SLOT(slotMoneyTypeChange()));
+    connect(this, SIGNAL(sigLocalInfoShwoAllChange()), this, SLOT(slotLocalInfoShowAllChange()));
+    connect(GK::CConstKeyboard::instance(nullptr), SIGNAL(sigShowConstPage()), this,
+            SLOT(slotShowConstPage()));
+    CFormulaManager* formulas = utils::CSingletonT<CFormulaManager>::instance();
+    connect(formulas, SIGNAL(sigUpdateIndex(QString, int, int, int, int)), this,
+            SLOT(slotUpdateIndex(QString, int, int, int, int)));
+    formulas->setMainWidget(this);
+    connect(CUpdateManager::instance(), SIGNAL(sigQuitClientImmediately()), this,
+            SLOT(slotQuitClientImmediately()));
+}
+
+// The condition parameters and the quotes panels' adaptor get the implementations they
+// build on. One of each serves the whole run, also across a rebuilt main window.
+void CMainWindow::installPanelImplementations()
+{
+    static CConditionParamFactoryImpl conditionParams;
+    CConditionParamFactory::instance()->setFactoryImpl(&conditionParams);
+    static CPanelQuoteAdaptorImpl quoteAdaptor;
+    CPanelQuoteAdaptor::instance()->setImpl(&quoteAdaptor);
 }
 
 void CMainWindow::createOrderServiceDialogs()
@@ -246,7 +290,12 @@ void CMainWindow::setIcon()
 
 void CMainWindow::setTrayIcon()
 {
-    // A desktop without a system tray gets no icon; balloons then come as corner pop-ups.
+    // New commands and command-group tips come as balloons; where the desktop has no
+    // system tray they still reach the window, which shows them as corner pop-ups.
+    connect(CTradeStatistics::instance(), SIGNAL(sigNewCommand(QString, QString)), this,
+            SLOT(slotCreateTrayIcon(QString, QString)));
+    connect(CCommandGroupTipManager::instance(), SIGNAL(sigShowSystemTips(QString, QString)), this,
+            SLOT(slotCreateTrayIcon(QString, QString)));
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_trayIcon = new QSystemTrayIcon(windowIcon(), this);

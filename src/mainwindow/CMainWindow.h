@@ -9,6 +9,7 @@
 #include "platform/dialogs/LockDialog.h"
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
+#include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
 #include "windows/CPanelGroupWindow.h"
 
@@ -121,7 +122,7 @@ public Q_SLOTS:
     void slotQuoteConnectNum();
     void slotNewStopLoss(QString text);
     void slotPopTradeError(int type, const QString& title, QString text, int n);
-    void slotPopInfo(QString title, QString text, int type);
+    void slotPopInfo(TC::EMsgTypeDef type, const QString& title, const QString& text, int count);
     void slotSetTime(int);
     void slotCreateTrayIcon(QString title, QString text);
     void slotShowOrderService();
@@ -149,7 +150,7 @@ public Q_SLOTS:
     void slotCloseMain();
     void slotSignTraderType(ttservice::EVroTraderType type, bool on);
     void slotShowSettingPageWithSubPage(int page, int subPage, QString text);
-    void slotTwinkleIcon(int type);
+    void slotTwinkleIcon(TC::EMsgTypeDef type);
     void slotShowConstPage();
     void slotUpdateIndex(QString name, int a, int b, int c, int d);
 
@@ -172,6 +173,8 @@ protected:
 private:
     bool reportFailedSave();
     void connectServices();
+    void connectFanOut();
+    void installPanelImplementations();
     void createOrderServiceDialogs();
     void createBusinessDialogs();
     void startRestartLogic();
@@ -190,7 +193,7 @@ private:
     void settingsChanged(int bits);
     // A dialog of a service that needs a trading back end, made on first use.
     void showBackendDialog(QPointer<CBackendDialog>& member, const QString& title);
-    void popMessage(const QString& title, QString text, int type);
+    void popMessage(const QString& title, QString text, int type, int count);
 
     QPointer<CSettingDialogNew> m_settingDialog;
     QPointer<COrderServiceDialog> m_interfaceDialog;

@@ -13,6 +13,7 @@
 #include "platform/services/QuoteClient.h"
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
+#include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/Tables.h"
@@ -235,7 +236,11 @@ bool CMainWindow::handleEvent(int type, int id, int param, QString text, void* d
         if (group)
             group->expandOrFoldAll(param == 1);
         break;
-    default: // ignored, and the data centre (no data centre dialog here)
+    case ID_EVENT_DATA_CENTER:
+        if (auto* graphs = findChild<CQuoteGraphMainPanel*>())
+            graphs->showDataCenterDialog();
+        break;
+    default: // ignored
         break;
     }
     return true;
@@ -366,8 +371,8 @@ void CMainWindow::keyReleaseEvent(QKeyEvent* event)
         CPanelGroupWindow::keyReleaseEvent(event);
 }
 
-void CMainWindow::acceptCommand(const ttservice::COrderCommandPtr& command, int, QString, bool,
-                                const sSplitCmdInfo&)
+void CMainWindow::acceptCommand(const ttservice::COrderCommandPtr& command, int count, QString text,
+                                bool flag, const sSplitCmdInfo& split)
 {
     if (!command)
         return;
@@ -389,9 +394,7 @@ void CMainWindow::acceptCommand(const ttservice::COrderCommandPtr& command, int,
         }
         ready.insert(key);
     }
-    // The trade service executes it; with no back end the placement is logged.
-    if (const CTradeClient::PlaceCommandsFunc place = CTradeClient::asyncPlaceCommandsFunc())
-        place({command});
+    CTradeStatistics::instance()->doCommandOperation(command, count, std::move(text), flag, split);
     TLOG_INFO("[cmd|%1%] shortcuts accept cmd.", command->commandId);
 }
 

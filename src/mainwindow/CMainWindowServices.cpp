@@ -315,7 +315,7 @@ void CMainWindow::slotMessageClicked()
         panelGroup()->activateWidget("cmd", true, false);
 }
 
-void CMainWindow::popMessage(const QString& messageTitle, QString text, int type)
+void CMainWindow::popMessage(const QString& messageTitle, QString text, int type, int count)
 {
     if (m_locked)
         return;
@@ -326,18 +326,19 @@ void CMainWindow::popMessage(const QString& messageTitle, QString text, int type
         text.remove(QStringLiteral("指令"));
         text.replace(user->getUserNameQs(), user->displayName());
     }
-    GK::CGlobalMessageDialog::showSingleMessage(messageTitle, text, type, 1, true, getConfig()->brokerKey(),
-                                                CUiManager::instance(), this);
+    GK::CGlobalMessageDialog::showSingleMessage(messageTitle, text, type, count, true,
+                                                getConfig()->brokerKey(), CUiManager::instance(), this);
 }
 
-void CMainWindow::slotPopTradeError(int type, const QString& messageTitle, QString text, int)
+void CMainWindow::slotPopTradeError(int type, const QString& messageTitle, QString text, int count)
 {
-    popMessage(messageTitle, std::move(text), type);
+    popMessage(messageTitle, std::move(text), type, count);
 }
 
-void CMainWindow::slotPopInfo(QString messageTitle, QString text, int type)
+void CMainWindow::slotPopInfo(TC::EMsgTypeDef type, const QString& messageTitle, const QString& text,
+                              int count)
 {
-    popMessage(messageTitle, std::move(text), type);
+    popMessage(messageTitle, text, type, count);
 }
 
 void CMainWindow::slotNewStopLoss(QString text)
@@ -346,7 +347,7 @@ void CMainWindow::slotNewStopLoss(QString text)
         GK::CMessageBox::warning(this, QStringLiteral("止损"), text);
 }
 
-void CMainWindow::slotTwinkleIcon(int type)
+void CMainWindow::slotTwinkleIcon(TC::EMsgTypeDef type)
 {
     if (m_locked || !getUserConfig()->getMsgSetting(type).twinkle || hasFocus() || isActiveWindow())
         return;

@@ -435,7 +435,7 @@ TEST_F(MainWindowTest, WithoutASystemTrayBalloonsComeAsCornerPopUps)
     // Locked, the pop-ups stay away.
     main->onLockWindowTriggered(true);
     EXPECT_TRUE(GK::CGlobalMessageDialog::shownMessages().isEmpty());
-    main->slotPopInfo(QStringLiteral("消息"), QStringLiteral("正文"), 0);
+    main->slotPopInfo(MSG_TYPE_SYSTEM, QStringLiteral("消息"), QStringLiteral("正文"), 1);
     EXPECT_TRUE(GK::CGlobalMessageDialog::shownMessages().isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QTreeWidget>
@@ -71,11 +72,12 @@ private:
 };
 
 // The sectors by name: the sample index, industry and position sectors.
-class CSectorManager
+class CSectorManager : public QObject
 {
+    Q_OBJECT
 public:
     CSectorManager();
-    ~CSectorManager();
+    ~CSectorManager() override;
     CSector* getSector(const QString& name) const;
     bool isPositionSector(const QString& name) const;
     // Whether `name` is a sector that holds others.
@@ -83,6 +85,11 @@ public:
     // Whether `root` lies above `name`.
     bool isParentSector(const QString& root, const QString& name) const;
     QList<CSector*> roots() const { return m_roots; }
+
+    // A sector manager that loads its sectors from a quote server asks for another server
+    // when none answers. These sectors are the profile's samples, so nothing here raises it.
+Q_SIGNALS:
+    void sigPopQuoterSelectDialog();
 
 private:
     CSector* add(const QString& name, CSector* parent, bool position);
@@ -113,15 +120,25 @@ Q_SIGNALS:
     void sigCallBatchUpdate(QString text);
 };
 
-class CFormulaManager
+class CFormulaManager : public QObject
 {
+    Q_OBJECT
 public:
     // Puts a sector into the basket tree; there is no basket tree here, so it is logged.
     void addSectorToBasketTree(const QString& sectorName);
     QStringList basketSectors() const { return m_basket; }
+    // The window the formula side's dialogs belong to (the main window).
+    void setMainWidget(QWidget* widget) { m_mainWidget = widget; }
+    QWidget* mainWidget() const { return m_mainWidget; }
+
+    // A formula engine raises it when an index it computes has new values (name and its four
+    // parameters). There is no formula engine here, so nothing raises it on its own.
+Q_SIGNALS:
+    void sigUpdateIndex(QString name, int a, int b, int c, int d);
 
 private:
     QStringList m_basket;
+    QPointer<QWidget> m_mainWidget;
 };
 
 // --- Trees and their panels ------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "platform/panels/QuoteGraphPanel.h"
 
 #include "platform/panels/AnalysisPanels.h"
+#include "platform/panels/DataCenterDialog.h"
 #include "platform/panels/DataTrees.h"
 #include "platform/panels/KeyedPanels.h"
 #include "platform/services/UserConfig.h"
@@ -77,6 +78,20 @@ void CQuoteGraphMainPanel::setCaption(const QString& text)
 CQuoteGraphMainPanel* CQuoteGraphMainPanel::getFocusMainPanel()
 {
     return focusPanel.data();
+}
+
+void CQuoteGraphMainPanel::showDataCenterDialog()
+{
+    if (!m_dataCenter)
+        m_dataCenter = new CDataCenterDialog(this);
+    m_dataCenter->show();
+    m_dataCenter->raise();
+    m_dataCenter->activateWindow();
+}
+
+CDataCenterDialog* CQuoteGraphMainPanel::dataCenterDialog() const
+{
+    return m_dataCenter;
 }
 
 void CQuoteGraphMainPanel::updateIndex(const QString& name, int a, int b, int c, int d)

@@ -15,6 +15,7 @@ class QLabel;
 
 namespace TC {
 
+class CDataCenterDialog;
 class CIndexMainPanel;
 
 class CQuoteGraphMainPanel : public GK::CBaseWidget
@@ -39,6 +40,9 @@ public:
     QString caption() const;
     // The quote graph panel the user last worked with; null when none is left.
     static CQuoteGraphMainPanel* getFocusMainPanel();
+    // Opens the data centre, made on first use; null until then.
+    void showDataCenterDialog();
+    CDataCenterDialog* dataCenterDialog() const;
 
 Q_SIGNALS:
     void sigFormulaData(int group, QString reference, se::RPCGroupResultPtr result);
@@ -51,6 +55,7 @@ private:
     void setCaption(const QString& text);
     GK::CDockPanel* m_dockPanel;
     QLabel* m_caption;
+    QPointer<CDataCenterDialog> m_dataCenter;
     int m_dockGroupId;
     int m_parentGroupId;
 };

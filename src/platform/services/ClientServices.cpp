@@ -61,7 +61,7 @@ void CUpdateManager::showHint()
     const QString text = version.isEmpty()
                              ? QStringLiteral("发现新版本，退出客户端时将自动更新。")
                              : QStringLiteral("发现新版本 %1，退出客户端时将自动更新。").arg(version);
-    Q_EMIT getMsgService()->sigPopInfo(QStringLiteral("版本更新"), text, 0);
+    Q_EMIT getMsgService()->sigPopInfo(MSG_TYPE_SYSTEM, QStringLiteral("版本更新"), text, 1);
 }
 
 void CUpdateManager::doUpdate()

@@ -81,6 +81,9 @@ void CMsgService::showMsg(const QString& text, int type, int level)
 
 CMsgService* getMsgService()
 {
+    // Its signals may come from a service's thread.
+    static const int registered = qRegisterMetaType<TC::EMsgTypeDef>("TC::EMsgTypeDef");
+    Q_UNUSED(registered);
     return utils::CSingletonT<CMsgService>::instance();
 }
 

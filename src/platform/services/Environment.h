@@ -62,6 +62,13 @@ enum EMsgLevel
     MSG_LEVEL_ERROR = 2,
 };
 
+// Message categories as the message settings number them ("messages" of the settings, 0 to 15);
+// a category without a name here is used by its number.
+enum EMsgTypeDef : int
+{
+    MSG_TYPE_SYSTEM = 0,
+};
+
 // Messages to the user; the main window shows what this service raises.
 class CMsgService : public QObject
 {
@@ -72,8 +79,9 @@ public:
 
 Q_SIGNALS:
     void sigShowMsg(QString text, int type, int level);
-    void sigPopInfo(QString title, QString text, int category);
-    void sigTwinkleIcon(int category);
+    // A pop-up of a category; `count` goes with the message to the pop-up.
+    void sigPopInfo(TC::EMsgTypeDef type, const QString& title, const QString& text, int count);
+    void sigTwinkleIcon(TC::EMsgTypeDef type);
 
 private:
     QStringList m_shown; // what was shown, newest last (bounded)

@@ -90,12 +90,18 @@ private:
 };
 
 // Tips of command groups, shown by the command panels.
-class CCommandGroupTipManager
+class CCommandGroupTipManager : public QObject
 {
+    Q_OBJECT
 public:
     static CCommandGroupTipManager* instance();
     void init();
     bool initialised() const { return m_initialised; }
+
+    // The trading server pushes tips of command groups that the user should see at once;
+    // no such push reaches this terminal, so nothing here raises it on its own.
+Q_SIGNALS:
+    void sigShowSystemTips(QString title, QString text);
 
 private:
     bool m_initialised = false;

@@ -1,0 +1,10 @@
+#include "platform/services/ConditionParam.h"
+
+namespace TC {
+
+CConditionParamFactory* CConditionParamFactory::instance()
+{
+    return utils::CSingletonT<CConditionParamFactory>::instance();
+}
+
+} // namespace TC

@@ -1,0 +1,286 @@
+// What the main window hooks up while it is built: the platform pieces it
+// installs, every sender of its connection tables, and the data centre of its
+// quote area.
+
+#include "mainwindow/MainWindowFixture.h"
+
+#include "mainwindow/CAutoRebootLogic.h"
+#include "platform/dialogs/GlobalMessageDialog.h"
+#include "platform/dialogs/SettingsDialog.h"
+#include "platform/panels/DataCenterDialog.h"
+#include "platform/panels/DataTrees.h"
+#include "platform/panels/PanelQuoteAdaptor.h"
+#include "platform/panels/QuoteGraphPanel.h"
+#include "platform/services/AssistCenter.h"
+#include "platform/services/ClientServices.h"
+#include "platform/services/ConditionParam.h"
+#include "platform/services/Environment.h"
+#include "platform/services/GmSSLManager.h"
+#include "platform/services/ProxyClient.h"
+#include "platform/services/QuoteClient.h"
+#include "platform/services/Services.h"
+#include "platform/services/TradeStatistics.h"
+#include "platform/services/UserConfig.h"
+#include "platform/utils/Singleton.h"
+#include "platform/widgets/NavWidgets.h"
+#include "platform/widgets/ParameterCell.h"
+#include "windows/CTradeTypeTabWidget.h"
+#include "windows/WindowEvents.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace TC;
+using namespace casement::test;
+
+namespace {
+
+// Titles of the corner pop-ups shown now.
+QStringList popUpTitles()
+{
+    QStringList titles;
+    for (const GK::CGlobalMessageDialog* dialog : GK::CGlobalMessageDialog::shownMessages())
+        titles << dialog->title();
+    return titles;
+}
+
+bool backendDialogShown(const QString& title)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == title && qobject_cast<CBackendDialog*>(w))
+            return true;
+    return false;
+}
+
+template <typename T> T* singleton()
+{
+    return utils::CSingletonT<T>::instance();
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, ConstructionInstallsTheUnitsTheConditionParametersAndTheQuoteAdaptor)
+{
+    ASSERT_TRUE(GK::CParameterCell::drawRectWhiteList().isEmpty());
+    ASSERT_FALSE(CConditionParamFactory::instance()->factoryImpl());
+    ASSERT_FALSE(CPanelQuoteAdaptor::instance()->impl());
+    ttservice::CFutureHedgeParamPair pair;
+    pair.first = "IF2406";
+    pair.second = "IH2406";
+    pair.ratio = 1.5;
+    EXPECT_FALSE(CPanelQuoteAdaptor::instance()->addFutureHedgeParamPair(pair)) << "nothing to hand it to";
+
+    start();
+    EXPECT_EQ(GK::CParameterCell::drawRectWhiteList(),
+              (QStringList{QStringLiteral("手"), QStringLiteral("%"), QStringLiteral("万元")}));
+    EXPECT_TRUE(GK::CParameterCell::isDrawRectUnit(QStringLiteral("万元")));
+    EXPECT_FALSE(GK::CParameterCell::isDrawRectUnit(QStringLiteral("元")));
+    EXPECT_TRUE(CConditionParamFactory::instance()->factoryImpl());
+
+    // A pair a quotes panel adds reaches the hedge manager, which tells the hedge panels.
+    QSignalSpy told(CFutureHedgeManager::instance(),
+                    SIGNAL(sigUpdateHedgeParamPair(ttservice::CFutureHedgeParamPair)));
+    EXPECT_TRUE(CPanelQuoteAdaptor::instance()->addFutureHedgeParamPair(pair));
+    const QList<ttservice::CFutureHedgeParamPair> pairs = CFutureHedgeManager::instance()->getParamPairs();
+    ASSERT_EQ(pairs.size(), 1);
+    EXPECT_EQ(pairs.front().second, QStringLiteral("IH2406"));
+    EXPECT_DOUBLE_EQ(pairs.front().ratio, 1.5);
+    EXPECT_EQ(told.count(), 1);
+}
+
+TEST_F(MainWindowTest, SectorStatisticsAndTipSendersReachTheirSlots)
+{
+    CMainWindow* main = start();
+
+    Q_EMIT singleton<CSectorManager>()->sigPopQuoterSelectDialog();
+    EXPECT_TRUE(backendDialogShown(QStringLiteral("行情服务器")));
+
+    CTradeStatistics* statistics = CTradeStatistics::instance();
+    {
+        ModalAnswer ok(press(QStringLiteral("确定")));
+        Q_EMIT statistics->sigNewStopLoss(QStringLiteral("600000 触发止损"));
+        EXPECT_EQ(ok.texts(), QStringList{QStringLiteral("600000 触发止损")});
+    }
+
+    ASSERT_TRUE(main->tabRow());
+    GK::CArrowButtonWidgetList* tabs = main->tabRow()->buttonList();
+    ASSERT_FALSE(tabs->isSigned(ttservice::TRADER_TYPE_FUTURE));
+    Q_EMIT statistics->sigSignTraderType(ttservice::TRADER_TYPE_FUTURE, true);
+    EXPECT_TRUE(tabs->isSigned(ttservice::TRADER_TYPE_FUTURE));
+    Q_EMIT statistics->sigSignTraderType(ttservice::TRADER_TYPE_FUTURE, false);
+    EXPECT_FALSE(tabs->isSigned(ttservice::TRADER_TYPE_FUTURE));
+
+    // Without a system tray the balloons come as corner pop-ups.
+    ASSERT_FALSE(main->trayIcon());
+    GK::CGlobalMessageDialog::closeMessage();
+    Q_EMIT statistics->sigNewCommand(QStringLiteral("新指令"), QStringLiteral("指令 101 待执行"));
+    Q_EMIT CCommandGroupTipManager::instance()->sigShowSystemTips(QStringLiteral("指令组提示"),
+                                                                  QStringLiteral("组 2 已完成"));
+    // The first-show checks may have put up their own pop-up meanwhile.
+    const QStringList titles = popUpTitles();
+    EXPECT_TRUE(titles.contains(QStringLiteral("新指令"))) << titles.join(", ").toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("指令组提示"))) << titles.join(", ").toStdString();
+}
+
+TEST_F(MainWindowTest, EncryptionRestartRelaunchesThroughTheEncryptedRoad)
+{
+    ASSERT_TRUE(getProxyClient()->lockDupLogin());
+    CMainWindow* main = start();
+    QStringList arguments;
+    // The new process does not start, so this one goes on and the test can look.
+    main->rebootLogic()->setLauncher([&](const QString&, const QStringList& args) {
+        arguments = args;
+        return false;
+    });
+    ModalAnswer now(press(QStringLiteral("立即初始化")));
+    Q_EMIT GmSSLManager::instance()->sigGmDoReboot();
+    EXPECT_EQ(now.count(), 1);
+    ASSERT_EQ(arguments.size(), 1);
+    EXPECT_TRUE(arguments.front().startsWith(QStringLiteral("gmreboot|"))) << arguments.front().toStdString();
+}
+
+TEST_F(MainWindowTest, ConstantsKeyboardFormulaSideAndParameterCellsFollowTheMainWindow)
+{
+    CMainWindow* main = start();
+
+    GK::CConstKeyboard* keyboard = GK::CConstKeyboard::instance(nullptr);
+    keyboard->settingButton()->click();
+    CSettingDialogNew* settings = main->settingDialog();
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->currentPage(), ID_SETTING_NAVI_TRADE_CONSTANTS);
+
+    CFormulaManager* formulas = singleton<CFormulaManager>();
+    EXPECT_EQ(formulas->mainWidget(), main);
+    CQuoteGraphMainPanel* graphs = CQuoteGraphMainPanel::getFocusMainPanel();
+    ASSERT_TRUE(graphs);
+    Q_EMIT formulas->sigUpdateIndex(QStringLiteral("均线模型"), 5, 10, 0, 0);
+    EXPECT_EQ(graphs->caption(), QStringLiteral("模型：均线模型"));
+
+    // The number format of a settings change reaches every parameter cell.
+    getUserConfig()->setSetting("segmentedFormat", 3);
+    main->handleEvent(ID_EVENT_SETTINGS_CHANGED, 0x2, 0, {}, nullptr);
+    EXPECT_EQ(GK::CParameterCellManager::instance()->unitFlag(), 3);
+}
+
+TEST_F(MainWindowTest, DataCentreEventOpensTheQuoteAreasDataCentreOnce)
+{
+    CMainWindow* main = start();
+    auto* graphs = main->findChild<CQuoteGraphMainPanel*>();
+    ASSERT_TRUE(graphs) << "the trader has the quote-graph right";
+    ASSERT_FALSE(graphs->dataCenterDialog());
+    EXPECT_TRUE(main->handleEvent(ID_EVENT_DATA_CENTER, 0, 0, {}, nullptr));
+    CDataCenterDialog* dialog = graphs->dataCenterDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("数据中心"));
+    auto* text = dialog->findChild<QLabel*>();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->text().contains(QStringLiteral("需要连接数据后台")));
+    const QStringList series = dialog->seriesShown();
+    ASSERT_FALSE(series.isEmpty());
+    EXPECT_EQ(series.front(), QStringLiteral("沪深300（12 个数据点）"));
+
+    dialog->hide();
+    main->handleEvent(ID_EVENT_DATA_CENTER, 0, 0, {}, nullptr);
+    EXPECT_EQ(graphs->dataCenterDialog(), dialog) << "made once, shown again";
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(MainWindowTest, DataCentreEventWithoutAQuoteAreaIsConsumedAndOpensNothing)
+{
+    loadEditedProfile("trader", [](QJsonObject& root) {
+        QJsonArray auths;
+        for (const QJsonValue& auth : root.value("userAuths").toArray())
+            if (auth.toInt() != USER_AUTH_QUOTE_GRAPH)
+                auths.append(auth);
+        root.insert("userAuths", auths);
+    });
+    CMainWindow* main = start();
+    ASSERT_FALSE(main->findChild<CQuoteGraphMainPanel*>());
+    EXPECT_TRUE(main->handleEvent(ID_EVENT_DATA_CENTER, 0, 0, {}, nullptr));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && qobject_cast<CDataCenterDialog*>(w));
+}
+
+// Every row of the main window's connection tables, as sender, signal, receiver and slot
+// (or signal). A row is made when disconnecting exactly that pair finds a connection, and
+// it is made once when a second disconnect finds none.
+TEST_F(MainWindowTest, EveryRowOfTheConnectionTablesIsMadeOnce)
+{
+    CMainWindow* main = start();
+    CTradeClient* trade = CTradeClient::instance();
+    CTradeStatistics* statistics = CTradeStatistics::instance();
+    struct Row
+    {
+        QObject* sender;
+        const char* signal;
+        QObject* receiver;
+        const char* method;
+    };
+    std::vector<Row> rows = {
+        // The services' notifications.
+        {getProxyClient(), SIGNAL(sig_kickedOut(QString)), main, SLOT(onKickedOut(QString))},
+        {getProxyClient(), SIGNAL(sig_forceQuit(QString)), main, SLOT(onForceQuit(QString))},
+        {CQuoteClient::instance(), SIGNAL(sigQuoteConnectNum()), main, SLOT(slotQuoteConnectNum())},
+        {CQuoteClient::instance(), SIGNAL(sigStatus(QString, int, int, int)), main,
+         SLOT(onConnectResult(QString, int, int, int))},
+        {singleton<CSectorManager>(), SIGNAL(sigPopQuoterSelectDialog()), main,
+         SLOT(slotPopQuoterSelectDialog())},
+        {trade, SIGNAL(sigPopTradeError(int, const QString&, QString, int)), main,
+         SLOT(slotPopTradeError(int, const QString&, QString, int))},
+        {trade, SIGNAL(sigPushKickUser(std::string)), main, SLOT(slotForceClose(std::string))},
+        {trade, SIGNAL(sigForceQuit(QString)), main, SLOT(slotForceQuit(QString))},
+        {qApp, SIGNAL(focusChanged(QWidget*, QWidget*)), main, SLOT(slotAppFocusChange(QWidget*, QWidget*))},
+        {statistics, SIGNAL(sigNewStopLoss(QString)), main, SLOT(slotNewStopLoss(QString))},
+        {getTimeService(), SIGNAL(sigTimeUpdate(int)), main, SLOT(slotSetTime(int))},
+        {GmSSLManager::instance(), SIGNAL(sigGmDoReboot()), main, SLOT(slotGmDoRestart())},
+        {getMsgService(), SIGNAL(sigPopInfo(TC::EMsgTypeDef, const QString&, const QString&, int)), main,
+         SLOT(slotPopInfo(TC::EMsgTypeDef, const QString&, const QString&, int))},
+        {getMsgService(), SIGNAL(sigTwinkleIcon(TC::EMsgTypeDef)), main,
+         SLOT(slotTwinkleIcon(TC::EMsgTypeDef))},
+        {statistics, SIGNAL(sigSignTraderType(ttservice::EVroTraderType, bool)), main,
+         SLOT(slotSignTraderType(ttservice::EVroTraderType, bool))},
+        // The main window's own signals, the constants keyboard and the formula side.
+        {main, SIGNAL(sigRefreshWindow(int)), main, SLOT(slotRefreshWindow())},
+        {main, SIGNAL(sigRefreshWindow(int)), trade, SIGNAL(sigStockUnitChange())},
+        {main, SIGNAL(sigRefreshWindow(int)), GK::CParameterCellManager::instance(),
+         SLOT(slotUnitChange(int))},
+        {main, SIGNAL(sigRefreshCommonRadio()), trade, SIGNAL(sigChangeCommonRadio())},
+        {main, SIGNAL(sigRefreshPanelUI()), trade, SIGNAL(sigChangePanelUI())},
+        {main, SIGNAL(sigRefreshEmptyString()), main, SLOT(slotRefreshEmptyString())},
+        {main, SIGNAL(sigMoneyTypeChange()), main, SLOT(slotMoneyTypeChange())},
+        {main, SIGNAL(sigLocalInfoShwoAllChange()), main, SLOT(slotLocalInfoShowAllChange())},
+        {GK::CConstKeyboard::instance(nullptr), SIGNAL(sigShowConstPage()), main, SLOT(slotShowConstPage())},
+        {singleton<CFormulaManager>(), SIGNAL(sigUpdateIndex(QString, int, int, int, int)), main,
+         SLOT(slotUpdateIndex(QString, int, int, int, int))},
+        {CUpdateManager::instance(), SIGNAL(sigQuitClientImmediately()), main,
+         SLOT(slotQuitClientImmediately())},
+        // The restart logic, and the balloons of the tray.
+        {main->rebootLogic().get(), SIGNAL(sigRestart()), main, SLOT(slotDoRestart())},
+        {statistics, SIGNAL(sigNewCommand(QString, QString)), main,
+         SLOT(slotCreateTrayIcon(QString, QString))},
+        {CCommandGroupTipManager::instance(), SIGNAL(sigShowSystemTips(QString, QString)), main,
+         SLOT(slotCreateTrayIcon(QString, QString))},
+    };
+    // The tray's own rows exist only where the desktop has a system tray.
+    if (QSystemTrayIcon* tray = main->trayIcon()) {
+        rows.push_back({tray, SIGNAL(activated(QSystemTrayIcon::ActivationReason)), main,
+                        SLOT(slotSysTrayIconActived(QSystemTrayIcon::ActivationReason))});
+        rows.push_back({tray, SIGNAL(messageClicked()), main, SLOT(slotMessageClicked())});
+    }
+    for (const Row& row : rows) {
+        EXPECT_TRUE(QObject::disconnect(row.sender, row.signal, row.receiver, row.method))
+            << row.signal + 1 << " -> " << row.method + 1 << " is not connected";
+        EXPECT_FALSE(QObject::disconnect(row.sender, row.signal, row.receiver, row.method))
+            << row.signal + 1 << " -> " << row.method + 1 << " is connected more than once";
+    }
+
+    // The two bindings of service notifications: the command intake and the rescheduling.
+    EXPECT_EQ(CAssistCenter::instance()->commandSignal.num_slots(), 1u);
+    EXPECT_EQ(main->settingDialog()->restartSettingsChanged.num_slots(), 1u);
+}
