@@ -106,12 +106,17 @@ bool ITradeDockableWidget::hasAuthTradeType() const
 
 void ITradeDockableWidget::testDoPendRelease()
 {
+    // The trees are being taken down: the mark is enough, no tab needs closing.
     if (m_pendRelease)
-        deliverRelease();
+        release();
 }
 
 void ITradeDockableWidget::deliverRelease()
 {
+    // Closing the panel: the dock area that shows it lets it go, as its tab's close button does;
+    // a panel left in a tree unacquired would be handed out a second time.
+    if (isAcquired())
+        Q_EMIT sigCloseRequested();
     release();
 }
 
