@@ -33,8 +33,11 @@ constexpr int kDefaultRounds = 12;
 // Enough templates that writing the state takes a while: more moments fall inside the write.
 constexpr int kBulkTemplates = 400;
 const char* const kRoundKey = "killRound";
-// What the terminal logs once its layouts are loaded and its windows shown.
+// What the terminal logs once its layouts are loaded and its windows shown, and on its way
+// out just before and just after it saves.
 const char* const kUpLine = "Panel group 0 load layout";
+const char* const kBeforeSaveLine = "before save layout";
+const char* const kAfterSaveLine = "before close other windows";
 constexpr int kStartTimeoutMs = 30000;
 
 quint64 envNumber(const char* name, quint64 fallback)
@@ -70,16 +73,21 @@ public:
             m_process.waitForFinished();
         }
     }
-    // True once the layouts are loaded; false when it ended or took too long.
-    bool waitUntilUp()
+    // True once the terminal has logged `line`; false when it ended first or took too long.
+    bool waitForLine(const char* line)
     {
         QElapsedTimer timer;
         timer.start();
+        QFile log(m_log);
         while (timer.elapsed() < kStartTimeoutMs) {
-            if (readAll(m_log).mid(int(m_logStart)).contains(kUpLine))
-                return true;
-            if (m_process.state() == QProcess::NotRunning || m_process.waitForFinished(5))
+            if (log.isOpen() || log.open(QIODevice::ReadOnly)) {
+                log.seek(m_logStart);
+                if (log.readAll().contains(line))
+                    return true;
+            }
+            if (!running())
                 return false;
+            QThread::usleep(100);
         }
         return false;
     }
@@ -152,37 +160,61 @@ TEST_F(KillAroundSave, EveryNextStartFindsTheOldStateOrTheNew)
     for (int i = 0; i < kBulkTemplates; ++i)
         ASSERT_TRUE(user->saveLayoutToTemplate(0, type, QStringLiteral("布局%1").arg(i)));
 
-    // How long a quit takes from the signal to the end, measured on clean quits.
-    double quitMs = 0;
+    // How long a quit takes from the signal to the end, measured on clean quits, and how long
+    // its save takes.
+    double quitMs = 0, saveMs = 0;
     int oldFound = 0, newFound = 0, killedBeforeQuit = 0, endedBeforeKill = 0;
+    // Kills inside the save that left the old state, and the new.
+    int savingOld = 0, savingNew = 0;
+    bool inSave = false;
     for (int round = 0; round < rounds; ++round) {
         const QByteArray before = writeRound(round);
         ASSERT_FALSE(before.isEmpty());
         Terminal terminal(dataDir());
-        ASSERT_TRUE(terminal.waitUntilUp())
+        ASSERT_TRUE(terminal.waitForLine(kUpLine))
             << "round " << round << " of seed " << seed
             << ": the terminal did not come up: " << terminal.output().toStdString();
         QString moment;
+        inSave = false;
         if (round == 0) {
             // A quit left alone, to measure it.
             QElapsedTimer timer;
             timer.start();
             terminal.signal(SIGTERM);
+            ASSERT_TRUE(terminal.waitForLine(kBeforeSaveLine));
+            const qint64 saveStart = timer.nsecsElapsed();
+            ASSERT_TRUE(terminal.waitForLine(kAfterSaveLine));
+            saveMs = double(timer.nsecsElapsed() - saveStart) / 1e6;
             ASSERT_TRUE(terminal.waitForEnd());
             EXPECT_EQ(terminal.exitCode(), 0) << terminal.output().toStdString();
             quitMs = double(timer.elapsed());
             moment = QStringLiteral("no kill");
-        } else if (uniform(0, 1) < 0.15) {
+        } else if (const double roll = uniform(0, 1); roll < 0.15) {
             // Killed while it runs, with no quit asked: the state stays as it was.
             QThread::usleep(ulong(uniform(0, 50) * 1000));
             terminal.signal(SIGKILL);
             terminal.waitForEnd();
             ++killedBeforeQuit;
             moment = QStringLiteral("kill with no quit");
+        } else if (roll < 0.55) {
+            // Asked to quit and killed once it says it saves: inside the save, or just after.
+            const double delay = uniform(0.5 * saveMs, 1.1 * saveMs);
+            terminal.signal(SIGTERM);
+            if (terminal.waitForLine(kBeforeSaveLine)) {
+                QElapsedTimer timer;
+                timer.start();
+                while (double(timer.nsecsElapsed()) / 1e6 < delay && terminal.running())
+                    QThread::usleep(50);
+            }
+            terminal.signal(SIGKILL);
+            if (terminal.waitForEnd())
+                ++endedBeforeKill;
+            else
+                inSave = true;
+            moment = QStringLiteral("kill %1 ms into the save").arg(delay, 0, 'f', 2);
         } else {
-            // Asked to quit, then killed: mostly late in the quit, where the state is written.
-            const double delay =
-                uniform(0, 1) < 0.5 ? uniform(0, 1.3 * quitMs) : uniform(0.6 * quitMs, 1.05 * quitMs);
+            // Asked to quit, then killed at any moment of the quit, or after it.
+            const double delay = uniform(0, 1.3 * quitMs);
             QElapsedTimer timer;
             timer.start();
             terminal.signal(SIGTERM);
@@ -203,14 +235,15 @@ TEST_F(KillAroundSave, EveryNextStartFindsTheOldStateOrTheNew)
         ASSERT_EQ(found, round) << where.toStdString() << ": the next start found the state of round "
                                 << found;
         ASSERT_EQ(user->getTypedTemplates(type).size(), kBulkTemplates) << where.toStdString();
-        if (readAll(statePath()) == before)
-            ++oldFound;
-        else
-            ++newFound;
+        const bool old = readAll(statePath()) == before;
+        ++(old ? oldFound : newFound);
+        if (inSave)
+            ++(old ? savingOld : savingNew);
     }
     std::fprintf(stderr,
-                 "kills of seed %llu: %d rounds, quit takes %.1f ms; old state found %d times, new %d; "
-                 "%d killed with no quit, %d ended before the kill\n",
-                 (unsigned long long)seed, rounds, quitMs, oldFound, newFound, killedBeforeQuit,
-                 endedBeforeKill);
+                 "kills of seed %llu: %d rounds, quit takes %.1f ms, its save %.1f ms; old state found %d "
+                 "times, new %d; %d killed with no quit, %d inside the save (%d found the old state, %d the "
+                 "new), %d ended before the kill\n",
+                 (unsigned long long)seed, rounds, quitMs, saveMs, oldFound, newFound, killedBeforeQuit,
+                 savingOld + savingNew, savingOld, savingNew, endedBeforeKill);
 }
