@@ -6,7 +6,8 @@
 // trees that show or keep their panels.
 //
 // CASEMENT_WALK_SEED and CASEMENT_WALK_STEPS choose the walk; a failure names
-// the seed and the step, so that the same walk can be run again.
+// the seed and the step, so that the same walk can be run again, and
+// CASEMENT_WALK_TRACE prints every step on the way.
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
@@ -48,9 +49,13 @@ namespace {
 
 const char* const kSeedVariable = "CASEMENT_WALK_SEED";
 const char* const kStepsVariable = "CASEMENT_WALK_STEPS";
+// Set, it prints every step: what a failed walk did before it failed.
+const char* const kTraceVariable = "CASEMENT_WALK_TRACE";
 constexpr quint64 kDefaultSeed = 20261229;
 constexpr int kDefaultSteps = 300;
 constexpr int kMaxCopies = 2;
+// Where a window is moved to be dropped on: away from the windows and the floating ones.
+constexpr QPoint kStage(-20000, -20000);
 // A long walk says how far it has come.
 constexpr int kProgressEvery = 5000;
 const QString kPassword = QStringLiteral("casement-sample");
@@ -323,6 +328,8 @@ public:
             return false;
         for (m_step = 1; m_step <= steps; ++m_step) {
             const QString action = act();
+            if (m_trace)
+                std::fprintf(stderr, "%d %s\n", m_step, qPrintable(action));
             settle();
             if (!verify(action))
                 return false;
@@ -535,7 +542,8 @@ private:
         const int index = pick(holder->count());
         const QString what = describe(holder->widgetAt(index));
         // Far beyond every window: out into a floating window.
-        const QPoint away(5000 + pick(500), 4000 + pick(500));
+        ++m_floats;
+        const QPoint away(5000 + (m_floats % 20) * 1500 + pick(100), 4000 + (m_floats / 20 % 20) * 1200);
         const bool moved = drag(holder, index, away);
         return QStringLiteral("%1 out%2").arg(what, moved ? "" : " (refused)");
     }
@@ -552,15 +560,25 @@ private:
         if (sources.isEmpty() || chance(0.3))
             sources = holders;
         GK::CDockWidget* source = pickOf(sources);
-        GK::CDockWidget* target = pickOf(holders);
+        // Mostly a holder of the same group; now and then one of another, which must refuse.
+        QList<GK::CDockWidget*> targets;
+        for (GK::CDockWidget* holder : holders)
+            if (holder->panelGroupID() == source->panelGroupID())
+                targets << holder;
+        if (targets.isEmpty() || chance(0.15))
+            targets = holders;
+        GK::CDockWidget* target = pickOf(targets);
         const int index = pick(source->count());
         const QString what = describe(source->widgetAt(index));
-        if (QWidget* top = target->window()) {
-            top->raise();
-            top->activateWindow();
-        }
+        // The user first moves the target's window where no other window covers it.
+        QPointer<QWidget> top = target->window();
+        const QPoint home = top->pos();
+        top->move(kStage);
+        top->raise();
         const QPoint to = pointIn(target);
         const bool moved = drag(source, index, to);
+        if (top)
+            top->move(home);
         return QStringLiteral("%1 onto a holder of group %2%3")
             .arg(what)
             .arg(target->panelGroupID())
@@ -691,7 +709,7 @@ private:
         auto* main = dynamic_cast<CMainWindow*>(CUiManager::instance()->mainWindow());
         if (!main)
             return "no main window";
-        const bool locked = !GK::CDockWindowManager::instance()->isLocked();
+        const bool locked = getUserConfig()->dragEnabled();
         main->handleEvent(ID_EVENT_LOCK_LAYOUT, 0, locked ? 1 : 0, {}, nullptr);
         return locked ? "locked" : "unlocked";
     }
@@ -730,6 +748,8 @@ private:
     std::mt19937_64 m_random;
     int m_step = 0;
     bool m_locked = false;
+    const bool m_trace = qEnvironmentVariableIsSet(kTraceVariable);
+    int m_floats = 0;
     double m_clock = 4000.0;
     Answerer m_answerer;
     QMap<QString, int> m_counts;
