@@ -98,7 +98,7 @@ struct LiveObjects
 };
 
 // The panel tables of all groups and the dock trees agree: every tree a group shows or keeps
-// is alive and sound, every panel in a tree is acquired, stands once in all trees and in its
+// is alive and every shown one sound, every panel in a tree is acquired, stands once in all trees and in its
 // own group's table, every acquired panel is in one of its group's trees, every table entry is
 // alive and in one group only, and no tree is left without an owner.
 QStringList checkWorkspace()
