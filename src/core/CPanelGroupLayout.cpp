@@ -309,12 +309,20 @@ void CPanelGroup::clearAllElement()
 {
     clearContent();
     pendReleaseAll();
+    // The windows may show trees that no list holds yet (a tab dragged out into a window of its
+    // own, a split at the top since the last switch): they go with the listed ones.
+    QSet<GK::IDockElement*> trees;
+    for (GK::IDockWindow* window : m_windows)
+        if (window && window->dockPanel() && window->dockPanel()->rootElement())
+            trees.insert(window->dockPanel()->rootElement());
     releaseWindowsElement();
     testDoPendReleaseAll();
-    for (const QVector<GK::IDockElement*>& trees : m_rootElements)
-        for (GK::IDockElement* tree : trees)
+    for (const QVector<GK::IDockElement*>& listed : m_rootElements)
+        for (GK::IDockElement* tree : listed)
             if (tree)
-                tree->deleteLater();
+                trees.insert(tree);
+    for (GK::IDockElement* tree : trees)
+        tree->deleteLater();
     m_rootElements.clear();
 }
 

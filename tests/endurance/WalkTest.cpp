@@ -59,6 +59,8 @@ constexpr QPoint kStage(-20000, -20000);
 // A long walk says how far it has come.
 constexpr int kProgressEvery = 5000;
 const QString kPassword = QStringLiteral("casement-sample");
+// The layout dialog's choice that applies a template to every trade type.
+constexpr int kApplyToAllTypes = 0;
 
 quint64 envNumber(const char* name, quint64 fallback)
 {
@@ -237,11 +239,16 @@ QStringList checkWorkspace()
     }
 
     // A tree nobody shows, keeps or deletes is lost with its panels.
-    for (const GK::IDockElement* element : live.elements)
-        if (!element->parentWidget() && !ownedTrees.contains(element))
-            problems << QStringLiteral("a tree of group %1 with %2 panel(s) belongs to nobody")
-                            .arg(element->panelGroupID())
-                            .arg(element->getDockableWidgets().size());
+    for (const GK::IDockElement* element : live.elements) {
+        if (element->parentWidget() || ownedTrees.contains(element))
+            continue;
+        QStringList panels;
+        for (const GK::IDockableWidget* panel : element->getDockableWidgets())
+            panels << describe(panel);
+        problems << QStringLiteral("a tree of group %1 holding [%2] belongs to nobody")
+                        .arg(element->panelGroupID())
+                        .arg(panels.join(", "));
+    }
     // Every window of a registered group is in that group's window set.
     for (const GK::IDockWindow* window : live.windows) {
         const auto group = CPanelGroup::allGroups().find(window->panelGroupID());
@@ -633,6 +640,15 @@ private:
             window->slot_onSaveLayoutTriggered(true);
             return QStringLiteral("group %1 saved as %2").arg(window->groupID()).arg(name);
         }
+        if (chance(0.15)) {
+            // The layout dialog's other way: the template for every trade type at once.
+            const QStringList names = getUserConfig()->getTypedTemplates(window->tradeType());
+            if (names.isEmpty())
+                return "no template to apply to all";
+            const QString name = names.at(pick(names.size()));
+            window->slot_onDoUseLayoutTriggered(true, kApplyToAllTypes, name);
+            return QStringLiteral("group %1 applied '%2' to all types").arg(window->groupID()).arg(name);
+        }
         window->buildLayoutMenu();
         QList<QAction*> items;
         const QList<QAction*> all = window->layoutMenu()->actions();
@@ -714,7 +730,8 @@ private:
         return locked ? "locked" : "unlocked";
     }
 
-    // Changes raised by the trade service on its own thread, and one from a thread of nobody's.
+    // Changes and log-ins reported by the trade service on its own thread, and changes from a
+    // thread of nobody's.
     QString accountChange()
     {
         const auto accounts = getUserConfig()->getAccountDatas();
@@ -726,8 +743,12 @@ private:
             const auto& account = accounts.at(pick(accounts.size()));
             ttservice::CAccountInfoPtr info = account ? account->toInfo() : ttservice::CAccountInfoPtr();
             keys << (info ? QString::fromStdString(info->getKey()) : QStringLiteral("null"));
-            if (chance(0.8)) {
+            const int how = pick(10);
+            if (how < 6) {
                 CTradeClient::instance()->notifyAccountChanged(info);
+            } else if (how < 8 && info) {
+                // Logged in again: the status comes back from the service's thread.
+                CTradeClient::loginAccount(info);
             } else {
                 std::thread other([info] { CTradeClient::instance()->accountChanged(info); });
                 other.join();
