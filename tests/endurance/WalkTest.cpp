@@ -6,8 +6,10 @@
 // trees that show or keep their panels.
 //
 // CASEMENT_WALK_SEED and CASEMENT_WALK_STEPS choose the walk; a failure names
-// the seed and the step, so that the same walk can be run again, and
-// CASEMENT_WALK_TRACE prints every step on the way.
+// the seed, the step and the steps before it, and CASEMENT_WALK_TRACE prints
+// every step on the way. The seed fixes the walk's choices; the shell's own
+// order of windows in a set follows their addresses, so a rerun may part from
+// the first run after a few hundred steps.
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
@@ -56,6 +58,8 @@ constexpr int kDefaultSteps = 300;
 constexpr int kMaxCopies = 2;
 // Where a window is moved to be dropped on: away from the windows and the floating ones.
 constexpr QPoint kStage(-20000, -20000);
+// A failure lists the steps that led to it.
+constexpr int kRecentSteps = 15;
 // A long walk says how far it has come.
 constexpr int kProgressEvery = 5000;
 const QString kPassword = QStringLiteral("casement-sample");
@@ -146,8 +150,9 @@ QStringList checkWorkspace()
             }
         }
 
-        // The trees: shown in the group's windows, or kept for the trade types not shown. The
-        // quote graph area of a window may show a tree of its own making, of no group's table.
+        // The trees: shown in the group's windows, or kept for the trade types not shown. A quote
+        // graph area may show (and the group then keep) a tree of its own making, of no table;
+        // a panel of such a tree that is in the table must still be acquired.
         struct Tree
         {
             const GK::IDockElement* root;
@@ -200,11 +205,14 @@ QStringList checkWorkspace()
                         QStringLiteral("group %1 kept tree of type %2").arg(id).arg(int(type.key()), 0, 16),
                         true};
             }
+        // The group's quote tree is kept while no window shows it (a window record it skipped).
         if (const GK::IDockElement* quote = group->quoteRootElement()) {
+            const bool shown =
+                std::any_of(trees.begin(), trees.end(), [quote](const Tree& t) { return t.root == quote; });
             if (!live.widgets.contains(quote))
                 problems << QStringLiteral("group %1 points at a deleted quote tree").arg(id);
-            else
-                ownedTrees.insert(quote);
+            else if (!shown)
+                trees << Tree{quote, QStringLiteral("group %1 kept quote tree").arg(id), false};
         }
 
         QSet<const ITradeDockableWidget*> placed;
@@ -335,6 +343,9 @@ public:
             return false;
         for (m_step = 1; m_step <= steps; ++m_step) {
             const QString action = act();
+            m_recent << QStringLiteral("%1 %2").arg(m_step).arg(action);
+            if (m_recent.size() > kRecentSteps)
+                m_recent.removeFirst();
             if (m_trace)
                 std::fprintf(stderr, "%d %s\n", m_step, qPrintable(action));
             settle();
@@ -415,8 +426,9 @@ private:
         if (problems.isEmpty())
             return true;
         ADD_FAILURE() << "step " << m_step << " of seed " << m_seed << " (" << action.toStdString()
-                      << "): " << problems.join("; ").toStdString() << "\n(run again with " << kSeedVariable
-                      << "=" << m_seed << " " << kStepsVariable << "=" << m_step << ")";
+                      << "): " << problems.join("; ").toStdString() << "\nthe steps before:\n  "
+                      << m_recent.join("\n  ").toStdString() << "\n(run again with " << kSeedVariable << "="
+                      << m_seed << " " << kStepsVariable << "=" << m_step << ")";
         return false;
     }
 
@@ -769,6 +781,7 @@ private:
     std::mt19937_64 m_random;
     int m_step = 0;
     bool m_locked = false;
+    QStringList m_recent;
     const bool m_trace = qEnvironmentVariableIsSet(kTraceVariable);
     int m_floats = 0;
     double m_clock = 4000.0;
