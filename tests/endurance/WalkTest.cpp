@@ -61,7 +61,7 @@ constexpr QPoint kStage(-20000, -20000);
 // A failure lists the steps that led to it.
 constexpr int kRecentSteps = 15;
 // A long walk says how far it has come.
-constexpr int kProgressEvery = 5000;
+constexpr int kProgressEvery = 2500;
 const QString kPassword = QStringLiteral("casement-sample");
 // The layout dialog's choice that applies a template to every trade type.
 constexpr int kApplyToAllTypes = 0;
@@ -352,7 +352,9 @@ public:
             if (!verify(action))
                 return false;
             if (m_step % kProgressEvery == 0)
-                std::fprintf(stderr, "walk of seed %llu: step %d\n", (unsigned long long)m_seed, m_step);
+                std::fprintf(stderr, "walk of seed %llu: step %d, %d widgets, %d panels in the tables\n",
+                             (unsigned long long)m_seed, m_step, int(QApplication::allWidgets().size()),
+                             tablePanels());
         }
         return true;
     }
@@ -430,6 +432,15 @@ private:
                       << m_recent.join("\n  ").toStdString() << "\n(run again with " << kSeedVariable << "="
                       << m_seed << " " << kStepsVariable << "=" << m_step << ")";
         return false;
+    }
+
+    static int tablePanels()
+    {
+        int count = 0;
+        for (const auto& [id, group] : CPanelGroup::allGroups())
+            if (group)
+                count += casement::test::panelCount(group);
+        return count;
     }
 
     // The group windows, main window first, copies by group id.
