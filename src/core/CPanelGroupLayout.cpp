@@ -188,8 +188,14 @@ void CPanelGroup::loadLayoutFromConfig()
             mainHandled = true;
             window->dockPanel()->setRootElement(tree);
             window->dockPanel()->setPanelGroupID(window->panelGroupID());
-            if (user->hasUserAuth(USER_AUTH_QUOTE_GRAPH))
+            if (user->hasUserAuth(USER_AUTH_QUOTE_GRAPH)) {
+                // A quote tree the window made itself is held by nobody else: it goes when replaced.
+                GK::CDockPanel* quotePanel = window->quoteDockPanel();
+                GK::IDockElement* shownQuote = quotePanel ? quotePanel->rootElement() : nullptr;
+                if (shownQuote && shownQuote != m_quoteRootElement)
+                    shownQuote->deleteLater();
                 window->setQuoteRootElement(m_quoteRootElement);
+            }
             window->uiSetTradeType(m_tradeType);
             if (CMainToolBar* bar = window->toolBar())
                 bar->setLayoutLocked(!user->dragEnabled());

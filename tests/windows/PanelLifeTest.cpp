@@ -98,3 +98,24 @@ TEST_F(PanelLife, AReloadLetsGoOfTreesTheUserMadeSinceTheLastSwitch)
     }
     window->close();
 }
+
+TEST_F(PanelLife, AReloadLetsGoOfTheQuoteTreeTheWindowMadeItself)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    CPanelGroup* group = window->panelGroup();
+    ASSERT_TRUE(window->quoteDockPanel());
+    // No stored quote tree: the window shows one of its own making, which the group does not hold.
+    QPointer<GK::IDockElement> made = window->quoteDockPanel()->rootElement();
+    ASSERT_TRUE(made);
+    ASSERT_NE(group->quoteRootElement(), made.data());
+
+    // Stored, then loaded again: the group builds the quote tree anew from the record.
+    group->saveLayoutToConfig();
+    group->loadAllWindows();
+    group->loadLayoutFromConfig();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(made.isNull()) << "the replaced quote tree is left behind";
+    ASSERT_TRUE(group->quoteRootElement());
+    EXPECT_EQ(window->quoteDockPanel()->rootElement(), group->quoteRootElement());
+    window->close();
+}
