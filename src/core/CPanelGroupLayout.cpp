@@ -315,6 +315,10 @@ void CPanelGroup::clearAllElement()
 {
     clearContent();
     pendReleaseAll();
+    // The quote tree outlives the reload: its panels stay in use, or a new tree would take them.
+    if (m_quoteRootElement)
+        for (GK::IDockableWidget* panel : m_quoteRootElement->getDockableWidgets())
+            panel->acquire();
     // The windows may show trees that no list holds yet (a tab dragged out into a window of its
     // own, a split at the top since the last switch): they go with the listed ones.
     QSet<GK::IDockElement*> trees;
