@@ -188,8 +188,14 @@ void CPanelGroup::loadLayoutFromConfig()
             mainHandled = true;
             window->dockPanel()->setRootElement(tree);
             window->dockPanel()->setPanelGroupID(window->panelGroupID());
-            if (user->hasUserAuth(USER_AUTH_QUOTE_GRAPH))
+            if (user->hasUserAuth(USER_AUTH_QUOTE_GRAPH)) {
+                // A quote tree the window made itself is held by nobody else: it goes when replaced.
+                GK::CDockPanel* quotePanel = window->quoteDockPanel();
+                GK::IDockElement* shownQuote = quotePanel ? quotePanel->rootElement() : nullptr;
+                if (shownQuote && shownQuote != m_quoteRootElement)
+                    shownQuote->deleteLater();
                 window->setQuoteRootElement(m_quoteRootElement);
+            }
             window->uiSetTradeType(m_tradeType);
             if (CMainToolBar* bar = window->toolBar())
                 bar->setLayoutLocked(!user->dragEnabled());
@@ -309,12 +315,24 @@ void CPanelGroup::clearAllElement()
 {
     clearContent();
     pendReleaseAll();
+    // The quote tree outlives the reload: its panels stay in use, or a new tree would take them.
+    if (m_quoteRootElement)
+        for (GK::IDockableWidget* panel : m_quoteRootElement->getDockableWidgets())
+            panel->acquire();
+    // The windows may show trees that no list holds yet (a tab dragged out into a window of its
+    // own, a split at the top since the last switch): they go with the listed ones.
+    QSet<GK::IDockElement*> trees;
+    for (GK::IDockWindow* window : m_windows)
+        if (window && window->dockPanel() && window->dockPanel()->rootElement())
+            trees.insert(window->dockPanel()->rootElement());
     releaseWindowsElement();
     testDoPendReleaseAll();
-    for (const QVector<GK::IDockElement*>& trees : m_rootElements)
-        for (GK::IDockElement* tree : trees)
+    for (const QVector<GK::IDockElement*>& listed : m_rootElements)
+        for (GK::IDockElement* tree : listed)
             if (tree)
-                tree->deleteLater();
+                trees.insert(tree);
+    for (GK::IDockElement* tree : trees)
+        tree->deleteLater();
     m_rootElements.clear();
 }
 

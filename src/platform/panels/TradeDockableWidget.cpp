@@ -108,8 +108,9 @@ bool ITradeDockableWidget::hasAuthTradeType() const
 
 void ITradeDockableWidget::testDoPendRelease()
 {
+    // The trees are being taken down: the mark is enough, no tab needs closing.
     if (m_pendRelease)
-        deliverRelease();
+        release();
 }
 
 void ITradeDockableWidget::deliverRelease()

@@ -90,6 +90,7 @@ public:
     // A pending release is delivered by testDoPendRelease() unless the panel was acquired again.
     void pendRelease() { m_pendRelease = true; }
     void testDoPendRelease();
+    // Closes the panel: out of the dock area that shows it, and released.
     void deliverRelease();
     void setCopyDelegate(TC::ICopyDelegate* delegate) { m_copyDelegate = delegate; }
     TC::ICopyDelegate* copyDelegate() const { return m_copyDelegate; }
