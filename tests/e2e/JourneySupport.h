@@ -16,8 +16,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
 
@@ -208,6 +210,35 @@ inline bool exposed(QWidget* window)
 {
     return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
 }
+
+// Answers each new message box with Return, from inside the box's own loop and by the
+// keyboard, as a user would; keeps the texts it answered.
+class CReturnAnswerer
+{
+public:
+    CReturnAnswerer()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start();
+    }
+    void stop() { m_timer.stop(); }
+    QStringList asked() const { return m_asked; }
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !exposed(box) || m_asked.contains(box->text()))
+            return;
+        m_asked << box->text();
+        xdo({"windowactivate", "--sync", QString::number(box->winId())});
+        key("Return");
+    }
+
+    QTimer m_timer;
+    QStringList m_asked;
+};
 
 // The terminal of a profile started in this process, as the host starts it.
 class Journey : public casement::test::CasementTest

@@ -6,6 +6,7 @@
 // quote-graph right gets no quote area.
 
 #include "e2e/JourneySupport.h"
+#include "e2e/WindowSearch.h"
 
 #include "core/CPositionPanelGroup.h"
 #include "core/CQuotePanelGroup.h"
@@ -75,27 +76,6 @@ QStringList keysIn(GK::CDockPanel* panel)
     for (GK::IDockableWidget* w : panel->getDockableWidgets())
         keys << w->id();
     return keys;
-}
-
-// The visible top-level windows of another process whose name matches, by the window manager.
-QString windowNamed(const QString& pattern)
-{
-    QProcess search;
-    search.start("xdotool", {"search", "--onlyvisible", "--name", pattern});
-    search.waitForFinished(3000);
-    return QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).value(0);
-}
-
-QRect windowGeometry(const QString& id)
-{
-    QProcess query;
-    query.start("xdotool", {"getwindowgeometry", "--shell", id});
-    query.waitForFinished(3000);
-    QMap<QString, int> v;
-    for (const QString& line :
-         QString::fromLatin1(query.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        v.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
-    return QRect(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT"));
 }
 
 class QuoteAreaJourney : public Journey
@@ -216,11 +196,13 @@ TEST_F(QuoteAreaJourney, SectorsModelTerminalAndAGraphDraggedOut)
     again.setProcessChannelMode(QProcess::ForwardedChannels);
     again.start(QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement"), {"--data-dir", dataDir()});
     ASSERT_TRUE(again.waitForStarted(5000));
-    ASSERT_TRUE(waitFor([] { return !windowNamed("trader01 - Casement").isEmpty(); }, 20000));
+    ASSERT_TRUE(
+        waitFor([] { return !casement::e2e::firstVisibleWindow("trader01 - Casement").isEmpty(); }, 20000));
     QString id;
-    ASSERT_TRUE(waitFor([&] { return !(id = windowNamed("^Casement 交易终端$")).isEmpty(); }, 10000));
+    ASSERT_TRUE(waitFor(
+        [&] { return !(id = casement::e2e::firstVisibleWindow("^Casement 交易终端$")).isEmpty(); }, 10000));
     settle(500);
-    const QRect back = windowGeometry(id);
+    const QRect back = casement::e2e::windowGeometry(id);
     EXPECT_LE((back.topLeft() - placed.topLeft()).manhattanLength(), 2)
         << back.x() << "," << back.y() << " vs " << placed.x() << "," << placed.y();
     EXPECT_EQ(back.size(), floating->geometry().size());

@@ -155,18 +155,7 @@ TEST_F(RevolvingJourney, WorkedFromTheNavigationBar)
     QFile::remove(state);
     QPointer<CNavigationWindow> guard = bar;
     QPointer<QWidget> mainGuard = main;
-    QStringList asked;
-    QTimer answer; // the question runs its own loop: it is answered from there, by the keyboard
-    answer.setInterval(20);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !exposed(box) || asked.contains(box->text()))
-            return;
-        asked << box->text();
-        xdo({"windowactivate", "--sync", QString::number(box->winId())});
-        key("Return");
-    });
-    answer.start();
+    CReturnAnswerer answerer; // the question runs its own loop: it is answered from there
     ASSERT_TRUE(press(bar, CNavigationWindow::ID_OPTION_CLOSE));
     ASSERT_TRUE(waitFor(
         [&] {
@@ -174,7 +163,8 @@ TEST_F(RevolvingJourney, WorkedFromTheNavigationBar)
             return !guard || !guard->isVisible();
         },
         10000));
-    answer.stop();
+    answerer.stop();
+    const QStringList asked = answerer.asked();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.front().contains("退出")) << asked.front().toStdString();
     EXPECT_TRUE(QFile::exists(state)) << "the shutdown stores the user state";

@@ -120,18 +120,7 @@ TEST_F(RiskJourney, NoticeAcknowledgedOncePanelOpenedAndAnOrderlyQuit)
     // The close button of the main window asks; Return quits through the orderly shutdown.
     const QString state = QDir(dataDir()).filePath("users/risk01/state.json");
     QFile::remove(state);
-    QStringList asked;
-    QTimer answer; // the question runs its own loop: it is answered from there, by the keyboard
-    answer.setInterval(20);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !exposed(box) || asked.contains(box->text()))
-            return;
-        asked << box->text();
-        xdo({"windowactivate", "--sync", QString::number(box->winId())});
-        casement::journey::key("Return");
-    });
-    answer.start();
+    CReturnAnswerer answerer; // the question runs its own loop: it is answered from there
     QPointer<CMainWindow> guard = main;
     GK::CPushButton* close = nullptr;
     for (auto* button : main->findChildren<GK::CPushButton*>(QString(), Qt::FindDirectChildrenOnly))
@@ -139,7 +128,8 @@ TEST_F(RiskJourney, NoticeAcknowledgedOncePanelOpenedAndAnOrderlyQuit)
             close = button;
     ASSERT_TRUE(click(close));
     ASSERT_TRUE(waitFor([&] { return !guard || !guard->isVisible(); }, 10000));
-    answer.stop();
+    answerer.stop();
+    const QStringList asked = answerer.asked();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.front().contains("退出")) << asked.front().toStdString();
     EXPECT_TRUE(QFile::exists(state)) << "the shutdown stores the user state";

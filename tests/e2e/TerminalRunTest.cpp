@@ -2,6 +2,7 @@
 // refuses a second start on its data folder, and ends cleanly on SIGTERM with
 // the user state saved.
 
+#include "e2e/WindowSearch.h"
 #include "support/Fixture.h"
 
 #include <QDir>
@@ -118,26 +119,6 @@ TEST(TerminalRun, ScheduledRestartBringsUpOneNewProcessWithTheSameProfileAndData
 
 namespace {
 
-QString firstWindow(const QString& namePattern)
-{
-    QProcess search;
-    search.start("xdotool", {"search", "--onlyvisible", "--name", namePattern});
-    search.waitForFinished(3000);
-    return QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).value(0);
-}
-
-QRect windowGeometry(const QString& id)
-{
-    QProcess query;
-    query.start("xdotool", {"getwindowgeometry", "--shell", id});
-    query.waitForFinished(3000);
-    QMap<QString, int> v;
-    for (const QString& line :
-         QString::fromLatin1(query.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        v.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
-    return QRect(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT"));
-}
-
 int xdotool(const QStringList& args)
 {
     return QProcess::execute("xdotool", args);
@@ -156,24 +137,28 @@ TEST(TerminalRun, QuitByClosingAfterTheQuestionAndFindTheWindowAsItWas)
     terminal.start(kProgram, {"--data-dir", dir.path()});
     ASSERT_TRUE(terminal.waitForStarted(5000));
     QString id;
-    ASSERT_TRUE(casement::test::waitFor([&] { return !(id = firstWindow(kMainTitle)).isEmpty(); }, 20000));
+    ASSERT_TRUE(casement::test::waitFor(
+        [&] { return !(id = casement::e2e::firstVisibleWindow(kMainTitle)).isEmpty(); }, 20000));
     ASSERT_EQ(xdotool({"windowsize", "--sync", id, "1180", "720"}), 0);
     ASSERT_EQ(xdotool({"windowmove", "--sync", id, "70", "60"}), 0);
     casement::test::waitFor([] { return false; }, 500);
-    const QRect arranged = windowGeometry(id);
+    const QRect arranged = casement::e2e::windowGeometry(id);
     EXPECT_EQ(arranged.size(), QSize(1180, 720));
 
     // Closing asks; Esc answers Cancel and the terminal stays.
     ASSERT_EQ(xdotool({"windowactivate", "--sync", id}), 0);
     ASSERT_EQ(xdotool({"key", "alt+F4"}), 0);
-    ASSERT_TRUE(casement::test::waitFor([] { return !firstWindow(kQuestionTitle).isEmpty(); }, 10000));
+    ASSERT_TRUE(casement::test::waitFor(
+        [] { return !casement::e2e::firstVisibleWindow(kQuestionTitle).isEmpty(); }, 10000));
     ASSERT_EQ(xdotool({"key", "Escape"}), 0);
-    EXPECT_TRUE(casement::test::waitFor([] { return firstWindow(kQuestionTitle).isEmpty(); }, 10000));
+    EXPECT_TRUE(casement::test::waitFor(
+        [] { return casement::e2e::firstVisibleWindow(kQuestionTitle).isEmpty(); }, 10000));
     EXPECT_FALSE(terminal.waitForFinished(1000));
 
     ASSERT_EQ(xdotool({"windowactivate", "--sync", id}), 0);
     ASSERT_EQ(xdotool({"key", "alt+F4"}), 0);
-    ASSERT_TRUE(casement::test::waitFor([] { return !firstWindow(kQuestionTitle).isEmpty(); }, 10000));
+    ASSERT_TRUE(casement::test::waitFor(
+        [] { return !casement::e2e::firstVisibleWindow(kQuestionTitle).isEmpty(); }, 10000));
     ASSERT_EQ(xdotool({"key", "Return"}), 0);
     ASSERT_TRUE(terminal.waitForFinished(15000));
     EXPECT_EQ(terminal.exitStatus(), QProcess::NormalExit);
@@ -183,9 +168,10 @@ TEST(TerminalRun, QuitByClosingAfterTheQuestionAndFindTheWindowAsItWas)
     again.setProcessChannelMode(QProcess::ForwardedChannels);
     again.start(kProgram, {"--data-dir", dir.path()});
     ASSERT_TRUE(again.waitForStarted(5000));
-    ASSERT_TRUE(casement::test::waitFor([&] { return !(id = firstWindow(kMainTitle)).isEmpty(); }, 20000));
+    ASSERT_TRUE(casement::test::waitFor(
+        [&] { return !(id = casement::e2e::firstVisibleWindow(kMainTitle)).isEmpty(); }, 20000));
     casement::test::waitFor([] { return false; }, 500);
-    EXPECT_EQ(windowGeometry(id), arranged);
+    EXPECT_EQ(casement::e2e::windowGeometry(id), arranged);
     ::kill(pid_t(again.processId()), SIGTERM);
     ASSERT_TRUE(again.waitForFinished(15000));
     EXPECT_EQ(again.exitCode(), 0);
@@ -211,25 +197,28 @@ TEST(TerminalRun, IdleLockHidesTheTerminalUntilThePasswordIsTyped)
     terminal.setProcessChannelMode(QProcess::ForwardedChannels);
     terminal.start(kProgram, {"--profile", profile, "--data-dir", dir.path()});
     ASSERT_TRUE(terminal.waitForStarted(5000));
-    ASSERT_TRUE(casement::test::waitFor([] { return !firstWindow(kMainTitle).isEmpty(); }, 20000));
-    ASSERT_TRUE(
-        casement::test::waitFor([] { return !firstWindow(QStringLiteral("^系统锁定$")).isEmpty(); }, 20000));
-    EXPECT_TRUE(firstWindow(kMainTitle).isEmpty()) << "the main window is hidden while locked";
+    ASSERT_TRUE(casement::test::waitFor(
+        [] { return !casement::e2e::firstVisibleWindow(kMainTitle).isEmpty(); }, 20000));
+    ASSERT_TRUE(casement::test::waitFor(
+        [] { return !casement::e2e::firstVisibleWindow(QStringLiteral("^系统锁定$")).isEmpty(); }, 20000));
+    EXPECT_TRUE(casement::e2e::firstVisibleWindow(kMainTitle).isEmpty())
+        << "the main window is hidden while locked";
     if (!qEnvironmentVariableIsEmpty("CASEMENT_SHOTS"))
         QProcess::execute("import",
                           {"-window", "root", qEnvironmentVariable("CASEMENT_SHOTS") + "/locked.png"});
 
-    const QString lock = firstWindow(QStringLiteral("^系统锁定$"));
+    const QString lock = casement::e2e::firstVisibleWindow(QStringLiteral("^系统锁定$"));
     ASSERT_EQ(xdotool({"windowactivate", "--sync", lock}), 0);
     ASSERT_EQ(xdotool({"key", "Escape"}), 0);
     ASSERT_EQ(xdotool({"type", "wrong-password"}), 0);
     ASSERT_EQ(xdotool({"key", "Return"}), 0);
     casement::test::waitFor([] { return false; }, 800);
-    EXPECT_FALSE(firstWindow(QStringLiteral("^系统锁定$")).isEmpty())
+    EXPECT_FALSE(casement::e2e::firstVisibleWindow(QStringLiteral("^系统锁定$")).isEmpty())
         << "Esc and a wrong password do not unlock";
     ASSERT_EQ(xdotool({"type", "casement-sample"}), 0);
     ASSERT_EQ(xdotool({"key", "Return"}), 0);
-    EXPECT_TRUE(casement::test::waitFor([] { return !firstWindow(kMainTitle).isEmpty(); }, 10000));
+    EXPECT_TRUE(casement::test::waitFor(
+        [] { return !casement::e2e::firstVisibleWindow(kMainTitle).isEmpty(); }, 10000));
     if (!qEnvironmentVariableIsEmpty("CASEMENT_SHOTS"))
         QProcess::execute("import",
                           {"-window", "root", qEnvironmentVariable("CASEMENT_SHOTS") + "/unlocked.png"});

@@ -9,6 +9,7 @@
 // see: windows that appear and go (xdotool), the look of a screen region, and
 // the lines the terminal writes to its log.
 
+#include "e2e/WindowSearch.h"
 #include "support/Fixture.h"
 
 #include <QCryptographicHash>
@@ -54,28 +55,9 @@ int xdotool(const QStringList& args)
     return QProcess::execute("xdotool", args);
 }
 
-QString output(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(5000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QStringList windows(const QString& namePattern)
-{
-    return output("xdotool", {"search", "--onlyvisible", "--name", namePattern})
-        .split('\n', Qt::SkipEmptyParts);
-}
-
-QRect windowGeometry(const QString& id)
-{
-    QMap<QString, int> v;
-    for (const QString& line :
-         output("xdotool", {"getwindowgeometry", "--shell", id}).split('\n', Qt::SkipEmptyParts))
-        v.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
-    return QRect(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT"));
-}
+using casement::e2e::commandOutput;
+using casement::e2e::visibleWindows;
+using casement::e2e::windowGeometry;
 
 bool click(const QPoint& p)
 {
@@ -87,8 +69,8 @@ bool click(const QPoint& p)
 QString pixel(const QPoint& p)
 {
     const QString text =
-        output("import", {"-window", "root", "-crop", QStringLiteral("1x1+%1+%2").arg(p.x()).arg(p.y()),
-                          "-depth", "8", "txt:-"});
+        commandOutput("import", {"-window", "root", "-crop",
+                                 QStringLiteral("1x1+%1+%2").arg(p.x()).arg(p.y()), "-depth", "8", "txt:-"});
     return text.split('\n', Qt::SkipEmptyParts).value(1).section(' ', 2, 2, QString::SectionSkipEmpty);
 }
 
@@ -150,8 +132,9 @@ bool drag(const QPoint& from, const QPoint& to)
 
 QSet<QString> windowsOf(qint64 pid)
 {
-    const QStringList ids = output("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid), ""})
-                                .split('\n', Qt::SkipEmptyParts);
+    const QStringList ids =
+        commandOutput("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid), ""})
+            .split('\n', Qt::SkipEmptyParts);
     return QSet<QString>(ids.begin(), ids.end());
 }
 
@@ -227,7 +210,7 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
     auto first = std::make_unique<Terminal>(dir.path());
     ASSERT_TRUE(first->process().waitForStarted(5000));
     QString main;
-    ASSERT_TRUE(waitFor([&] { return !(main = windows(kMainTitle).value(0)).isEmpty(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return !(main = visibleWindows(kMainTitle).value(0)).isEmpty(); }, 20000));
     ASSERT_EQ(xdotool({"windowsize", "--sync", main, "1300", "780"}), 0);
     ASSERT_EQ(xdotool({"windowmove", "--sync", main, "40", "40"}), 0);
     ASSERT_TRUE(waitFor([&] { return windowGeometry(main) == QRect(40, 40, 1300, 780); }, 5000));
@@ -252,7 +235,7 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
     QString floating;
     ASSERT_TRUE(waitFor(
         [&] {
-            for (const QString& id : windows(kProductTitle))
+            for (const QString& id : visibleWindows(kProductTitle))
                 if (windowGeometry(id).size() == QSize(900, 600))
                     floating = id;
             return !floating.isEmpty();
@@ -264,7 +247,7 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
     const QRect dockArea(floatRect.right() + 2, origin.y() + 330, origin.x() + 1290 - floatRect.right(), 400);
     const QByteArray undocked = region(dockArea);
     ASSERT_TRUE(drag(floatRect.topLeft() + kFloatingTab, origin + kDockDrop));
-    ASSERT_TRUE(waitFor([&] { return !windows(kProductTitle).contains(floating); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !visibleWindows(kProductTitle).contains(floating); }, 10000));
     // The main window shows the panel in its dock area, and has settled, before the next click.
     ASSERT_TRUE(regionChanged(dockArea, undocked));
 
@@ -287,7 +270,7 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
     QString copy;
     ASSERT_TRUE(waitFor(
         [&] {
-            copy = windows(kProductTitle).value(0);
+            copy = visibleWindows(kProductTitle).value(0);
             return !copy.isEmpty() &&
                    logCount(dir.path(), "Panel group 1 for tradetype 1 loadAllWindows") == 1;
         },
@@ -300,14 +283,17 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
     ASSERT_EQ(xdotool({"windowactivate", "--sync", main}), 0);
     ASSERT_TRUE(settingsItem(first->process().processId(), origin, 4));
     QString lock;
-    ASSERT_TRUE(waitFor([&] { return !(lock = windows(kLockTitle).value(0)).isEmpty(); }, 10000));
-    EXPECT_TRUE(windows(kMainTitle).isEmpty()) << "the main window is hidden while locked";
+    ASSERT_TRUE(waitFor([&] { return !(lock = visibleWindows(kLockTitle).value(0)).isEmpty(); }, 10000));
+    EXPECT_TRUE(visibleWindows(kMainTitle).isEmpty()) << "the main window is hidden while locked";
     ASSERT_EQ(xdotool({"windowactivate", "--sync", lock}), 0);
     ASSERT_EQ(xdotool({"type", "--delay", "30", kPassword}), 0);
     ASSERT_EQ(xdotool({"key", "Return"}), 0);
     ASSERT_TRUE(waitFor([&] { return logCount(dir.path(), "terminal unlocked.") == 1; }, 10000));
     ASSERT_TRUE(waitFor(
-        [&] { return windows(kMainTitle).contains(main) && windows(kProductTitle).contains(copy); }, 10000));
+        [&] {
+            return visibleWindows(kMainTitle).contains(main) && visibleWindows(kProductTitle).contains(copy);
+        },
+        10000));
     const QRect mainAt = windowGeometry(main);
     const QRect copyAt = windowGeometry(copy);
     EXPECT_EQ(mainAt, QRect(40, 40, 1300, 780));
@@ -316,7 +302,7 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
     // The orderly shutdown: closing asks, Return answers yes.
     ASSERT_EQ(xdotool({"windowactivate", "--sync", main}), 0);
     ASSERT_EQ(xdotool({"key", "alt+F4"}), 0);
-    ASSERT_TRUE(waitFor([&] { return windows(kProductTitle).size() == 2; }, 10000)) << "the question";
+    ASSERT_TRUE(waitFor([&] { return visibleWindows(kProductTitle).size() == 2; }, 10000)) << "the question";
     ASSERT_EQ(xdotool({"key", "Return"}), 0);
     ASSERT_TRUE(first->process().waitForFinished(15000));
     EXPECT_EQ(first->process().exitStatus(), QProcess::NormalExit);
@@ -336,8 +322,8 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
     // Started again: both windows come back where they were.
     Terminal second(dir.path());
     ASSERT_TRUE(second.process().waitForStarted(5000));
-    ASSERT_TRUE(waitFor([&] { return !(main = windows(kMainTitle).value(0)).isEmpty(); }, 20000));
-    ASSERT_TRUE(waitFor([&] { return !(copy = windows(kProductTitle).value(0)).isEmpty(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return !(main = visibleWindows(kMainTitle).value(0)).isEmpty(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return !(copy = visibleWindows(kProductTitle).value(0)).isEmpty(); }, 20000));
     EXPECT_TRUE(waitFor([&] { return windowGeometry(main) == mainAt; }, 5000)) << "main window";
     EXPECT_TRUE(waitFor([&] { return windowGeometry(copy) == copyAt; }, 5000)) << "copy";
     ::kill(pid_t(second.process().processId()), SIGTERM);
