@@ -98,7 +98,7 @@ bool readKey(const QString& keyDir, QByteArray* key)
 
 // --- CIniFile -------------------------------------------------------------------
 
-CIniFile::CIniFile(QString path) : m_path(std::move(path))
+CIniFile::CIniFile(QString path) : CIniSections(std::move(path))
 {
     if (!exists())
         return;
@@ -113,23 +113,23 @@ CIniFile::CIniFile(QString path) : m_path(std::move(path))
         m_sections["General"].insert(key, ini.value(key));
 }
 
-QVariant CIniFile::value(const QString& section, const QString& key, const QVariant& fallback) const
+QVariant CIniSections::value(const QString& section, const QString& key, const QVariant& fallback) const
 {
     return m_sections.value(section).value(key, fallback);
 }
 
-void CIniFile::setValue(const QString& section, const QString& key, const QVariant& value)
+void CIniSections::setValue(const QString& section, const QString& key, const QVariant& value)
 {
     m_sections[section].insert(key, value);
 }
 
-bool CIniFile::write(const QString& section, const QString& key, const QVariant& value)
+bool CIniSections::write(const QString& section, const QString& key, const QVariant& value)
 {
     setValue(section, key, value);
     return save();
 }
 
-bool CIniFile::exists() const
+bool CIniSections::exists() const
 {
     return QFileInfo(m_path).isFile();
 }
@@ -166,7 +166,7 @@ bool CIniFile::save(QString* error)
 // --- CEncryptedIni ------------------------------------------------------------
 
 CEncryptedIni::CEncryptedIni(QString path, QString keyDir)
-    : m_path(std::move(path)), m_keyDir(std::move(keyDir))
+    : CIniSections(std::move(path)), m_keyDir(std::move(keyDir))
 {
     m_readable = load();
 }
@@ -174,11 +174,6 @@ CEncryptedIni::CEncryptedIni(QString path, QString keyDir)
 QString CEncryptedIni::keyFile(const QString& keyDir)
 {
     return QDir(keyDir).filePath(kKeyFileName);
-}
-
-bool CEncryptedIni::exists() const
-{
-    return QFileInfo(m_path).isFile();
 }
 
 bool CEncryptedIni::load()
@@ -216,22 +211,6 @@ bool CEncryptedIni::load()
     }
     m_sections = sectionsFromJson(doc.object());
     return true;
-}
-
-QVariant CEncryptedIni::value(const QString& section, const QString& key, const QVariant& fallback) const
-{
-    return m_sections.value(section).value(key, fallback);
-}
-
-void CEncryptedIni::setValue(const QString& section, const QString& key, const QVariant& value)
-{
-    m_sections[section].insert(key, value);
-}
-
-bool CEncryptedIni::write(const QString& section, const QString& key, const QVariant& value)
-{
-    setValue(section, key, value);
-    return save();
 }
 
 bool CEncryptedIni::save(QString* error)

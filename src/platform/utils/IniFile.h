@@ -8,14 +8,15 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <utility>
+
 namespace utils {
 
-// A plain ini file, read at construction and written by save().
-class CIniFile
+// What both ini files hold: values by section and key, and the file they are kept in.
+class CIniSections
 {
 public:
-    explicit CIniFile(QString path);
-
+    virtual ~CIniSections() = default;
     QVariant value(const QString& section, const QString& key, const QVariant& fallback = QVariant()) const;
     void setValue(const QString& section, const QString& key, const QVariant& value);
     // Sets one value and saves at once.
@@ -24,40 +25,39 @@ public:
     QStringList keys(const QString& section) const { return m_sections.value(section).keys(); }
     bool exists() const;
     // False with a reason when the file could not be written; the old file is then whole.
-    bool save(QString* error = nullptr);
+    virtual bool save(QString* error = nullptr) = 0;
     QString path() const { return m_path; }
 
-private:
+protected:
+    explicit CIniSections(QString path) : m_path(std::move(path)) {}
+
     QString m_path;
     QMap<QString, QVariantMap> m_sections;
 };
 
+// A plain ini file, read at construction and written by save().
+class CIniFile : public CIniSections
+{
+public:
+    explicit CIniFile(QString path);
+    bool save(QString* error = nullptr) override;
+};
+
 // An ini file sealed with libsodium's secretbox. The key lives in
 // `keyDir`/casement.key (mode 0600), made on first use.
-class CEncryptedIni
+class CEncryptedIni : public CIniSections
 {
 public:
     CEncryptedIni(QString path, QString keyDir);
-
-    QVariant value(const QString& section, const QString& key, const QVariant& fallback = QVariant()) const;
-    void setValue(const QString& section, const QString& key, const QVariant& value);
-    bool write(const QString& section, const QString& key, const QVariant& value);
-    QStringList sections() const { return m_sections.keys(); }
-    bool exists() const;
     // False when the file exists but cannot be opened with the key (damaged, or another key).
     bool isReadable() const { return m_readable; }
     QString loadError() const { return m_loadError; }
-    bool save(QString* error = nullptr);
-    QString path() const { return m_path; }
-
+    bool save(QString* error = nullptr) override;
     static QString keyFile(const QString& keyDir);
 
 private:
     bool load();
-
-    QString m_path;
     QString m_keyDir;
-    QMap<QString, QVariantMap> m_sections;
     bool m_readable = true;
     QString m_loadError;
 };
