@@ -2,6 +2,7 @@
 // Helpers shared by the shell's tests: profile edits and looks into groups.
 
 #include "core/CPanelGroup.h"
+#include "core/CUiManager.h"
 #include "platform/services/TradeClient.h"
 #include "support/Fixture.h"
 
@@ -51,5 +52,34 @@ inline int panelCount(const TC::CPanelGroup* group)
             count += list.size();
     return count;
 }
+
+// A test of the running shell: started as the host starts it, with the accounts logged in,
+// and stopped after.
+class ShellTest : public CasementTest
+{
+protected:
+    void TearDown() override
+    {
+        TC::CUiManager::instance()->stop();
+        CasementTest::TearDown();
+    }
+    static TC::CPanelGroup* main() { return TC::CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN); }
+    void start()
+    {
+        TC::CUiManager::instance()->init();
+        loginAll();
+    }
+    // The main group's view switched to `type`.
+    static void view(int type)
+    {
+        if (main()->tradeType() != type)
+            main()->setTradeType(ttservice::EVroTraderType(type));
+        ASSERT_EQ(int(main()->tradeType()), type);
+    }
+    template <typename T> static T* shown(const char* key)
+    {
+        return dynamic_cast<T*>(main()->getFirstVisibleWidget(key));
+    }
+};
 
 } // namespace casement::test

@@ -141,25 +141,8 @@ QVector<int> everyTradeType()
     return types;
 }
 
-class Linkage : public CasementTest
-{
-protected:
-    void TearDown() override
-    {
-        CUiManager::instance()->stop();
-        CasementTest::TearDown();
-    }
-    CPanelGroup* main() { return CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN); }
-    void start()
-    {
-        CUiManager::instance()->init();
-        casement::test::loginAll();
-    }
-    template <typename T> T* shown(const char* key)
-    {
-        return dynamic_cast<T*>(main()->getFirstVisibleWidget(key));
-    }
-};
+class Linkage : public casement::test::ShellTest
+{};
 
 } // namespace
 

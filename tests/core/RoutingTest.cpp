@@ -59,26 +59,9 @@ CFillCommandGroupParamPtr group(const COrderCommandPtr& c, int activation = 0)
     return p;
 }
 
-class Routing : public CasementTest
+class Routing : public casement::test::ShellTest
 {
 protected:
-    void TearDown() override
-    {
-        CUiManager::instance()->stop();
-        CasementTest::TearDown();
-    }
-    CPanelGroup* main() { return CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN); }
-    void start()
-    {
-        CUiManager::instance()->init();
-        casement::test::loginAll();
-    }
-    void view(int type)
-    {
-        if (main()->tradeType() != type)
-            main()->setTradeType(EVroTraderType(type));
-        ASSERT_EQ(int(main()->tradeType()), type);
-    }
     // The keys of the order entries, of any trade type, for which `got` holds.
     QStringList reached(const std::function<bool(COperationPanel*)>& got)
     {

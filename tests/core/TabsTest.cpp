@@ -20,22 +20,13 @@ using casement::test::CasementTest;
 
 namespace {
 
-class Tabs : public CasementTest
+class Tabs : public casement::test::ShellTest
 {
 protected:
-    void TearDown() override
-    {
-        CUiManager::instance()->stop();
-        CasementTest::TearDown();
-    }
-    CPanelGroup* main() { return CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN); }
     void start(int type)
     {
-        CUiManager::instance()->init();
-        casement::test::loginAll();
-        if (main()->tradeType() != type)
-            main()->setTradeType(EVroTraderType(type));
-        ASSERT_EQ(int(main()->tradeType()), type);
+        ShellTest::start();
+        view(type);
     }
     // The tab holder of the main window that holds `key`, or null.
     GK::CDockWidget* holderOf(const QString& key)

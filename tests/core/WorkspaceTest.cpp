@@ -21,22 +21,9 @@ using casement::test::panelCount;
 
 namespace {
 
-class Workspace : public CasementTest
+class Workspace : public casement::test::ShellTest
 {
 protected:
-    void TearDown() override
-    {
-        CUiManager::instance()->stop();
-        CasementTest::TearDown();
-    }
-    CPanelGroup* main() { return CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN); }
-    // Starts the shell as the host does and lets the accounts log in.
-    void start()
-    {
-        CUiManager::instance()->init();
-        casement::test::loginAll();
-        QCoreApplication::processEvents();
-    }
     QList<ITradeDockableWidget*> docked(CPanelGroup* group)
     {
         QList<ITradeDockableWidget*> out;
