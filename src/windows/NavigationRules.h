@@ -3,6 +3,7 @@
 // what a click on a node does. Both are decisions without a widget: the
 // navigation widget asks them and carries out the answer.
 
+#include "platform/dialogs/CommonDialogs.h"
 #include "windows/NavigationTables.h"
 
 #include <QString>
@@ -81,20 +82,5 @@ struct CNavStep
 
 // What a click on `node` in the tree of `treeType` does, asked anew at every click.
 QVector<CNavStep> navClickSteps(int treeType, int node);
-
-// Account-group pages of the settings, by market.
-enum EAccountGroupSettingPage
-{
-    ID_SETTING_NAVI_ACCOUNTGROUP = 300,
-    ID_SETTING_NAVI_STOCK_ACCGROUPCFG = 301,
-    ID_SETTING_NAVI_FUTURE_ACCGROUPCFG = 302,
-    ID_SETTING_NAVI_CREDIT_ACCGROUPCFG = 303,
-    ID_SETTING_NAVI_OPTION_ACCGROUPCFG = 304,
-    ID_SETTING_NAVI_HKSTOCK_ACCGROUPCFG = 305,
-    ID_SETTING_NAVI_SKSTOCK_ACCGROUPCFG = 306,
-    ID_SETTING_NAVI_NEEQ_ACCGROUPCFG = 307,
-    ID_SETTING_NAVI_FT_OPTION_ACCGROUPCFG = 308,
-    ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG = 309,
-};
 
 } // namespace TC

@@ -277,13 +277,13 @@ QString& lastAccountGroupRequest()
 QList<int> brokerTypesOfPage(int page)
 {
     switch (page) {
-    case 302:
+    case ID_SETTING_NAVI_FUTURE_ACCGROUPCFG:
         return {BROKER_TYPE_FUTURE};
-    case 303:
+    case ID_SETTING_NAVI_CREDIT_ACCGROUPCFG:
         return {BROKER_TYPE_CREDIT};
-    case 304:
+    case ID_SETTING_NAVI_OPTION_ACCGROUPCFG:
         return {BROKER_TYPE_STOCK_OPTION};
-    case 309:
+    case ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG:
         return {BROKER_TYPE_OUTER};
     default:
         return {BROKER_TYPE_STOCK};

@@ -137,6 +137,21 @@ private:
     explicit CTransferPositionDialog(QWidget* parent);
 };
 
+// Account-group pages of the settings, by market.
+enum EAccountGroupSettingPage
+{
+    ID_SETTING_NAVI_ACCOUNTGROUP = 300,
+    ID_SETTING_NAVI_STOCK_ACCGROUPCFG = 301,
+    ID_SETTING_NAVI_FUTURE_ACCGROUPCFG = 302,
+    ID_SETTING_NAVI_CREDIT_ACCGROUPCFG = 303,
+    ID_SETTING_NAVI_OPTION_ACCGROUPCFG = 304,
+    ID_SETTING_NAVI_HKSTOCK_ACCGROUPCFG = 305,
+    ID_SETTING_NAVI_SKSTOCK_ACCGROUPCFG = 306,
+    ID_SETTING_NAVI_NEEQ_ACCGROUPCFG = 307,
+    ID_SETTING_NAVI_FT_OPTION_ACCGROUPCFG = 308,
+    ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG = 309,
+};
+
 // The account-group page of the settings, set to one market: the accounts of
 // that market as the profile holds them.
 class CAccountGroupPage : public QDialog
