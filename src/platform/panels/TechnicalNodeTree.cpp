@@ -69,14 +69,6 @@ CTechnicalNodeTree::CTechnicalNodeTree(int, int, QWidget* parent)
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { onItemClicked(item); });
 }
 
-QTreeWidgetItem* CTechnicalNodeTree::itemOfNode(int node) const
-{
-    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
-        if ((*it)->data(0, kNodeRole).toInt() == node)
-            return *it;
-    return nullptr;
-}
-
 void CTechnicalNodeTree::onItemClicked(QTreeWidgetItem* item)
 {
     const int node = item ? item->data(0, kNodeRole).toInt() : 0;

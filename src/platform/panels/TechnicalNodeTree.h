@@ -18,8 +18,6 @@ class CTechnicalNodeTree : public GK::CBaseWidget
 public:
     CTechnicalNodeTree(int mode, int flags, QWidget* parent = nullptr);
     QTreeWidget* tree() const { return m_tree; }
-    // The item of a node id; null when none.
-    QTreeWidgetItem* itemOfNode(int node) const;
 
 private:
     void onItemClicked(QTreeWidgetItem* item);

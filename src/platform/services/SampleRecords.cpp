@@ -19,19 +19,6 @@ int tradeTypeFromValue(const QVariant& value)
     return 0;
 }
 
-bool tradeTypesFromList(const QVariantList& values, int* set)
-{
-    int out = 0;
-    for (const QVariant& v : values) {
-        const int type = tradeTypeFromValue(v);
-        if (type == 0)
-            return false;
-        out |= type;
-    }
-    *set = out;
-    return true;
-}
-
 namespace {
 void fillData(ttservice::IData& data, const QVariantMap& record)
 {
@@ -72,18 +59,6 @@ ttservice::COrderDetailPtr orderFromRecord(const QVariantMap& record)
     order->traderType = tradeTypeFromValue(record.value("tradeType"));
     order->running = record.value("running").toBool();
     return order;
-}
-
-ttservice::CMessagePtr messageFromRecord(const QVariantMap& record)
-{
-    auto message = boost::make_shared<ttservice::CMessage>();
-    fillData(*message, record);
-    message->messageId = record.value("messageId").toInt();
-    message->category = record.value("category").toInt();
-    message->level = record.value("level", 2).toInt();
-    message->title = record.value("title").toString();
-    message->content = record.value("content").toString();
-    return message;
 }
 
 } // namespace TC

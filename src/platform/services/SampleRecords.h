@@ -13,11 +13,8 @@ namespace TC {
 
 // A trade type written as a number or as the enumerator's name without prefix ("STOCK"); 0 when neither.
 int tradeTypeFromValue(const QVariant& value);
-// The OR of a list of such values; false when one of them is not a trade type.
-bool tradeTypesFromList(const QVariantList& values, int* set);
 
 ttservice::COrderCommandPtr commandFromRecord(const QVariantMap& record);
 ttservice::COrderDetailPtr orderFromRecord(const QVariantMap& record);
-ttservice::CMessagePtr messageFromRecord(const QVariantMap& record);
 
 } // namespace TC

@@ -36,11 +36,6 @@ CShortcutManager::CShortcutManager()
         m_keys.insert(d.action, d.key);
 }
 
-void CShortcutManager::setKey(int action, const QKeySequence& key)
-{
-    m_keys.insert(action, key);
-}
-
 void CShortcutManager::loadShortcut(const QVariantMap& keys)
 {
     for (auto it = keys.begin(); it != keys.end(); ++it) {
@@ -89,13 +84,6 @@ void CFutureHedgeManager::ensureLoaded() const
     // The user's kept pairs come first, so nothing added before the first look is lost.
     m_pairs = fromVariant(getUserConfig()->setting("futureHedgePairs")) + m_pairs;
     m_loaded = true;
-}
-
-void CFutureHedgeManager::updatePair(const ttservice::CFutureHedgeParamPair& pair)
-{
-    ensureLoaded();
-    m_pairs << pair;
-    Q_EMIT sigUpdateHedgeParamPair(pair);
 }
 
 void CFutureHedgeManager::addParamPair(const ttservice::CFutureHedgeParamPair& pair, bool notify)

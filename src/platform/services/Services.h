@@ -28,9 +28,8 @@ class CShortcutManager : public QObject
 public:
     static CShortcutManager* instance();
 
-    // The key of each action; the defaults are set at construction and may be changed.
+    // The key of each action; the defaults are set at construction, the user's keys loaded over them.
     QKeySequence keyOf(int action) const { return m_keys.value(action); }
-    void setKey(int action, const QKeySequence& key);
     QMap<int, QKeySequence> keys() const { return m_keys; }
     // The user's own keys: action number -> key text ("F2", "Ctrl+Tab"); an empty text takes
     // the key away, an action not named keeps its default.
@@ -69,7 +68,6 @@ class CFutureHedgeManager : public QObject
     Q_OBJECT
 public:
     static CFutureHedgeManager* instance();
-    void updatePair(const ttservice::CFutureHedgeParamPair& pair);
     // Adds a pair (the quotes panel's hedge option); a pair of the same two legs is replaced.
     void addParamPair(const ttservice::CFutureHedgeParamPair& pair, bool notify);
     // The current pairs: those the user kept ("futureHedgePairs" of the user state) and
