@@ -44,6 +44,7 @@
 #include <QTimer>
 
 #include <boost/make_shared.hpp>
+#include <type_traits>
 
 namespace TC {
 
@@ -108,7 +109,7 @@ CMainWindow::CMainWindow(QWidget* parent)
     m_settingDialog->hide();
     m_settingDialog->setUiManager(CUiManager::instance());
     // Every edition has the expiry reminder, also where the business dialogs are left out.
-    m_expireDialog = new CBackendDialog(QStringLiteral("到期提醒"), this);
+    m_expireDialog = new CExpireDateRemindDialog(this);
     m_expireDialog->hide();
     CShortcutManager::instance()->loadShortcut(user->setting("shortcuts").toMap());
     connectFanOut();
@@ -239,16 +240,16 @@ void CMainWindow::createBusinessDialogs()
     const int userType = user->getUserType();
     const bool entitled =
         userTypeInList(userType, kEntitledUserTypes) || user->checkTraderTradingAuthEnable();
-    auto make = [this](QPointer<CBackendDialog>& member, const char* title) {
-        member = new CBackendDialog(QString::fromUtf8(title), this);
+    auto make = [this](auto& member) {
+        member = new std::remove_reference_t<decltype(*member)>(this);
         member->hide();
     };
     if (entitled || (userType == USER_TYPE_200 && user->hasTraderRepurchase()))
-        make(m_repurchaseDialog, "自动逆回购");
+        make(m_repurchaseDialog);
     if (entitled || hasTraderOnlineIPO())
-        make(m_ipoDialog, "新股申购");
+        make(m_ipoDialog);
     if (entitled)
-        make(m_repayDialog, "自动还款");
+        make(m_repayDialog);
 }
 
 void CMainWindow::startRestartLogic()

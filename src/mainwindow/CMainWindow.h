@@ -192,19 +192,19 @@ private:
     QString exitQuestion() const;
     void settingsChanged(int bits);
     // A dialog of a service that needs a trading back end, made on first use.
-    void showBackendDialog(QPointer<CBackendDialog>& member, const QString& title);
+    template <class Dialog> void showBusinessDialog(QPointer<Dialog>& member);
     void popMessage(const QString& title, QString text, int type, int count);
 
     QPointer<CSettingDialogNew> m_settingDialog;
     QPointer<COrderServiceDialog> m_interfaceDialog;
     QPointer<COrderServiceDialog> m_fileDialog;
     QPointer<COrderServiceDialog> m_signalDialog;
-    QPointer<CBackendDialog> m_quoterSelectDialog;
-    QPointer<CBackendDialog> m_expireDialog;
-    QPointer<CBackendDialog> m_repurchaseDialog;
-    QPointer<CBackendDialog> m_ipoDialog;
-    QPointer<CBackendDialog> m_repayDialog;
-    QPointer<CBackendDialog> m_quoterAnalysisDialog;
+    QPointer<CQuoterSelectDialog> m_quoterSelectDialog;
+    QPointer<CExpireDateRemindDialog> m_expireDialog;
+    QPointer<CRepurchaseDialog> m_repurchaseDialog;
+    QPointer<CIpoPurchaseDialog> m_ipoDialog;
+    QPointer<CAutoRepayDialog> m_repayDialog;
+    QPointer<CQuoterAnalysisDialog> m_quoterAnalysisDialog;
     QPointer<COrderServiceDialog> m_kindDialogs[8];
     QPointer<GK::CLockDialog> m_lockDialog;
     CStatusBar* m_statusBar = nullptr;

@@ -112,10 +112,10 @@ void CMainWindow::showScreenCaptrueDialog()
         m_statusBar->showClientFeedBack();
 }
 
-void CMainWindow::showBackendDialog(QPointer<CBackendDialog>& member, const QString& dialogTitle)
+template <class Dialog> void CMainWindow::showBusinessDialog(QPointer<Dialog>& member)
 {
     if (!member)
-        member = new CBackendDialog(dialogTitle, this);
+        member = new Dialog(this);
     if (member->isVisible())
         return;
     bringUp(member, this, false);
@@ -123,33 +123,33 @@ void CMainWindow::showBackendDialog(QPointer<CBackendDialog>& member, const QStr
 
 void CMainWindow::slotPopQuoterSelectDialog()
 {
-    showBackendDialog(m_quoterSelectDialog, QStringLiteral("行情服务器"));
+    showBusinessDialog(m_quoterSelectDialog);
 }
 
 void CMainWindow::slotExpireDateDialog()
 {
-    showBackendDialog(m_expireDialog, QStringLiteral("到期提醒"));
+    showBusinessDialog(m_expireDialog);
 }
 
 void CMainWindow::slotAutoRepurchaseDialog()
 {
-    showBackendDialog(m_repurchaseDialog, QStringLiteral("自动逆回购"));
+    showBusinessDialog(m_repurchaseDialog);
 }
 
 void CMainWindow::slotIpoPurchaseDialog()
 {
-    showBackendDialog(m_ipoDialog, QStringLiteral("新股申购"));
+    showBusinessDialog(m_ipoDialog);
 }
 
 void CMainWindow::slotAutoRepayDialog()
 {
-    showBackendDialog(m_repayDialog, QStringLiteral("自动还款"));
+    showBusinessDialog(m_repayDialog);
 }
 
 void CMainWindow::openQuoterAnalysisDialog()
 {
     if (!m_quoterAnalysisDialog)
-        m_quoterAnalysisDialog = new CBackendDialog(QStringLiteral("行情分析"), nullptr);
+        m_quoterAnalysisDialog = new CQuoterAnalysisDialog(nullptr);
     m_quoterAnalysisDialog->show();
     m_quoterAnalysisDialog->raise();
     m_quoterAnalysisDialog->activateWindow();

@@ -17,6 +17,25 @@ const char* const kOrderServiceTitles[] = {
 
 } // namespace
 
+QString businessDialogTitle(EBusinessDialog kind)
+{
+    switch (kind) {
+    case EBusinessDialog::QuoterSelect:
+        return QStringLiteral("行情服务器");
+    case EBusinessDialog::ExpireDateRemind:
+        return QStringLiteral("到期提醒");
+    case EBusinessDialog::Repurchase:
+        return QStringLiteral("自动逆回购");
+    case EBusinessDialog::IpoPurchase:
+        return QStringLiteral("新股申购");
+    case EBusinessDialog::AutoRepay:
+        return QStringLiteral("自动还款");
+    case EBusinessDialog::QuoterAnalysis:
+        return QStringLiteral("行情分析");
+    }
+    return QString();
+}
+
 CBackendDialog::CBackendDialog(const QString& title, QWidget* parent) : GK::CCommonDialog(title, parent)
 {
     auto* layout = new QVBoxLayout(this);

@@ -15,6 +15,32 @@ public:
     static QString backendText(const QString& title);
 };
 
+// The business dialogs of the main window, each under its own title; without a
+// back end each says what it would do.
+enum class EBusinessDialog
+{
+    QuoterSelect,
+    ExpireDateRemind,
+    Repurchase,
+    IpoPurchase,
+    AutoRepay,
+    QuoterAnalysis,
+};
+QString businessDialogTitle(EBusinessDialog kind);
+
+template <EBusinessDialog Kind> class CBusinessDialog : public CBackendDialog
+{
+public:
+    explicit CBusinessDialog(QWidget* parent) : CBackendDialog(businessDialogTitle(Kind), parent) {}
+};
+
+using CQuoterSelectDialog = CBusinessDialog<EBusinessDialog::QuoterSelect>;
+using CExpireDateRemindDialog = CBusinessDialog<EBusinessDialog::ExpireDateRemind>;
+using CRepurchaseDialog = CBusinessDialog<EBusinessDialog::Repurchase>;
+using CIpoPurchaseDialog = CBusinessDialog<EBusinessDialog::IpoPurchase>;
+using CAutoRepayDialog = CBusinessDialog<EBusinessDialog::AutoRepay>;
+using CQuoterAnalysisDialog = CBusinessDialog<EBusinessDialog::QuoterAnalysis>;
+
 // An order-service dialog of one kind (0 signal, 1 file, 2 interface, 3 DBF, 4 strategy
 // batch, 5 basket batch, 6 CSV, 7 HS DBF).
 class COrderServiceDialog : public CBackendDialog
