@@ -57,7 +57,7 @@ void CPanelGroupWindow::buildLayoutMenu()
 {
     if (!m_layoutMenu)
         m_layoutMenu = new GK::CMenu(this);
-    m_layoutMenu->clear();
+    m_layoutMenu->clearAll();
     QAction* save = m_layoutMenu->addAction(QStringLiteral("保存当前布局"));
     connect(save, &QAction::triggered, this, &CPanelGroupWindow::slot_onSaveLayoutTriggered);
     QAction* manage = m_layoutMenu->addAction(QStringLiteral("布局管理"));
@@ -189,7 +189,7 @@ void CPanelGroupWindow::buildPanelMenu()
         m_panelMenu = new GK::CMenu(this);
         m_panelMenu->setBatchMode(true);
     }
-    m_panelMenu->clear();
+    m_panelMenu->clearAll();
     if (!m_group)
         return;
     const ttservice::EVroTraderType t = tradeType();

@@ -165,6 +165,28 @@ TEST_F(GroupWindow, TabRowsOfSpecialUsers)
     risk.activeTradeType(0x1); // nothing to do, nothing breaks
 }
 
+TEST_F(GroupWindow, MenusRebuiltAtEveryOpeningKeepNoOldSubMenus)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    window->panelGroup()->setTradeType(ttservice::TRADER_TYPE_INTEGRATED); // its order entries are a sub-menu
+    auto subMenus = [](QMenu* menu) { return menu->findChildren<QMenu*>().size(); };
+    window->buildPanelMenu();
+    window->buildLayoutMenu();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int panelSubMenus = subMenus(window->panelMenu());
+    const int layoutSubMenus = subMenus(window->layoutMenu());
+    ASSERT_GT(panelSubMenus, 0);
+    ASSERT_GT(layoutSubMenus, 0);
+    for (int i = 0; i < 5; ++i) {
+        window->buildPanelMenu();
+        window->buildLayoutMenu();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(subMenus(window->panelMenu()), panelSubMenus);
+    EXPECT_EQ(subMenus(window->layoutMenu()), layoutSubMenus);
+    window->close();
+}
+
 TEST_F(GroupWindow, MenusAreBuiltFromRights)
 {
     CPanelGroupWindow* window = openGroupWindow(3);

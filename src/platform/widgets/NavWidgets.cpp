@@ -150,6 +150,14 @@ CMenu::CMenu(QWidget* parent) : QMenu(parent)
     setSeparatorsCollapsible(true);
 }
 
+void CMenu::clearAll()
+{
+    const QList<QMenu*> subMenus = findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    clear();
+    for (QMenu* subMenu : subMenus)
+        subMenu->deleteLater();
+}
+
 void CMenu::mouseReleaseEvent(QMouseEvent* event)
 {
     QAction* action = actionAt(event->pos());

@@ -58,6 +58,10 @@ public:
     // In batch mode a checkable choice leaves the menu open for the next one.
     void setBatchMode(bool on) { m_batch = on; }
     bool batchMode() const { return m_batch; }
+    // Empties a menu that is built anew at each opening. QMenu::clear() drops the actions but
+    // keeps the sub-menus that addMenu() made as children, so a menu rebuilt all day would
+    // pile them up; they go too (later, in case one of them is what is being answered).
+    void clearAll();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
