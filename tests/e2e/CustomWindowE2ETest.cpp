@@ -1,6 +1,7 @@
 // The frameless window under a real window manager, driven by a real pointer:
 // moved by its title, resized by its border, maximised and restored by a
 // double click on the title.
+#include "e2e/Pointer.h"
 #include "platform/widgets/BaseWidget.h"
 #include "platform/widgets/UiResource.h"
 #include "support/Fixture.h"
@@ -13,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+using casement::e2e::doubleClickAt;
+using casement::e2e::pointerAt;
+using casement::e2e::xdo;
 using casement::test::waitFor;
 
 namespace {
@@ -31,16 +35,6 @@ protected:
     }
 };
 
-void xdotool(const QStringList& args)
-{
-    ASSERT_EQ(QProcess::execute("xdotool", args), 0) << args.join(' ').toStdString();
-}
-
-void pointerTo(const QPoint& global)
-{
-    xdotool({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())});
-}
-
 class CustomWindowE2E : public ::testing::Test
 {
 protected:
@@ -56,26 +50,25 @@ protected:
     void drag(const QPoint& local, const QPoint& delta, const std::function<bool()>& done)
     {
         const QPoint from = window.mapToGlobal(local);
-        pointerTo(from);
+        ASSERT_TRUE(pointerAt(from));
         const int before = window.presses;
-        xdotool({"mousedown", "1"});
+        ASSERT_TRUE(xdo({"mousedown", "1"}));
         ASSERT_TRUE(waitFor([&] { return window.presses > before; }));
         // A real pointer's first motion is a pixel; the window manager follows from there.
-        pointerTo(from + QPoint(1, 1));
+        ASSERT_TRUE(pointerAt(from + QPoint(1, 1)));
         QApplication::processEvents();
         for (int step = 1; step <= 10; ++step) {
-            pointerTo(from + delta * step / 10);
+            ASSERT_TRUE(pointerAt(from + delta * step / 10));
             QApplication::processEvents();
         }
-        xdotool({"mouseup", "1"});
+        ASSERT_TRUE(xdo({"mouseup", "1"}));
         EXPECT_TRUE(waitFor(done)) << window.geometry().x() << "," << window.geometry().y() << " "
                                    << window.width() << "x" << window.height();
     }
 
     void doubleClickTitle()
     {
-        pointerTo(window.mapToGlobal(QPoint(window.width() / 2, 15)));
-        xdotool({"click", "--repeat", "2", "--delay", "60", "1"});
+        ASSERT_TRUE(doubleClickAt(window.mapToGlobal(QPoint(window.width() / 2, 15))));
     }
 
     CProbeWindow window;

@@ -1,6 +1,7 @@
 // Dragging tabs with the real pointer (xdotool) on a virtual display with a
 // window manager: into another holder, onto an edge, out into a floating
 // window and back.
+#include "e2e/Pointer.h"
 #include "platform/dock/DockDrag.h"
 #include "platform/dock/TestPanels.h"
 #include "support/Fixture.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace docktest;
+using casement::e2e::dragTab;
+using casement::e2e::screenshot;
 using GK::CDockContainer;
 using GK::CDockDrag;
 using GK::CDockPanel;
@@ -20,17 +23,6 @@ using GK::CDockWidget;
 using GK::IDockElement;
 
 namespace {
-
-bool xdo(const QStringList& args)
-{
-    return QProcess::execute("xdotool", args) == 0;
-}
-
-bool pointerAt(const QPoint& p)
-{
-    return xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())}) &&
-           casement::test::waitFor([p] { return (QCursor::pos() - p).manhattanLength() <= 1; }, 3000);
-}
 
 QPoint tabCenter(CDockWidget* holder, int index)
 {
@@ -41,38 +33,6 @@ QPoint bodyAt(CDockWidget* h, double fx, double fy)
 {
     const int top = h->tabBar()->geometry().bottom() + 1;
     return h->mapToGlobal(QPoint(int(h->width() * fx), top + int((h->height() - top) * fy)));
-}
-
-void screenshot(const QString& name)
-{
-    const QString path = QStringLiteral("/tmp/%1.png").arg(name);
-    QProcess::execute("import", {"-window", "root", path});
-    std::printf("screenshot: %s\n", qPrintable(path));
-}
-
-// Presses on a tab, moves in steps to `to` with the button held, and waits for `landed` before releasing.
-bool dragTab(const QPoint& from, const QPoint& to, const std::function<bool()>& landed,
-             const QString& shot = {})
-{
-    if (!pointerAt(from) || !xdo({"mousedown", "1"}))
-        return false;
-    QCoreApplication::processEvents();
-    const int steps = 8;
-    for (int i = 1; i <= steps; ++i) {
-        const QPoint p = from + (to - from) * i / steps;
-        if (!pointerAt(p))
-            return false;
-        if (i == 1 && !casement::test::waitFor([] { return CDockDrag::isActive(); }, 3000))
-            return false;
-    }
-    // The drag has followed the pointer to its target.
-    const bool following = casement::test::waitFor(
-        [to] { return CDockDrag::isActive() && CDockDrag::lastPosition() == to; }, 3000);
-    QCoreApplication::processEvents();
-    if (!shot.isEmpty())
-        screenshot(shot);
-    xdo({"mouseup", "1"});
-    return following && casement::test::waitFor(landed, 5000);
 }
 
 QStringList keys(CDockWidget* h)
@@ -121,7 +81,7 @@ TEST(DockPointer, DragToHolderEdgeFloatAndBack)
             auto* column = qobject_cast<CDockContainer*>(root->elementAt(1));
             return column && column->orientation() == Qt::Vertical && column->count() == 2;
         },
-        "dock-e2e-split-preview"));
+        "dock-split-preview"));
     auto* column = qobject_cast<CDockContainer*>(root->elementAt(1));
     EXPECT_EQ(keys(qobject_cast<CDockWidget*>(column->elementAt(1))), QStringList{"pst"});
     EXPECT_TRUE(panel->checkTree().isEmpty()) << panel->checkTree().join("; ").toStdString();
@@ -139,7 +99,7 @@ TEST(DockPointer, DragToHolderEdgeFloatAndBack)
     // The emptied left holder went, and the outer row now holds the column alone.
     ASSERT_TRUE(flushDeletes([&] { return panel->rootElement() != root; }));
     QCoreApplication::processEvents();
-    screenshot("dock-e2e-floating");
+    screenshot("dock-floating");
 
     // 4. And back, into the top holder's tab row: the floating window goes away.
     auto* top = panel->getAllDockWidget().value(0);
@@ -153,5 +113,5 @@ TEST(DockPointer, DragToHolderEdgeFloatAndBack)
     EXPECT_TRUE(manager->getAllWindows().isEmpty());
     EXPECT_TRUE(panel->checkTree().isEmpty()) << panel->checkTree().join("; ").toStdString();
     QCoreApplication::processEvents();
-    screenshot("dock-e2e-back");
+    screenshot("dock-back");
 }

@@ -7,6 +7,7 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CoreFixture.h"
+#include "e2e/JourneySupport.h"
 #include "mainwindow/CMainToolBar.h"
 #include "platform/dialogs/CommonDialogs.h"
 #include "platform/dialogs/LayoutDialog.h"
@@ -35,69 +36,20 @@
 #include <gtest/gtest.h>
 
 using namespace TC;
-using casement::test::waitFor;
+using namespace casement::journey;
+using casement::e2e::rightClickAt;
 
 namespace {
-
-bool xdo(const QStringList& args)
-{
-    return QProcess::execute("xdotool", args) == 0;
-}
-
-bool clickAt(const QPoint& p)
-{
-    if (!xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())}))
-        return false;
-    waitFor([p] { return (QCursor::pos() - p).manhattanLength() <= 1; }, 3000);
-    QCoreApplication::processEvents();
-    return xdo({"click", "1"});
-}
-
-bool click(QWidget* widget)
-{
-    return widget && clickAt(widget->mapToGlobal(widget->rect().center()));
-}
 
 // Turns the wheel over the tab column until the tab shows.
 void scrollTo(QWidget* tabs, QWidget* tab, const char* wheel)
 {
     const QPoint p = tabs->mapToGlobal(QPoint(tabs->width() / 2, tabs->height() / 2));
-    xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+    pointerAt(p);
     for (int i = 0; i < 30 && !tab->isVisible(); ++i) {
         xdo({"click", wheel});
         waitFor([tab] { return tab->isVisible(); }, 200);
     }
-}
-
-bool rightClick(QWidget* widget)
-{
-    const QPoint p = widget->mapToGlobal(widget->rect().center());
-    if (!xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())}))
-        return false;
-    waitFor([p] { return (QCursor::pos() - p).manhattanLength() <= 1; }, 3000);
-    QCoreApplication::processEvents();
-    return xdo({"click", "3"});
-}
-
-bool clickAction(QMenu* menu, QAction* action)
-{
-    return menu && action && clickAt(menu->mapToGlobal(menu->actionGeometry(action).center()));
-}
-
-QAction* menuAction(const QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
-template <class T> T* childWithText(QWidget* parent, const QString& text)
-{
-    for (T* child : parent->findChildren<T*>())
-        if (child->text() == text)
-            return child;
-    return nullptr;
 }
 
 // A modal dialog of type T up, shown and exposed under the window manager, or null.
@@ -127,11 +79,12 @@ template <class T> void whenModal(std::function<void(T*)> answer)
     poll->start();
 }
 
-GK::CPushButton* toolButton(CPanelGroupWindow* window, int id)
+// The panel menu's item for a panel key.
+QAction* panelMenuItem(QMenu* menu, const QString& key)
 {
-    for (GK::CPushButton* button : window->toolBar()->findChildren<GK::CPushButton*>())
-        if (button->buttonId() == id)
-            return button;
+    for (QAction* action : menu->actions())
+        if (auto* item = qobject_cast<GK::CParameterAction*>(action); item && item->parameter() == key)
+            return action;
     return nullptr;
 }
 
@@ -141,13 +94,6 @@ bool holds(CPanelGroupWindow* window, const QString& key)
         if (panel->id() == key)
             return true;
     return false;
-}
-
-void screenshot(const QString& name)
-{
-    const QString path = QStringLiteral("/tmp/%1.png").arg(name);
-    QProcess::execute("import", {"-window", "root", path});
-    std::printf("screenshot: %s\n", qPrintable(path));
 }
 
 class GroupWindowPointer : public casement::test::CasementTest
@@ -233,7 +179,7 @@ TEST_F(GroupWindowPointer, TabsNodesPanelMenuAndACopy)
         auto* accounts = dynamic_cast<CTablePanel*>(group->getOnlyWidget("act"));
         return accounts && accounts->uiType() == 3;
     }));
-    screenshot("e2e-stock-tree");
+    screenshot("stock-tree");
 
     // The futures and credit trees: order entries get the business of their node.
     ASSERT_TRUE(switchTo(ttservice::TRADER_TYPE_FUTURE));
@@ -250,22 +196,15 @@ TEST_F(GroupWindowPointer, TabsNodesPanelMenuAndACopy)
         auto* entry = dynamic_cast<COperationPanel*>(group->getOnlyWidget("opt"));
         return entry && entry->tradeOperationType() == 2001 && entry->statusText().contains("两融买入");
     }));
-    screenshot("e2e-credit-tree");
+    screenshot("credit-tree");
 
     // The panel menu from the tool bar: the open commands panel is closed, then opened again.
     ASSERT_TRUE(switchTo(ttservice::TRADER_TYPE_STOCK));
-    GK::CPushButton* view = nullptr;
-    for (GK::CPushButton* button : window->toolBar()->findChildren<GK::CPushButton*>())
-        if (button->buttonId() == CMainToolBar::BUTTON_VIEW)
-            view = button;
-    ASSERT_TRUE(click(view));
+    ASSERT_TRUE(click(buttonOf<GK::CPushButton>(window->toolBar(), CMainToolBar::BUTTON_VIEW)));
     ASSERT_TRUE(waitFor([window] { return window->panelMenu() && window->panelMenu()->isVisible(); }));
-    QAction* deals = nullptr;
-    for (QAction* action : window->panelMenu()->actions())
-        if (auto* item = qobject_cast<GK::CParameterAction*>(action); item && item->parameter() == "cmd")
-            deals = action;
+    QAction* deals = panelMenuItem(window->panelMenu(), "cmd");
     ASSERT_TRUE(deals);
-    screenshot("e2e-panel-menu");
+    screenshot("panel-menu");
     const bool wasOpen = deals->isChecked();
     auto dealsOpen = [group] {
         ITradeDockableWidget* panel = group->getOnlyWidget("cmd");
@@ -294,7 +233,7 @@ TEST_F(GroupWindowPointer, TabsNodesPanelMenuAndACopy)
     const int copyId = copy->groupID();
     copy->showInRect(QRect(200, 120, 1000, 640));
     ASSERT_TRUE(waitFor([&] { return copy->isVisible() && copy->windowHandle()->isExposed(); }));
-    screenshot("e2e-copy");
+    screenshot("copy");
     GK::CPushButton* close = nullptr;
     for (GK::CPushButton* button :
          copy->findChildren<GK::CPushButton*>(QString(), Qt::FindDirectChildrenOnly))
@@ -316,39 +255,42 @@ TEST_F(GroupWindowPointer, TemplatesAndTheAlwaysShownDialogByPointerAndKeys)
     CPanelGroupWindow* window = open(3);
     CPanelGroup* group = window->panelGroup();
     ASSERT_TRUE(holds(window, "cmd"));
-    GK::CPushButton* layoutButton = toolButton(window, CMainToolBar::BUTTON_LAYOUT);
-    GK::CPushButton* viewButton = toolButton(window, CMainToolBar::BUTTON_VIEW);
+    GK::CPushButton* layoutButton = buttonOf<GK::CPushButton>(window->toolBar(), CMainToolBar::BUTTON_LAYOUT);
+    GK::CPushButton* viewButton = buttonOf<GK::CPushButton>(window->toolBar(), CMainToolBar::BUTTON_VIEW);
     ASSERT_TRUE(layoutButton && viewButton);
     auto openLayoutMenu = [&] {
         return click(layoutButton) &&
                waitFor([window] { return window->layoutMenu() && window->layoutMenu()->isVisible(); });
     };
+    // The panel menu stays up after a choice (it is made for several); Esc closes it.
+    auto closeCommandsFromPanelMenu = [&] {
+        if (!click(viewButton) ||
+            !waitFor([window] { return window->panelMenu() && window->panelMenu()->isVisible(); }))
+            return false;
+        QMenu* menu = window->panelMenu();
+        if (!clickAction(menu, panelMenuItem(menu, "cmd")) ||
+            !waitFor([window] { return !holds(window, "cmd"); }))
+            return false;
+        key("Escape");
+        return waitFor([menu] { return !menu->isVisible(); });
+    };
 
     // Save the layout as it is: the name is typed into the input dialog and confirmed with the key.
     ASSERT_TRUE(openLayoutMenu());
-    screenshot("e2e-layout-menu");
+    screenshot("layout-menu");
     whenModal<GK::CSimpleInputDialog>([](GK::CSimpleInputDialog* input) {
         click(input->edit());
         waitFor([input] { return input->edit()->hasFocus(); }, 3000);
         xdo({"type", "--delay", "20", "opening"});
         waitFor([input] { return input->edit()->text() == "opening"; }, 3000);
-        screenshot("e2e-template-name");
+        screenshot("template-name");
         xdo({"key", "Return"});
     });
     ASSERT_TRUE(clickAction(window->layoutMenu(), menuAction(window->layoutMenu(), "保存当前布局")));
     ASSERT_TRUE(waitFor([] { return getUserConfig()->getTypedTemplates(0x1).contains("opening"); }, 10000));
 
     // Change the layout: the commands panel is closed from the panel menu.
-    ASSERT_TRUE(click(viewButton));
-    ASSERT_TRUE(waitFor([window] { return window->panelMenu() && window->panelMenu()->isVisible(); }));
-    QAction* commands = nullptr;
-    for (QAction* action : window->panelMenu()->actions())
-        if (auto* item = qobject_cast<GK::CParameterAction*>(action); item && item->parameter() == "cmd")
-            commands = action;
-    ASSERT_TRUE(clickAction(window->panelMenu(), commands));
-    ASSERT_TRUE(waitFor([window] { return !holds(window, "cmd"); }));
-    xdo({"key", "Escape"});
-    ASSERT_TRUE(waitFor([window] { return !window->panelMenu()->isVisible(); }));
+    ASSERT_TRUE(closeCommandsFromPanelMenu());
 
     // Apply the template from the layout menu: its sub-menu, then "应用", then Yes by the key.
     ASSERT_TRUE(openLayoutMenu());
@@ -360,7 +302,7 @@ TEST_F(GroupWindowPointer, TemplatesAndTheAlwaysShownDialogByPointerAndKeys)
     whenModal<QMessageBox>([&asked](QMessageBox* box) {
         asked = box->text();
         waitFor([box] { return box->isActiveWindow(); }, 3000);
-        screenshot("e2e-template-question");
+        screenshot("template-question");
         xdo({"key", "Return"});
     });
     ASSERT_TRUE(clickAction(entry->menu(), menuAction(entry->menu(), "应用")));
@@ -369,15 +311,7 @@ TEST_F(GroupWindowPointer, TemplatesAndTheAlwaysShownDialogByPointerAndKeys)
     EXPECT_EQ(window->dockPanel()->checkTree(), QStringList());
 
     // Close it again and apply the template through the layout dialog, by the pointer.
-    ASSERT_TRUE(click(viewButton));
-    ASSERT_TRUE(waitFor([window] { return window->panelMenu()->isVisible(); }));
-    for (QAction* action : window->panelMenu()->actions())
-        if (auto* item = qobject_cast<GK::CParameterAction*>(action); item && item->parameter() == "cmd")
-            commands = action;
-    ASSERT_TRUE(clickAction(window->panelMenu(), commands));
-    ASSERT_TRUE(waitFor([window] { return !holds(window, "cmd"); }));
-    xdo({"key", "Escape"});
-    ASSERT_TRUE(waitFor([window] { return !window->panelMenu()->isVisible(); }));
+    ASSERT_TRUE(closeCommandsFromPanelMenu());
     ASSERT_TRUE(openLayoutMenu());
     whenModal<CLayoutDialog>([](CLayoutDialog* dialog) {
         QListWidget* list = dialog->list();
@@ -386,13 +320,13 @@ TEST_F(GroupWindowPointer, TemplatesAndTheAlwaysShownDialogByPointerAndKeys)
         clickAt(list->viewport()->mapToGlobal(item.center()));
         waitFor([dialog] { return dialog->currentName() == "opening"; }, 3000);
         waitFor([dialog] { return !dialog->preview()->pixmap(Qt::ReturnByValue).isNull(); }, 3000);
-        screenshot("e2e-layout-dialog");
+        screenshot("layout-dialog");
         click(childWithText<QPushButton>(dialog, "应用"));
     });
     ASSERT_TRUE(clickAction(window->layoutMenu(), menuAction(window->layoutMenu(), "布局管理")));
     ASSERT_TRUE(waitFor([window] { return holds(window, "cmd"); }, 10000));
     EXPECT_EQ(window->dockPanel()->checkTree(), QStringList());
-    screenshot("e2e-template-applied");
+    screenshot("template-applied");
 
     // The always-shown dialog from the navigation's context menu: the deals are hidden.
     GK::CArrowButtonWidgetList* tabs = window->tabRow()->buttonList();
@@ -400,7 +334,7 @@ TEST_F(GroupWindowPointer, TemplatesAndTheAlwaysShownDialogByPointerAndKeys)
     ASSERT_TRUE(click(tabs->navButton()));
     ASSERT_TRUE(waitFor([nav] { return nav->isVisible() && nav->width() > 100; }));
     ASSERT_TRUE(nav->tree()->node(2004));
-    ASSERT_TRUE(rightClick(nav->tree()));
+    ASSERT_TRUE(rightClickAt(centreOf(nav->tree())));
     ASSERT_TRUE(waitFor([nav] { return nav->menu()->isVisible(); }));
     whenModal<CDockableConfigDialog>([](CDockableConfigDialog* dialog) {
         for (GK::CCheckBox* box : dialog->checkBoxes())
@@ -409,7 +343,7 @@ TEST_F(GroupWindowPointer, TemplatesAndTheAlwaysShownDialogByPointerAndKeys)
                 clickAt(box->mapToGlobal(QPoint(box->height() / 2, box->height() / 2)));
                 waitFor([box] { return !box->isChecked(); }, 3000);
             }
-        screenshot("e2e-always-shown");
+        screenshot("always-shown");
         click(childWithText<QAbstractButton>(dialog, "确定"));
     });
     ASSERT_TRUE(clickAction(nav->menu(), menuAction(nav->menu(), "常显设置")));
@@ -423,7 +357,7 @@ TEST_F(GroupWindowPointer, TemplatesAndTheAlwaysShownDialogByPointerAndKeys)
     EXPECT_EQ(window->dockPanel()->checkTree(), QStringList());
 
     // "全选" and "确定" bring it back.
-    ASSERT_TRUE(rightClick(nav->tree()));
+    ASSERT_TRUE(rightClickAt(centreOf(nav->tree())));
     ASSERT_TRUE(waitFor([nav] { return nav->menu()->isVisible(); }));
     whenModal<CDockableConfigDialog>([](CDockableConfigDialog* dialog) {
         click(childWithText<QAbstractButton>(dialog, "全选"));

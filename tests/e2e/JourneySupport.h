@@ -1,11 +1,13 @@
 #pragma once
-// What the terminal journeys share: the real pointer and keyboard (xdotool),
-// places asked of the widgets themselves (so no theme or font moves a click),
-// screenshots, and a terminal started in this process from a profile.
+// What the terminal journeys share beside the pointer (Pointer.h): places
+// asked of the widgets themselves (so no theme or font moves a click), menu
+// items and buttons found by their text, and a terminal started in this
+// process from a profile.
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "core/CoreFixture.h"
+#include "e2e/Pointer.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/dock/DockDrag.h"
 #include "platform/panels/TablePanel.h"
@@ -16,6 +18,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTableView>
@@ -28,39 +31,15 @@
 
 namespace casement::journey {
 
+using casement::e2e::clickAt;
+using casement::e2e::doubleClickAt;
+using casement::e2e::dragTab;
+using casement::e2e::key;
+using casement::e2e::pointerAt;
+using casement::e2e::screenshot;
+using casement::e2e::settle;
+using casement::e2e::xdo;
 using casement::test::waitFor;
-
-inline bool xdo(const QStringList& args)
-{
-    return QProcess::execute("xdotool", args) == 0;
-}
-
-inline void settle(int ms = 100)
-{
-    waitFor([] { return false; }, ms);
-}
-
-inline bool pointerAt(const QPoint& p)
-{
-    // A synchronous move to where the pointer already is would wait for a motion that never comes.
-    if (QCursor::pos() == p)
-        return true;
-    if (!xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())}))
-        return false;
-    const bool there = waitFor([p] { return (QCursor::pos() - p).manhattanLength() <= 1; }, 3000);
-    QCoreApplication::processEvents();
-    return there;
-}
-
-inline bool clickAt(const QPoint& p)
-{
-    return pointerAt(p) && xdo({"click", "1"});
-}
-
-inline bool doubleClickAt(const QPoint& p)
-{
-    return pointerAt(p) && xdo({"click", "--repeat", "2", "--delay", "60", "1"});
-}
 
 inline QPoint centreOf(QWidget* widget)
 {
@@ -72,25 +51,34 @@ inline bool click(QWidget* widget)
     return widget && widget->isVisible() && clickAt(centreOf(widget));
 }
 
-inline bool key(const QString& keys)
-{
-    return xdo({"key", "--clearmodifiers", keys});
-}
-
-inline void screenshot(const QString& name)
-{
-    settle(300); // what changed last is painted first
-    const QString path = QStringLiteral("/tmp/e2e-%1.png").arg(name);
-    QProcess::execute("import", {"-window", "root", path});
-    std::printf("screenshot: %s\n", qPrintable(path));
-}
-
 // The framework button of an id among the children of `parent`.
 template <class Button> Button* buttonOf(QWidget* parent, int id)
 {
     for (Button* button : parent->findChildren<Button*>())
         if (button->buttonId() == id)
             return button;
+    return nullptr;
+}
+
+// Clicks a menu's item where the menu shows it.
+inline bool clickAction(QMenu* menu, QAction* action)
+{
+    return menu && action && clickAt(menu->mapToGlobal(menu->actionGeometry(action).center()));
+}
+
+inline QAction* menuAction(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+template <class T> T* childWithText(QWidget* parent, const QString& text)
+{
+    for (T* child : parent->findChildren<T*>())
+        if (child->text() == text)
+            return child;
     return nullptr;
 }
 
@@ -185,25 +173,6 @@ inline QPoint tabPoint(GK::IDockableWidget* panel)
         if (holder->widgetAt(i) == panel)
             return holder->tabBar()->mapToGlobal(holder->tabBar()->tabRect(i).center());
     return {};
-}
-
-// Presses on `from`, moves in steps to `to` with the button held, and releases once the
-// dock drag follows the pointer there; true when `landed` holds afterwards.
-inline bool dragTab(const QPoint& from, const QPoint& to, const std::function<bool()>& landed)
-{
-    if (!pointerAt(from) || !xdo({"mousedown", "1"}))
-        return false;
-    const int steps = 8;
-    for (int i = 1; i <= steps; ++i) {
-        if (!pointerAt(from + (to - from) * i / steps))
-            break;
-        if (i == 1 && !waitFor([] { return GK::CDockDrag::isActive(); }, 3000))
-            break;
-    }
-    const bool following =
-        waitFor([to] { return GK::CDockDrag::isActive() && GK::CDockDrag::lastPosition() == to; }, 3000);
-    xdo({"mouseup", "1"});
-    return following && waitFor(landed, 5000);
 }
 
 inline bool exposed(QWidget* window)

@@ -3,6 +3,7 @@
 // refuses a close from the window manager while the terminal runs.
 // With CASEMENT_SCREENSHOT set, the screen is saved there while all are shown.
 
+#include "e2e/Pointer.h"
 #include "mainwindow/CClientExecWidget.h"
 #include "mainwindow/CNavigationWindow.h"
 #include "mainwindow/CTradeRiskNoticeDialog.h"
@@ -22,12 +23,12 @@ namespace {
 void altF4On(QWidget* window)
 {
     // Focus through the window manager, which is what Alt+F4 acts on.
-    QProcess::execute("xdotool", {"windowactivate", "--sync", QString::number(window->winId())});
+    casement::e2e::xdo({"windowactivate", "--sync", QString::number(window->winId())});
     window->activateWindow();
     window->raise();
     ASSERT_TRUE(waitFor([&] { return window->isActiveWindow(); }));
-    waitFor([] { return false; }, 100);
-    ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", "alt+F4"}), 0);
+    casement::e2e::settle();
+    ASSERT_TRUE(casement::e2e::key("alt+F4"));
 }
 
 TEST(ShellServicesE2E, WindowManagerCloseOfTheNoticeAcknowledgesOnceAndTheBarStays)

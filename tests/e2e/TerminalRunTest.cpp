@@ -2,6 +2,7 @@
 // refuses a second start on its data folder, and ends cleanly on SIGTERM with
 // the user state saved.
 
+#include "e2e/Pointer.h"
 #include "e2e/WindowSearch.h"
 #include "support/Fixture.h"
 
@@ -17,18 +18,38 @@
 #include <QTime>
 
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+
+using casement::e2e::kLockTitle;
+using casement::e2e::kMainTitle;
+using casement::e2e::kProductTitle;
+using casement::e2e::kProgram;
+using casement::e2e::xdo;
 
 namespace {
 
-const QString kProgram = QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement");
-
 bool mainWindowShown()
 {
-    QProcess search;
-    search.start("xdotool", {"search", "--onlyvisible", "--name", "Casement"});
-    search.waitForFinished(3000);
-    return search.exitCode() == 0 && !search.readAllStandardOutput().trimmed().isEmpty();
+    return !casement::e2e::visibleWindows("Casement").isEmpty();
+}
+
+// The sample trader with some settings changed, written as a profile file in `dir`.
+QString writeTraderProfile(const QTemporaryDir& dir, const QString& name,
+                           const std::function<void(QJsonObject& settings)>& edit)
+{
+    QFile source(":/profiles/trader.json");
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject root = QJsonDocument::fromJson(source.readAll()).object();
+    QJsonObject settings = root.value("settings").toObject();
+    edit(settings);
+    root.insert("settings", settings);
+    const QString path = QDir(dir.path()).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) <= 0)
+        return {};
+    return path;
 }
 
 } // namespace
@@ -77,19 +98,11 @@ bool processAlive(qint64 pid)
 TEST(TerminalRun, ScheduledRestartBringsUpOneNewProcessWithTheSameProfileAndData)
 {
     QTemporaryDir dir;
-    QFile source(":/profiles/trader.json");
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    QJsonObject root = QJsonDocument::fromJson(source.readAll()).object();
-    QJsonObject settings = root.value("settings").toObject();
-    const QTime at = QTime::currentTime().addSecs(4);
-    settings.insert("autoRestart", true);
-    settings.insert("restartTimes", QJsonArray{at.toString("HHmmss")});
-    root.insert("settings", settings);
-    const QString profile = QDir(dir.path()).filePath("restart-profile.json");
-    QFile file(profile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(root).toJson());
-    file.close();
+    const QString profile = writeTraderProfile(dir, "restart-profile.json", [](QJsonObject& settings) {
+        settings.insert("autoRestart", true);
+        settings.insert("restartTimes", QJsonArray{QTime::currentTime().addSecs(4).toString("HHmmss")});
+    });
+    ASSERT_FALSE(profile.isEmpty());
 
     QProcess terminal;
     terminal.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -117,18 +130,6 @@ TEST(TerminalRun, ScheduledRestartBringsUpOneNewProcessWithTheSameProfileAndData
     EXPECT_FALSE(mainWindowShown());
 }
 
-namespace {
-
-int xdotool(const QStringList& args)
-{
-    return QProcess::execute("xdotool", args);
-}
-
-const QString kMainTitle = QStringLiteral("trader01 - Casement");
-const QString kQuestionTitle = QStringLiteral("^Casement 交易终端$");
-
-} // namespace
-
 TEST(TerminalRun, QuitByClosingAfterTheQuestionAndFindTheWindowAsItWas)
 {
     QTemporaryDir dir;
@@ -139,27 +140,27 @@ TEST(TerminalRun, QuitByClosingAfterTheQuestionAndFindTheWindowAsItWas)
     QString id;
     ASSERT_TRUE(casement::test::waitFor(
         [&] { return !(id = casement::e2e::firstVisibleWindow(kMainTitle)).isEmpty(); }, 20000));
-    ASSERT_EQ(xdotool({"windowsize", "--sync", id, "1180", "720"}), 0);
-    ASSERT_EQ(xdotool({"windowmove", "--sync", id, "70", "60"}), 0);
+    ASSERT_TRUE(xdo({"windowsize", "--sync", id, "1180", "720"}));
+    ASSERT_TRUE(xdo({"windowmove", "--sync", id, "70", "60"}));
     casement::test::waitFor([] { return false; }, 500);
     const QRect arranged = casement::e2e::windowGeometry(id);
     EXPECT_EQ(arranged.size(), QSize(1180, 720));
 
     // Closing asks; Esc answers Cancel and the terminal stays.
-    ASSERT_EQ(xdotool({"windowactivate", "--sync", id}), 0);
-    ASSERT_EQ(xdotool({"key", "alt+F4"}), 0);
+    ASSERT_TRUE(xdo({"windowactivate", "--sync", id}));
+    ASSERT_TRUE(xdo({"key", "alt+F4"}));
     ASSERT_TRUE(casement::test::waitFor(
-        [] { return !casement::e2e::firstVisibleWindow(kQuestionTitle).isEmpty(); }, 10000));
-    ASSERT_EQ(xdotool({"key", "Escape"}), 0);
+        [] { return !casement::e2e::firstVisibleWindow(kProductTitle).isEmpty(); }, 10000));
+    ASSERT_TRUE(xdo({"key", "Escape"}));
     EXPECT_TRUE(casement::test::waitFor(
-        [] { return casement::e2e::firstVisibleWindow(kQuestionTitle).isEmpty(); }, 10000));
+        [] { return casement::e2e::firstVisibleWindow(kProductTitle).isEmpty(); }, 10000));
     EXPECT_FALSE(terminal.waitForFinished(1000));
 
-    ASSERT_EQ(xdotool({"windowactivate", "--sync", id}), 0);
-    ASSERT_EQ(xdotool({"key", "alt+F4"}), 0);
+    ASSERT_TRUE(xdo({"windowactivate", "--sync", id}));
+    ASSERT_TRUE(xdo({"key", "alt+F4"}));
     ASSERT_TRUE(casement::test::waitFor(
-        [] { return !casement::e2e::firstVisibleWindow(kQuestionTitle).isEmpty(); }, 10000));
-    ASSERT_EQ(xdotool({"key", "Return"}), 0);
+        [] { return !casement::e2e::firstVisibleWindow(kProductTitle).isEmpty(); }, 10000));
+    ASSERT_TRUE(xdo({"key", "Return"}));
     ASSERT_TRUE(terminal.waitForFinished(15000));
     EXPECT_EQ(terminal.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(terminal.exitCode(), 0);
@@ -180,18 +181,11 @@ TEST(TerminalRun, QuitByClosingAfterTheQuestionAndFindTheWindowAsItWas)
 TEST(TerminalRun, IdleLockHidesTheTerminalUntilThePasswordIsTyped)
 {
     QTemporaryDir dir;
-    QFile source(":/profiles/trader.json");
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    QJsonObject root = QJsonDocument::fromJson(source.readAll()).object();
-    QJsonObject settings = root.value("settings").toObject();
-    settings.insert("autoLock", true);
-    settings.insert("autoLockSeconds", 3);
-    root.insert("settings", settings);
-    const QString profile = QDir(dir.path()).filePath("lock-profile.json");
-    QFile file(profile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(root).toJson());
-    file.close();
+    const QString profile = writeTraderProfile(dir, "lock-profile.json", [](QJsonObject& settings) {
+        settings.insert("autoLock", true);
+        settings.insert("autoLockSeconds", 3);
+    });
+    ASSERT_FALSE(profile.isEmpty());
 
     QProcess terminal;
     terminal.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -200,23 +194,23 @@ TEST(TerminalRun, IdleLockHidesTheTerminalUntilThePasswordIsTyped)
     ASSERT_TRUE(casement::test::waitFor(
         [] { return !casement::e2e::firstVisibleWindow(kMainTitle).isEmpty(); }, 20000));
     ASSERT_TRUE(casement::test::waitFor(
-        [] { return !casement::e2e::firstVisibleWindow(QStringLiteral("^系统锁定$")).isEmpty(); }, 20000));
+        [] { return !casement::e2e::firstVisibleWindow(kLockTitle).isEmpty(); }, 20000));
     EXPECT_TRUE(casement::e2e::firstVisibleWindow(kMainTitle).isEmpty())
         << "the main window is hidden while locked";
     if (!qEnvironmentVariableIsEmpty("CASEMENT_SHOTS"))
         QProcess::execute("import",
                           {"-window", "root", qEnvironmentVariable("CASEMENT_SHOTS") + "/locked.png"});
 
-    const QString lock = casement::e2e::firstVisibleWindow(QStringLiteral("^系统锁定$"));
-    ASSERT_EQ(xdotool({"windowactivate", "--sync", lock}), 0);
-    ASSERT_EQ(xdotool({"key", "Escape"}), 0);
-    ASSERT_EQ(xdotool({"type", "wrong-password"}), 0);
-    ASSERT_EQ(xdotool({"key", "Return"}), 0);
+    const QString lock = casement::e2e::firstVisibleWindow(kLockTitle);
+    ASSERT_TRUE(xdo({"windowactivate", "--sync", lock}));
+    ASSERT_TRUE(xdo({"key", "Escape"}));
+    ASSERT_TRUE(xdo({"type", "wrong-password"}));
+    ASSERT_TRUE(xdo({"key", "Return"}));
     casement::test::waitFor([] { return false; }, 800);
-    EXPECT_FALSE(casement::e2e::firstVisibleWindow(QStringLiteral("^系统锁定$")).isEmpty())
+    EXPECT_FALSE(casement::e2e::firstVisibleWindow(kLockTitle).isEmpty())
         << "Esc and a wrong password do not unlock";
-    ASSERT_EQ(xdotool({"type", "casement-sample"}), 0);
-    ASSERT_EQ(xdotool({"key", "Return"}), 0);
+    ASSERT_TRUE(xdo({"type", "casement-sample"}));
+    ASSERT_TRUE(xdo({"key", "Return"}));
     EXPECT_TRUE(casement::test::waitFor(
         [] { return !casement::e2e::firstVisibleWindow(kMainTitle).isEmpty(); }, 10000));
     if (!qEnvironmentVariableIsEmpty("CASEMENT_SHOTS"))

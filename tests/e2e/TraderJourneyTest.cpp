@@ -9,6 +9,7 @@
 // see: windows that appear and go (xdotool), the look of a screen region, and
 // the lines the terminal writes to its log.
 
+#include "e2e/Pointer.h"
 #include "e2e/WindowSearch.h"
 #include "support/Fixture.h"
 
@@ -29,15 +30,17 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using casement::e2e::clickAt;
+using casement::e2e::kLockTitle;
+using casement::e2e::kMainTitle;
+using casement::e2e::kProductTitle;
+using casement::e2e::kProgram;
+using casement::e2e::pointerAt;
+using casement::e2e::xdo;
 using casement::test::waitFor;
 
 namespace {
 
-const QString kProgram = QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement");
-const QString kMainTitle = QStringLiteral("trader01 - Casement");
-// Secondary windows (the floating dock window, the copy, the question at quit) carry the product title.
-const QString kProductTitle = QStringLiteral("^Casement 交易终端$");
-const QString kLockTitle = QStringLiteral("^系统锁定$");
 const QString kPassword = QStringLiteral("casement-sample");
 
 // Where things are in the main window laid out at 1300 by 780, from its top-left corner.
@@ -50,20 +53,9 @@ const QPoint kDockDrop(1210, 440); // the orders holder, clear of the floating w
 const QPoint kFloatingTab(56, 53); // the first tab of a floating dock window
 const QPoint kTabMark(6, 0);       // x of the checked mark at the left edge of a tab
 
-int xdotool(const QStringList& args)
-{
-    return QProcess::execute("xdotool", args);
-}
-
 using casement::e2e::commandOutput;
 using casement::e2e::visibleWindows;
 using casement::e2e::windowGeometry;
-
-bool click(const QPoint& p)
-{
-    return xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())}) == 0 &&
-           xdotool({"click", "1"}) == 0;
-}
 
 // The colour of one screen pixel, as "#RRGGBB".
 QString pixel(const QPoint& p)
@@ -79,7 +71,7 @@ QString pixel(const QPoint& p)
 bool clickUntil(const QPoint& p, const std::function<bool()>& done)
 {
     for (int i = 0; i < 3; ++i)
-        if (click(p) && waitFor(done, 5000))
+        if (clickAt(p) && waitFor(done, 5000))
             return true;
     return false;
 }
@@ -120,14 +112,12 @@ int logCount(const QString& dataDir, const QString& text)
 // Presses on a tab, moves in steps with the button held, and lets go over the target.
 bool drag(const QPoint& from, const QPoint& to)
 {
-    if (xdotool({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y())}) != 0 ||
-        xdotool({"mousedown", "1"}) != 0)
+    if (!pointerAt(from) || !xdo({"mousedown", "1"}))
         return false;
-    for (int i = 1; i <= 10; ++i) {
-        const QPoint p = from + (to - from) * i / 10;
-        xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
-    }
-    return xdotool({"mouseup", "1"}) == 0;
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i)
+        pointerAt(from + (to - from) * i / steps);
+    return xdo({"mouseup", "1"});
 }
 
 QSet<QString> windowsOf(qint64 pid)
@@ -142,14 +132,14 @@ QSet<QString> windowsOf(qint64 pid)
 bool settingsItem(qint64 pid, const QPoint& origin, int index)
 {
     const QSet<QString> before = windowsOf(pid);
-    if (!click(origin + kSettingsButton) ||
+    if (!clickAt(origin + kSettingsButton) ||
         !waitFor([&] { return !(windowsOf(pid) - before).isEmpty(); }, 5000))
         return false;
     QStringList keys = {"key", "--delay", "60"};
     for (int i = 0; i < index; ++i)
         keys << "Down";
     keys << "Return";
-    return xdotool(keys) == 0;
+    return xdo(keys);
 }
 
 QJsonObject readState(const QString& dataDir)
@@ -211,8 +201,8 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
     ASSERT_TRUE(first->process().waitForStarted(5000));
     QString main;
     ASSERT_TRUE(waitFor([&] { return !(main = visibleWindows(kMainTitle).value(0)).isEmpty(); }, 20000));
-    ASSERT_EQ(xdotool({"windowsize", "--sync", main, "1300", "780"}), 0);
-    ASSERT_EQ(xdotool({"windowmove", "--sync", main, "40", "40"}), 0);
+    ASSERT_TRUE(xdo({"windowsize", "--sync", main, "1300", "780"}));
+    ASSERT_TRUE(xdo({"windowmove", "--sync", main, "40", "40"}));
     ASSERT_TRUE(waitFor([&] { return windowGeometry(main) == QRect(40, 40, 1300, 780); }, 5000));
     const QPoint origin(40, 40);
     // The stock tab is checked: its mark differs from the futures tab's.
@@ -229,9 +219,9 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
     // The navigation opens from the tab row's button; its node opens the panel in a floating window.
     const QRect navArea(origin.x() + 60, origin.y() + 330, 160, 300);
     const QByteArray closedNav = region(navArea);
-    ASSERT_TRUE(click(origin + kNavButton));
+    ASSERT_TRUE(clickAt(origin + kNavButton));
     ASSERT_TRUE(regionChanged(navArea, closedNav));
-    ASSERT_TRUE(click(origin + kKeyMonitorNode));
+    ASSERT_TRUE(clickAt(origin + kKeyMonitorNode));
     QString floating;
     ASSERT_TRUE(waitFor(
         [&] {
@@ -275,19 +265,19 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
                    logCount(dir.path(), "Panel group 1 for tradetype 1 loadAllWindows") == 1;
         },
         10000));
-    ASSERT_EQ(xdotool({"windowsize", "--sync", copy, "1000", "640"}), 0);
-    ASSERT_EQ(xdotool({"windowmove", "--sync", copy, "300", "200"}), 0);
+    ASSERT_TRUE(xdo({"windowsize", "--sync", copy, "1000", "640"}));
+    ASSERT_TRUE(xdo({"windowmove", "--sync", copy, "300", "200"}));
     ASSERT_TRUE(waitFor([&] { return windowGeometry(copy) == QRect(300, 200, 1000, 640); }, 5000));
 
     // Locked from the settings menu's fourth item; the sample password brings the terminal back.
-    ASSERT_EQ(xdotool({"windowactivate", "--sync", main}), 0);
+    ASSERT_TRUE(xdo({"windowactivate", "--sync", main}));
     ASSERT_TRUE(settingsItem(first->process().processId(), origin, 4));
     QString lock;
     ASSERT_TRUE(waitFor([&] { return !(lock = visibleWindows(kLockTitle).value(0)).isEmpty(); }, 10000));
     EXPECT_TRUE(visibleWindows(kMainTitle).isEmpty()) << "the main window is hidden while locked";
-    ASSERT_EQ(xdotool({"windowactivate", "--sync", lock}), 0);
-    ASSERT_EQ(xdotool({"type", "--delay", "30", kPassword}), 0);
-    ASSERT_EQ(xdotool({"key", "Return"}), 0);
+    ASSERT_TRUE(xdo({"windowactivate", "--sync", lock}));
+    ASSERT_TRUE(xdo({"type", "--delay", "30", kPassword}));
+    ASSERT_TRUE(xdo({"key", "Return"}));
     ASSERT_TRUE(waitFor([&] { return logCount(dir.path(), "terminal unlocked.") == 1; }, 10000));
     ASSERT_TRUE(waitFor(
         [&] {
@@ -300,10 +290,10 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
     EXPECT_EQ(copyAt, QRect(300, 200, 1000, 640));
 
     // The orderly shutdown: closing asks, Return answers yes.
-    ASSERT_EQ(xdotool({"windowactivate", "--sync", main}), 0);
-    ASSERT_EQ(xdotool({"key", "alt+F4"}), 0);
+    ASSERT_TRUE(xdo({"windowactivate", "--sync", main}));
+    ASSERT_TRUE(xdo({"key", "alt+F4"}));
     ASSERT_TRUE(waitFor([&] { return visibleWindows(kProductTitle).size() == 2; }, 10000)) << "the question";
-    ASSERT_EQ(xdotool({"key", "Return"}), 0);
+    ASSERT_TRUE(xdo({"key", "Return"}));
     ASSERT_TRUE(first->process().waitForFinished(15000));
     EXPECT_EQ(first->process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first->process().exitCode(), 0);

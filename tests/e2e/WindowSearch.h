@@ -10,6 +10,13 @@
 
 namespace casement::e2e {
 
+// The real executable, and the titles its windows carry for the sample trader.
+const QString kProgram = QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement");
+const QString kMainTitle = QStringLiteral("trader01 - Casement");
+// Secondary windows (a floating dock window, a copy, the question at quit) carry the product title.
+const QString kProductTitle = QStringLiteral("^Casement 交易终端$");
+const QString kLockTitle = QStringLiteral("^系统锁定$");
+
 inline QString commandOutput(const QString& program, const QStringList& args)
 {
     QProcess process;
