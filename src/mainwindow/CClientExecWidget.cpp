@@ -31,13 +31,30 @@ const int kGearSide = 22;
 const int kProgressWidth = 75;
 const int kProgressHeight = 16;
 const int kSidePadding = 6;
+const int kLauncherHeight = kButtonHeight + 6;
 const int kProgramPathDefault = 3;
 const char* const kObjectName = "plov_manual_trade_widget";
 
-void styleMainButton(CTextButton* button)
+// What every launcher in the tool bar has: its main button, and a gear that shows while the
+// pointer is over the launcher.
+void setUpLauncher(QWidget* launcher, CTextButton* button, GK::CPushButton* gear)
 {
+    launcher->setObjectName(QLatin1String(kObjectName));
+    launcher->setAttribute(Qt::WA_Hover);
     button->setFixedSize(kButtonWidth, kButtonHeight);
     button->setObjectName(QStringLiteral("launcher_main_button"));
+    gear->setFixedSize(kGearSide, kGearSide);
+    gear->setToolTip(QStringLiteral("设置"));
+    gear->hide();
+    launcher->setFixedHeight(kLauncherHeight);
+}
+
+// The main button at the left, the gear at the right, both centred in the height.
+void placeButtonAndGear(QWidget* launcher, QWidget* button, QWidget* gear)
+{
+    button->move(kSidePadding, (launcher->height() - button->height()) / 2);
+    gear->move(launcher->width() - kSidePadding - gear->width(),
+               (launcher->height() - gear->height()) / 2 + 2);
 }
 
 } // namespace
@@ -50,12 +67,7 @@ CBaseClientExecWidget::CBaseClientExecWidget(QWidget* parent)
       m_progress(new QProgressBar(this)), m_downloader(new GK::CHttpDownLoader(this)),
       m_programDir(utils::getAppDir())
 {
-    setObjectName(QLatin1String(kObjectName));
-    setAttribute(Qt::WA_Hover);
-    styleMainButton(m_button);
-    m_gear->setFixedSize(kGearSide, kGearSide);
-    m_gear->setToolTip(QStringLiteral("设置"));
-    m_gear->hide();
+    setUpLauncher(this, m_button, m_gear);
     m_progress->setFixedSize(kProgressWidth, kProgressHeight);
     m_progress->setRange(0, 100);
     m_progress->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -64,7 +76,6 @@ CBaseClientExecWidget::CBaseClientExecWidget(QWidget* parent)
     connect(m_downloader, &GK::CHttpDownLoader::sigDownProgress, this,
             &CBaseClientExecWidget::slotDownProgress);
     connect(this, &CBaseClientExecWidget::sigUnzipFinished, this, &CBaseClientExecWidget::slotUnzipFinished);
-    setFixedHeight(kButtonHeight + 6);
 }
 
 void CBaseClientExecWidget::setButtonText(const QString& text)
@@ -97,7 +108,7 @@ int CBaseClientExecWidget::wantedWidth() const
 
 QSize CBaseClientExecWidget::sizeHint() const
 {
-    return QSize(wantedWidth(), kButtonHeight + 6);
+    return QSize(wantedWidth(), kLauncherHeight);
 }
 
 bool CBaseClientExecWidget::handleEvent(int type, int id, int param, QString text, void* data)
@@ -214,9 +225,8 @@ void CBaseClientExecWidget::resizeEvent(QResizeEvent* event)
 
 void CBaseClientExecWidget::placeChildren()
 {
-    m_button->move(kSidePadding, (height() - m_button->height()) / 2);
+    placeButtonAndGear(this, m_button, m_gear);
     m_progress->move(kSidePadding, (height() - m_progress->height()) / 2);
-    m_gear->move(width() - kSidePadding - m_gear->width(), (height() - m_gear->height()) / 2 + 2);
 }
 
 // --- the two clients -----------------------------------------------------------------
@@ -346,18 +356,12 @@ CStrategyClientExecWidget::CStrategyClientExecWidget(QWidget* parent)
       m_gear(new GK::CPushButton(CBaseClientExecWidget::ID_SETTING_BUTTON,
                                  QStringLiteral("tc_img_btn_order_set"), this))
 {
-    setObjectName(QLatin1String(kObjectName));
-    setAttribute(Qt::WA_Hover);
-    styleMainButton(m_button);
-    m_gear->setFixedSize(kGearSide, kGearSide);
-    m_gear->setToolTip(QStringLiteral("设置"));
-    m_gear->hide();
-    setFixedHeight(kButtonHeight + 6);
+    setUpLauncher(this, m_button, m_gear);
 }
 
 QSize CStrategyClientExecWidget::sizeHint() const
 {
-    return QSize(m_button->width() + 2 * kSidePadding, kButtonHeight + 6);
+    return QSize(m_button->width() + 2 * kSidePadding, kLauncherHeight);
 }
 
 bool CStrategyClientExecWidget::handleEvent(int type, int id, int param, QString text, void* data)
@@ -392,8 +396,7 @@ void CStrategyClientExecWidget::leaveEvent(QEvent* event)
 void CStrategyClientExecWidget::resizeEvent(QResizeEvent* event)
 {
     GK::CBaseWidget::resizeEvent(event);
-    m_button->move(kSidePadding, (height() - m_button->height()) / 2);
-    m_gear->move(width() - kSidePadding - m_gear->width(), (height() - m_gear->height()) / 2 + 2);
+    placeButtonAndGear(this, m_button, m_gear);
 }
 
 CStrategySettingDialog::CStrategySettingDialog(QWidget* parent)

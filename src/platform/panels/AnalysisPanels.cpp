@@ -11,18 +11,10 @@ namespace TC {
 
 namespace {
 
-CColumnSpec T(const char* field, const char* heading)
-{
-    return {field, QString::fromUtf8(heading), false, false};
-}
-CColumnSpec N(const char* field, const char* heading)
-{
-    return {field, QString::fromUtf8(heading), true, false};
-}
-CColumnSpec S(const char* field, const char* heading)
-{
-    return {field, QString::fromUtf8(heading), true, true};
-}
+// Short names: the column lists below read as tables.
+const auto T = &CColumnSpec::text;
+const auto N = &CColumnSpec::number;
+const auto S = &CColumnSpec::signedNumber;
 
 QVector<CColumnSpec> resultColumns()
 {

@@ -29,6 +29,20 @@ struct CColumnSpec
     QString heading;   // Chinese heading
     bool numeric;      // right-aligned, coloured by sign where `signed`
     bool colourBySign;
+
+    static CColumnSpec text(const char* field, const char* heading)
+    {
+        return {field, QString::fromUtf8(heading), false, false};
+    }
+    static CColumnSpec number(const char* field, const char* heading)
+    {
+        return {field, QString::fromUtf8(heading), true, false};
+    }
+    // A figure that shows gain in one colour and loss in another.
+    static CColumnSpec signedNumber(const char* field, const char* heading)
+    {
+        return {field, QString::fromUtf8(heading), true, true};
+    }
 };
 
 struct CPanelSpec
