@@ -27,15 +27,6 @@ namespace TC {
 
 namespace {
 
-enum ESystemButton
-{
-    BUTTON_NAV_OPEN = 50,
-    BUTTON_NAV_CLOSE = 51,
-    BUTTON_MINIMIZE = 201,
-    BUTTON_MAXIMIZE = 202,
-    BUTTON_CLOSE = 203,
-};
-
 constexpr int kDockStretch = 5;
 constexpr int kOuterStretch = 1;
 constexpr int kNavWidth = 160;

@@ -22,15 +22,6 @@ namespace TC {
 
 namespace {
 
-enum EWindowButton
-{
-    BUTTON_NAV_OPEN = 50,
-    BUTTON_NAV_CLOSE = 51,
-    BUTTON_MINIMIZE = 201,
-    BUTTON_MAXIMIZE = 202,
-    BUTTON_CLOSE = 203,
-};
-
 // Trade types a window may show; any other value shows stocks.
 ttservice::EVroTraderType shownType(ttservice::EVroTraderType t)
 {

@@ -16,9 +16,6 @@ namespace TC {
 namespace {
 
 const char* const kTitle = "岚拓极速交易终端";
-constexpr int kButtonMinimise = 201;
-constexpr int kButtonMaximise = 202;
-constexpr int kButtonExit = 203;
 
 CUiManager* uiManager()
 {
@@ -73,10 +70,10 @@ void CPositionPanelGroupWindow::buildTitleBar()
     m_dragList->addStretchWidget(m_dockPanel, 1);
     m_dragList->setDragEnabled(false);
 
-    m_minButton = new GK::CPushButton(kButtonMinimise, "img_sys_btn_min", this);
+    m_minButton = new GK::CPushButton(BUTTON_MINIMIZE, "img_sys_btn_min", this);
     m_maxButton =
-        new GK::CPushButton(kButtonMaximise, isMaximized() ? "img_sys_btn_restore" : "img_sys_btn_max", this);
-    m_exitButton = new GK::CPushButton(kButtonExit, "img_sys_btn_exit", this);
+        new GK::CPushButton(BUTTON_MAXIMIZE, isMaximized() ? "img_sys_btn_restore" : "img_sys_btn_max", this);
+    m_exitButton = new GK::CPushButton(BUTTON_CLOSE, "img_sys_btn_exit", this);
     for (GK::CPushButton* button : {m_minButton, m_maxButton, m_exitButton})
         button->setAutoRaise(true);
     m_minButton->setToolTip(QStringLiteral("最小化"));
@@ -176,14 +173,14 @@ bool CPositionPanelGroupWindow::handleEvent(int type, int id, int param, QString
             m_pinButton->setImage(onTop ? "img_dock_window_untop" : "img_dock_window_top");
             m_pinButton->setToolTip(onTop ? QStringLiteral("置顶") : QStringLiteral("取消置顶"));
             show(); // changing the window flags hides a window
-        } else if (id == kButtonMinimise) {
+        } else if (id == BUTTON_MINIMIZE) {
             showMinimized();
             return true;
-        } else if (id == kButtonMaximise) {
+        } else if (id == BUTTON_MAXIMIZE) {
             toggleMaximized();
             m_maxButton->setImage(isMaximized() ? "img_sys_btn_restore" : "img_sys_btn_max");
             return true;
-        } else if (id == kButtonExit) {
+        } else if (id == BUTTON_CLOSE) {
             close();
             return true;
         }

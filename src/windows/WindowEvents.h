@@ -3,6 +3,17 @@
 
 namespace TC {
 
+// Ids of a window's own buttons: the arrows that open and fold a group window's navigation,
+// and the system buttons at the top right of the group and model-terminal windows.
+enum ESystemButton
+{
+    BUTTON_NAV_OPEN = 50,
+    BUTTON_NAV_CLOSE = 51,
+    BUTTON_MINIMIZE = 201,
+    BUTTON_MAXIMIZE = 202,
+    BUTTON_CLOSE = 203,
+};
+
 // The framework's event types as the group window's event table names them.
 enum EWindowFrameworkEvent
 {

@@ -237,7 +237,7 @@ TEST_F(GroupWindowPointer, TabsNodesPanelMenuAndACopy)
     GK::CPushButton* close = nullptr;
     for (GK::CPushButton* button :
          copy->findChildren<GK::CPushButton*>(QString(), Qt::FindDirectChildrenOnly))
-        if (button->buttonId() == 203)
+        if (button->buttonId() == BUTTON_CLOSE)
             close = button;
     ASSERT_TRUE(click(close));
     ASSERT_TRUE(waitFor([&] { return copy.isNull(); }));

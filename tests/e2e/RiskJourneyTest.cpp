@@ -5,6 +5,7 @@
 // through the orderly shutdown after the question.
 
 #include "e2e/JourneySupport.h"
+#include "windows/WindowEvents.h"
 
 #include "mainwindow/CMainToolBar.h"
 #include "mainwindow/CTradeRiskNoticeDialog.h"
@@ -124,7 +125,7 @@ TEST_F(RiskJourney, NoticeAcknowledgedOncePanelOpenedAndAnOrderlyQuit)
     QPointer<CMainWindow> guard = main;
     GK::CPushButton* close = nullptr;
     for (auto* button : main->findChildren<GK::CPushButton*>(QString(), Qt::FindDirectChildrenOnly))
-        if (button->buttonId() == 203)
+        if (button->buttonId() == BUTTON_CLOSE)
             close = button;
     ASSERT_TRUE(click(close));
     ASSERT_TRUE(waitFor([&] { return !guard || !guard->isVisible(); }, 10000));
