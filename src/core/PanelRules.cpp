@@ -67,18 +67,31 @@ bool anyFiccDeal()
            user()->hasFiccBiddingDeal();
 }
 
-const std::initializer_list<int> kCommandUsers = {90, 91, 101, 100, 102, 200, 400, 500, 80, 300, 3000, 301};
+const std::initializer_list<int> kCommandUsers = {USER_TYPE_TRADER,
+                                                  USER_TYPE_91,
+                                                  USER_TYPE_101,
+                                                  USER_TYPE_100,
+                                                  USER_TYPE_102,
+                                                  USER_TYPE_200,
+                                                  USER_TYPE_400,
+                                                  USER_TYPE_500,
+                                                  USER_TYPE_80,
+                                                  USER_TYPE_300,
+                                                  USER_TYPE_INTERBANK_ONLY,
+                                                  USER_TYPE_301};
 
 bool commandsAllowed(const Request& r)
 {
     return userIn(r, kCommandUsers) && !user()->isLyrRotateUser() &&
-           !(r.userType == 200 && r.tt == 0x10000000);
+           !(r.userType == USER_TYPE_200 && r.tt == 0x10000000);
 }
 
 bool tasksAllowed(const Request& r)
 {
-    return (userIn(r, {90, 91, 400, 80, 200, 301}) ||
-            (userIn(r, {101, 100}) && user()->hasTraderOfflineAutoOrder()) || hasCommandExcuteAuth()) &&
+    return (userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_400, USER_TYPE_80, USER_TYPE_200,
+                       USER_TYPE_301}) ||
+            (userIn(r, {USER_TYPE_101, USER_TYPE_100}) && user()->hasTraderOfflineAutoOrder()) ||
+            hasCommandExcuteAuth()) &&
            !typeIs(r, {0xc5dff, 0x4, 0x1000}) && !user()->isPortfolioRevolving();
 }
 
@@ -93,7 +106,7 @@ const PanelRule kPanelRules[] = {
     {"gridorder", [](const Request& r) { return !r.pb && hasGridStrategy(); }},
     {"opt",
      [](const Request& r) {
-         return !(r.pb && userIn(r, {200, 102}));
+         return !(r.pb && userIn(r, {USER_TYPE_200, USER_TYPE_102}));
      }},
     {"ficcpurchase", [](const Request&) { return user()->hasQuotationRepurchase(); }},
     {"ficcincash", [](const Request&) { return user()->hasSpotTrade(); }},
@@ -122,8 +135,8 @@ const PanelRule kPanelRules[] = {
     {"nbkt",
      [](const Request& r) {
          return typeIs(r, {0x4, 0x1000, 0xc5dff, 0x1000000}) &&
-                (userIn(r, {90, 91, 200, 400, 301}) ||
-                 (userIn(r, {101, 100}) && on("mdl_order_trader_offline_order")) ||
+                (userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_200, USER_TYPE_400, USER_TYPE_301}) ||
+                 (userIn(r, {USER_TYPE_101, USER_TYPE_100}) && on("mdl_order_trader_offline_order")) ||
                  hasAccpeterExcuteCmdAuth());
      }},
     {"cmd", [](const Request& r) { return commandsAllowed(r) && (r.tt != 0x10000 || !brae()); }},
@@ -133,8 +146,10 @@ const PanelRule kPanelRules[] = {
     {"ms", [](const Request&) { return on("mdl_order_bank_transfer") && user()->isAllowMoneyTransfer(); }},
     {"hdg",
      [](const Request& r) {
-         return userIn(r, {90, 91, 101, 100, 200, 80, 400, 301}) && on("mdl_order_futures_hedge") &&
-                on("mdl_alg_vro") && user()->hasUserAuth(EUserAuth(0)) && user()->hasUserAuth(EUserAuth(2));
+         return userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_101, USER_TYPE_100, USER_TYPE_200,
+                           USER_TYPE_80, USER_TYPE_400, USER_TYPE_301}) &&
+                on("mdl_order_futures_hedge") && on("mdl_alg_vro") && user()->hasUserAuth(EUserAuth(0)) &&
+                user()->hasUserAuth(EUserAuth(2));
      }},
     {"bpa", [](const Request& r) { return !r.pb || on("mdl_order_basket_position_adjust"); }},
     {"chq", [](const Request&) { return on("mdl_order_credit_cash_query"); }},
@@ -151,10 +166,13 @@ const PanelRule kPanelRules[] = {
     {"sgngrp",
      [](const Request& r) { return on("mdl_order_signal_group") && hasAuthSignalGroup() && !r.pb; }},
     {"ibodr", [](const Request&) { return hasIBankDownStreamInterfaceAuth(); }},
-    {"ibdd", [](const Request& r) { return r.userType == 200 && on("mdl_auth_ibank_downstream_interface"); }},
-    {"oipr", [](const Request& r) { return r.userType == 200; }},
-    {"oir", [](const Request& r) { return r.userType == 200; }},
-    {"oirp", [](const Request& r) { return r.userType == 200; }},
+    {"ibdd",
+     [](const Request& r) {
+         return r.userType == USER_TYPE_200 && on("mdl_auth_ibank_downstream_interface");
+     }},
+    {"oipr", [](const Request& r) { return r.userType == USER_TYPE_200; }},
+    {"oir", [](const Request& r) { return r.userType == USER_TYPE_200; }},
+    {"oirp", [](const Request& r) { return r.userType == USER_TYPE_200; }},
     {"fee", [](const Request&) { return on("mdl_order_fee"); }},
     {"opst", [](const Request& r) { return !r.pb; }},
     {"pfpst", [](const Request&) { return user()->isPortfolioRevolving(); }},
@@ -162,19 +180,22 @@ const PanelRule kPanelRules[] = {
     {"pfresstock", [](const Request&) { return true; }},
     {"etfhdg",
      [](const Request& r) {
-         return userIn(r, {90, 91, 200, 301}) && on("mdl_order_etf_hedge");
+         return userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_200, USER_TYPE_301}) &&
+                on("mdl_order_etf_hedge");
      }},
     {"pomo", [](const Request&) { return on("mdl_risk_position_monitor"); }},
     {"ntvt", [](const Request&) { return user()->hasNetVote(); }},
     {"nsp",
      [](const Request& r) {
          return off("mdl_auth_pellory_plus") &&
-                (userIn(r, {90, 91, 101, 100, 200, 80, 301}) || hasAccpeterExcuteCmdAuth());
+                (userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_101, USER_TYPE_100, USER_TYPE_200,
+                            USER_TYPE_80, USER_TYPE_301}) ||
+                 hasAccpeterExcuteCmdAuth());
      }},
     {"crdact", [](const Request&) { return on("mdl_tradetype_credit"); }},
     {"btr",
      [](const Request& r) {
-         return userIn(r, {90, 91, 200, 100, 101});
+         return userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_200, USER_TYPE_100, USER_TYPE_101});
      }},
     {"ff", [](const Request&) { return false; }},
     {"st",
@@ -183,7 +204,9 @@ const PanelRule kPanelRules[] = {
      }},
     {"fopt",
      [](const Request& r) {
-         return r.pb ? (r.flag || r.userType == 200) : userIn(r, {90, 91, 101, 100, 200, 400, 301, 102});
+         return r.pb ? (r.flag || r.userType == USER_TYPE_200)
+                     : userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_101, USER_TYPE_100, USER_TYPE_200,
+                                  USER_TYPE_400, USER_TYPE_301, USER_TYPE_102});
      }},
     {"dgop", [](const Request&) { return on("mdl_tradetype_digicoin"); }},
     {"positionreduction", [](const Request&) { return on("mdl_auth_position_reduction"); }},

@@ -62,12 +62,12 @@ bool anyFiccDeal()
 QString shownTitle(const CNavRow& row)
 {
     switch (row.id) {
-    case 5000:
-    case 5001:
+    case NAV_GROUP_FILE_ORDERS:
+    case NAV_NODE_FILE_ORDER:
         if (authOn("mdl_auth_order_service_rename"))
             return QStringLiteral("便捷交易");
         return user()->setting(QStringLiteral("customField0"), QStringLiteral("文件单")).toString();
-    case 1062:
+    case NAV_NODE_CANCEL_COMMANDS:
         if (!orderOn("mdl_order_pb_display"))
             return row.title;
         if (userType() == USER_TYPE_100)
@@ -75,11 +75,11 @@ QString shownTitle(const CNavRow& row)
         if (userType() == USER_TYPE_101 || userType() == USER_TYPE_200 || userType() == USER_TYPE_102)
             return QStringLiteral("撤销决策");
         return row.title;
-    case 1001:
+    case NAV_NODE_BUY:
         return user()->isPbManager() ? QStringLiteral("建议买入") : row.title;
-    case 1002:
+    case NAV_NODE_SELL:
         return user()->isPbManager() ? QStringLiteral("建议卖出") : row.title;
-    case 1074:
+    case NAV_NODE_COMMAND_EXECUTION:
         return getOptPanelName(TRADER_TYPE_FAST_TRADE);
     default:
         return row.title;
@@ -90,41 +90,43 @@ QString shownTitle(const CNavRow& row)
 
 struct CRowRule
 {
-    int node;
+    ENavNode node;
     bool (*skipped)(const CNavRow& row);
 };
 
 const CRowRule kEveryRowRules[] = {
-    {1074,
+    {NAV_NODE_COMMAND_EXECUTION,
      [](const CNavRow& r) {
          return r.key == QLatin1String("fopt") &&
                 ((pbBroker() && (userType() == USER_TYPE_TRADER || userType() == USER_TYPE_91)) ||
                  !hasCommandExcuteAuth());
      }},
-    {1062, [](const CNavRow&) { return user()->isLyrRotateUser(); }},
-    {1107, [](const CNavRow&) { return !getConfig()->isBraeClient() && !authOn("mdl_auth_invest_advice"); }},
-    {20001, [](const CNavRow&) { return userType() == USER_TYPE_101 && user()->getBraeUserType() == 1; }},
-    {20003,
+    {NAV_NODE_CANCEL_COMMANDS, [](const CNavRow&) { return user()->isLyrRotateUser(); }},
+    {NAV_NODE_INVESTMENT_ADVICE,
+     [](const CNavRow&) { return !getConfig()->isBraeClient() && !authOn("mdl_auth_invest_advice"); }},
+    {NAV_NODE_ELECTRONIC_FUNDS_TRANSFER,
+     [](const CNavRow&) { return userType() == USER_TYPE_101 && user()->getBraeUserType() == 1; }},
+    {NAV_NODE_POSITION_TRANSFER,
      [](const CNavRow&) {
          return !authOn("mdl_auth_electronic_transfer_position") || (user()->getBraeUserType() & 0x2);
      }},
-    {2003, [](const CNavRow&) { return !hasTraderShowPosition(); }},
-    {1021, [](const CNavRow&) { return !authOn("mdl_auth_future_basket"); }},
-    {2016,
+    {NAV_NODE_TODAY_POSITIONS, [](const CNavRow&) { return !hasTraderShowPosition(); }},
+    {NAV_NODE_FUTURES_ORDER_BASKET, [](const CNavRow&) { return !authOn("mdl_auth_future_basket"); }},
+    {NAV_NODE_DOWNSTREAM_DEALS,
      [](const CNavRow&) {
          return userType() != USER_TYPE_200 || !authOn("mdl_auth_ibank_downstream_interface");
      }},
-    {30000, [](const CNavRow&) { return !user()->hasStrategyOrderService(); }},
-    {30001, [](const CNavRow&) { return !user()->hasStrategyOrderService(); }},
-    {30002, [](const CNavRow&) { return !user()->hasStrategyOrderService(); }},
-    {1005, [](const CNavRow&) { return !user()->hasKeyMonitorSecurityAuth(); }},
-    {1112,
+    {NAV_GROUP_STRATEGY_TRADING, [](const CNavRow&) { return !user()->hasStrategyOrderService(); }},
+    {NAV_NODE_TWO_WAY_GRID, [](const CNavRow&) { return !user()->hasStrategyOrderService(); }},
+    {NAV_NODE_OPTION_REBALANCE, [](const CNavRow&) { return !user()->hasStrategyOrderService(); }},
+    {NAV_NODE_KEY_MONITORED_SECURITIES, [](const CNavRow&) { return !user()->hasKeyMonitorSecurityAuth(); }},
+    {NAV_NODE_DIGITAL_CURRENCY_TRADE,
      [](const CNavRow& r) {
          return r.key == QLatin1String("dgop") && !on("mdl_tradetype", "mdl_tradetype_digicoin");
      }},
-    {1110, [](const CNavRow&) { return !getConfig()->isBraeClient(); }},
-    {1098, [](const CNavRow&) { return !user()->hasMergeFuture(); }},
-    {1118, [](const CNavRow&) { return !authOn("mdl_auth_t0_strategy"); }},
+    {NAV_NODE_ELECTRONIC_FUNDS, [](const CNavRow&) { return !getConfig()->isBraeClient(); }},
+    {NAV_NODE_FUTURES_T_QUOTE_BOARD, [](const CNavRow&) { return !user()->hasMergeFuture(); }},
+    {NAV_NODE_INTRADAY_ALGORITHM, [](const CNavRow&) { return !authOn("mdl_auth_t0_strategy"); }},
 };
 
 bool skippedForEveryRow(const CNavRow& row)
@@ -141,19 +143,19 @@ bool groupRecorded(const CNavRow& row)
 {
     CUserConfig* u = user();
     if (!row.userTypes.contains(userType()))
-        return row.id == 8000 && u->hasFundTransfer();
+        return row.id == NAV_GROUP_TRANSFERS && u->hasFundTransfer();
     switch (row.id) {
-    case 4000:
+    case NAV_GROUP_INTERFACE_ORDERS:
         return u->hasOrderService();
-    case 5000:
+    case NAV_GROUP_FILE_ORDERS:
         return u->hasUserAuth(USER_AUTH_FILE_ORDER);
-    case 6000:
+    case NAV_GROUP_SIGNAL_ORDERS:
         return u->hasUserAuth(USER_AUTH_SIGNAL_ORDER);
-    case 7000:
+    case NAV_GROUP_BANK_TRANSFER:
         return orderOn("mdl_order_bank_transfer") && u->isAllowMoneyTransfer();
-    case 8000:
+    case NAV_GROUP_TRANSFERS:
         return u->hasFundTransfer() || authOn("mdl_auth_show_transfer_stock");
-    case 10000:
+    case NAV_GROUP_BORROWING_APPOINTMENT:
         return authOn("mdl_auth_credit_appointment_margin");
     default:
         return true;
@@ -162,82 +164,122 @@ bool groupRecorded(const CNavRow& row)
 
 // --- Per-node rules of function rows -----------------------------------------------
 
-const int kTradeOpNodes[] = {1003, 1004, 1006, 1007, 1008, 1009, 1010, 1016, 1017, 1018, 1019,
-                             1020, 1021, 1024, 1026, 1027, 1028, 1029, 1032, 1033, 1034, 1035,
-                             1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1115};
+// Order-entry pages that pass when their trade operation is allowed (or they have none).
+const ENavNode kTradeOpNodes[] = {
+    NAV_NODE_PLEDGE_IN_OUT,
+    NAV_NODE_BSE_CONVERTIBLE_TRANSFER,
+    NAV_NODE_LOF_SUBSCRIBE_REDEEM,
+    NAV_NODE_MONEY_FUND_SUBSCRIBE_REDEEM,
+    NAV_NODE_SHANGHAI_LONDON_CONNECT,
+    NAV_NODE_BLOCK_TRADE,
+    NAV_NODE_CONVERSION_RESALE,
+    NAV_NODE_FUTURES_ORDER_ROLLOVER,
+    NAV_NODE_FUTURES_ORDER_HEDGE,
+    NAV_NODE_FUTURES_ORDER_EXERCISE,
+    NAV_NODE_FUTURES_ORDER_ARBITRAGE,
+    NAV_NODE_FUTURES_ORDER_TABLE,
+    NAV_NODE_FUTURES_ORDER_BASKET,
+    NAV_NODE_CREDIT_CONVERSION_RESALE,
+    NAV_NODE_STOCK_OPTION_TRADE,
+    NAV_NODE_STOCK_OPTION_EXERCISE,
+    NAV_NODE_STOCK_OPTION_LOCK,
+    NAV_NODE_STOCK_OPTION_COMBINATION,
+    NAV_NODE_HK_BUY,
+    NAV_NODE_HK_SELL,
+    NAV_NODE_HK_ODD_LOT_SELL,
+    NAV_NODE_HK_TABLE_ORDER,
+    NAV_NODE_NEEQ_ORDINARY_TRADE,
+    NAV_NODE_NEEQ_TRADE,
+    NAV_NODE_BSE_TRADE,
+    NAV_NODE_BSE_SUBSCRIPTION,
+    NAV_NODE_NEEQ_AGREEMENT_TRANSFER,
+    NAV_NODE_NEEQ_AFTER_HOURS_AGREEMENT_TRANSFER,
+    NAV_NODE_NEEQ_BLOCK_TRADE,
+    NAV_NODE_BSE_BLOCK_TRADE,
+    NAV_NODE_H_SHARE_FULL_CIRCULATION,
+};
 
 struct CNodeRule
 {
-    std::initializer_list<int> nodes;
+    std::initializer_list<ENavNode> nodes;
     bool (*passes)();
 };
 
 const CNodeRule kNodeRules[] = {
-    {{1048}, [] { return orderOn("mdl_order_ib_pledge"); }},
-    {{1049}, [] { return orderOn("mdl_order_ib_outright_repo"); }},
-    {{1050}, [] { return orderOn("mdl_order_ib_distribution"); }},
-    {{1051}, [] { return orderOn("mdl_order_ib_offered_credit"); }},
-    {{1052}, [] { return orderOn("mdl_order_ib_put"); }},
-    {{1061},
+    {{NAV_NODE_IB_PLEDGED_REPO}, [] { return orderOn("mdl_order_ib_pledge"); }},
+    {{NAV_NODE_IB_OUTRIGHT_REPO}, [] { return orderOn("mdl_order_ib_outright_repo"); }},
+    {{NAV_NODE_IB_BOND_DISTRIBUTION}, [] { return orderOn("mdl_order_ib_distribution"); }},
+    {{NAV_NODE_IB_LENDING}, [] { return orderOn("mdl_order_ib_offered_credit"); }},
+    {{NAV_NODE_IB_BOND_PUT}, [] { return orderOn("mdl_order_ib_put"); }},
+    {{NAV_NODE_FUTURES_ARBITRAGE},
      [] {
          return orderOn("mdl_order_futures_hedge") && on("mdl_alg", "mdl_alg_vro") &&
                 user()->hasUserAuth(EUserAuth(0)) && user()->hasUserAuth(EUserAuth(2));
      }},
-    {{1064, 1065}, [] { return orderOn("mdl_order_etf_hedge"); }},
-    {{1068, 1087}, [] { return user()->hasSpotTrade(); }},
-    {{1069}, [] { return user()->hasSotcTrade(); }},
-    {{1070}, [] { return !pbBroker() || orderOn("mdl_order_newstock_purchase"); }},
-    {{1077}, [] { return orderOn("mdl_order_otc_asset"); }},
-    {{1078, 2025, 2026}, [] { return orderOn("mdl_order_otc_deposit"); }},
-    {{1086}, [] { return user()->hasQuotationRepurchase(); }},
-    {{1088},
+    {{NAV_NODE_ETF_ONE_CLICK_ARBITRAGE, NAV_NODE_ETF_AUTO_ARBITRAGE},
+     [] { return orderOn("mdl_order_etf_hedge"); }},
+    {{NAV_NODE_1068, NAV_NODE_SH_FIXED_INCOME_TRADE}, [] { return user()->hasSpotTrade(); }},
+    {{NAV_NODE_WEALTH_PRODUCTS}, [] { return user()->hasSotcTrade(); }},
+    {{NAV_NODE_IPO_SUBSCRIPTION}, [] { return !pbBroker() || orderOn("mdl_order_newstock_purchase"); }},
+    {{NAV_NODE_OTC_ASSET_PLAN}, [] { return orderOn("mdl_order_otc_asset"); }},
+    {{NAV_NODE_OTC_DEPOSIT, NAV_NODE_OTC_DEPOSIT_LIST, NAV_NODE_OTC_CONTRACT_INFO},
+     [] { return orderOn("mdl_order_otc_deposit"); }},
+    {{NAV_NODE_QUOTED_REPO}, [] { return user()->hasQuotationRepurchase(); }},
+    {{NAV_NODE_SH_AGREED_REPO},
      [] { return user()->hasPledgeAgreeRepurchase() && !authOn("mdl_auth_hide_sh_fixincome_agree"); }},
-    {{1089},
+    {{NAV_NODE_SZ_AGREED_REPO},
      [] {
          return user()->hasPledgeAgreeRepurchase() && !authOn("mdl_auth_hide_sz_fixincome") &&
                 !authOn("mdl_auth_hide_sz_fixincome_agree");
      }},
-    {{1090}, [] { return user()->hasFiccGenericPledgeRepo(); }},
-    {{1091}, [] { return user()->hasFiccPledgeLoad(); }},
-    {{1092}, [] { return !pbBroker() || orderOn("mdl_order_basket_position_adjust"); }},
-    {{1093, 1111}, [] { return hasGridStrategy(); }},
-    {{1096, 1107, 2035, 2036}, [] { return !pbBroker(); }},
-    {{1105}, [] { return anyFiccDeal() && !authOn("mdl_auth_hide_sh_fixincome_cash"); }},
-    {{1106},
+    {{NAV_NODE_GENERAL_PLEDGED_REPO}, [] { return user()->hasFiccGenericPledgeRepo(); }},
+    {{NAV_NODE_GENERAL_PLEDGE_IN_OUT}, [] { return user()->hasFiccPledgeLoad(); }},
+    {{NAV_NODE_REBALANCE_FREE_TRADE},
+     [] { return !pbBroker() || orderOn("mdl_order_basket_position_adjust"); }},
+    {{NAV_NODE_GRID_ORDER, NAV_NODE_STRATEGY_CONSOLE}, [] { return hasGridStrategy(); }},
+    {{NAV_NODE_OPTION_STRATEGY, NAV_NODE_INVESTMENT_ADVICE, NAV_NODE_WATCHLIST,
+      NAV_NODE_ARBITRAGE_STRATEGIES},
+     [] { return !pbBroker(); }},
+    {{NAV_NODE_SH_BOND_TRADE}, [] { return anyFiccDeal() && !authOn("mdl_auth_hide_sh_fixincome_cash"); }},
+    {{NAV_NODE_SZ_BOND_TRADE},
      [] {
          return anyFiccDeal() && !authOn("mdl_auth_hide_sz_fixincome") &&
                 !authOn("mdl_auth_hide_sz_fixincome_cash");
      }},
-    {{1113}, [] { return user()->hasShangHaiRepoConfirmTrade(); }},
-    {{1114}, [] { return user()->hasShenZhenRepoConfirmTrade(); }},
-    {{1116},
+    {{NAV_NODE_SH_REPO_CONFIRMATION}, [] { return user()->hasShangHaiRepoConfirmTrade(); }},
+    {{NAV_NODE_SZ_REPO_CONFIRMATION}, [] { return user()->hasShenZhenRepoConfirmTrade(); }},
+    {{NAV_NODE_BSE_BOND_TRADE},
      [] {
          return (user()->hasFiccConsultDeal() && authOn("mdl_auth_bj_fixincome_cash_consult")) ||
                 (user()->hasFiccMatchDeal() && authOn("mdl_auth_bj_fixincome_match_deal"));
      }},
-    {{1117}, [] { return authOn("mdl_auth_ficc_bond_convert_and_sellback"); }},
-    {{2013}, [] { return hasTradeTypeAuth(ttservice::TRADER_TYPE_COMPOSE) && !pbBroker(); }},
-    {{2017}, [] { return authOn("mdl_auth_revolving_public_stock"); }},
-    {{2022}, [] { return orderOn("mdl_order_signal_group") && hasAuthSignalGroup() && !pbBroker(); }},
-    {{2037}, [] { return authOn("mdl_auth_credit_appointment_query"); }},
-    {{2038}, [] { return authOn("mdl_auth_tboard_manager"); }},
-    {{2039}, [] { return authOn("mdl_auth_rtgs_data_query"); }},
-    {{4001}, [] { return user()->hasOrderService(); }},
-    {{5001}, [] { return user()->hasUserAuth(USER_AUTH_FILE_ORDER); }},
-    {{6001}, [] { return user()->hasUserAuth(USER_AUTH_SIGNAL_ORDER); }},
-    {{7001, 7002}, [] { return orderOn("mdl_order_bank_transfer") && user()->isAllowMoneyTransfer(); }},
-    {{8002}, [] { return authOn("mdl_auth_show_transfer_stock"); }},
-    {{10001}, [] { return authOn("mdl_auth_credit_appointment_margin"); }},
+    {{NAV_NODE_FIXED_INCOME_CONVERSION_RESALE},
+     [] { return authOn("mdl_auth_ficc_bond_convert_and_sellback"); }},
+    {{NAV_NODE_BASKET_MANAGEMENT},
+     [] { return hasTradeTypeAuth(ttservice::TRADER_TYPE_COMPOSE) && !pbBroker(); }},
+    {{NAV_NODE_PUBLIC_STOCK_POOL}, [] { return authOn("mdl_auth_revolving_public_stock"); }},
+    {{NAV_NODE_SIGNAL_GROUP},
+     [] { return orderOn("mdl_order_signal_group") && hasAuthSignalGroup() && !pbBroker(); }},
+    {{NAV_NODE_BORROWING_APPOINTMENT_RECORDS}, [] { return authOn("mdl_auth_credit_appointment_query"); }},
+    {{NAV_NODE_T_BOARD_MANAGEMENT}, [] { return authOn("mdl_auth_tboard_manager"); }},
+    {{NAV_NODE_RTGS_CLEARING}, [] { return authOn("mdl_auth_rtgs_data_query"); }},
+    {{NAV_NODE_INTERFACE_ORDER}, [] { return user()->hasOrderService(); }},
+    {{NAV_NODE_FILE_ORDER}, [] { return user()->hasUserAuth(USER_AUTH_FILE_ORDER); }},
+    {{NAV_NODE_SIGNAL_ORDER}, [] { return user()->hasUserAuth(USER_AUTH_SIGNAL_ORDER); }},
+    {{NAV_NODE_BANK_TRANSFER, NAV_NODE_BANK_TRANSFER_HISTORY},
+     [] { return orderOn("mdl_order_bank_transfer") && user()->isAllowMoneyTransfer(); }},
+    {{NAV_NODE_STOCK_TRANSFER}, [] { return authOn("mdl_auth_show_transfer_stock"); }},
+    {{NAV_NODE_BORROWING_APPOINTMENT}, [] { return authOn("mdl_auth_credit_appointment_margin"); }},
 };
 
 bool nodePasses(int node)
 {
     if (std::find(std::begin(kTradeOpNodes), std::end(kTradeOpNodes), node) != std::end(kTradeOpNodes)) {
-        const int op = translateTradeOpType(node, 0);
-        return op == 0 || hasTradeOpTypeAuth(op);
+        const int op = translateTradeOpType(node, TRADE_OP_NONE);
+        return op == TRADE_OP_NONE || hasTradeOpTypeAuth(op);
     }
     for (const CNodeRule& rule : kNodeRules)
-        for (int n : rule.nodes)
+        for (ENavNode n : rule.nodes)
             if (n == node)
                 return rule.passes();
     return true;
@@ -247,40 +289,41 @@ bool nodePasses(int node)
 const QHash<int, QString>& fastTradeBuildKeys()
 {
     static const QHash<int, QString> keys = {
-        {2019, "act|16777216"},
-        {1001, "opt|1"},
-        {1071, "opt|1"},
-        {1015, "opt|2"},
-        {1023, "opt|8"},
-        {1030, "opt|128"},
-        {1060, "odr|16777216"},
-        {1062, "cmd|16777216"},
-        {1094, "opt|4"},
-        {1100, "ficcincash|1048576"},
-        {1101, "opt|32768"},
-        {1102, "opt|1073741824"},
-        {1108, "ficcshcash|1048576"},
-        {1109, "ficcszcash|1048576"},
+        {NAV_NODE_PRODUCT_INFO, "act|16777216"},
+        {NAV_NODE_BUY, "opt|1"},
+        {NAV_NODE_FAST_TRADE_BLOCK_TRADE, "opt|1"},
+        {NAV_NODE_FUTURES_ORDER, "opt|2"},
+        {NAV_NODE_MARGIN_TRADING, "opt|8"},
+        {NAV_NODE_HK_CONNECT_ORDER, "opt|128"},
+        {NAV_NODE_CANCEL_ORDERS, "odr|16777216"},
+        {NAV_NODE_CANCEL_COMMANDS, "cmd|16777216"},
+        {NAV_NODE_COMBINATION_ORDER, "opt|4"},
+        {NAV_NODE_SSE_FIXED_INCOME_PLATFORM, "ficcincash|1048576"},
+        {NAV_NODE_INTERBANK_TRADE, "opt|32768"},
+        {NAV_NODE_TRADE_FUNDS_TRANSFER, "opt|1073741824"},
+        {NAV_NODE_FAST_TRADE_SH_BOND, "ficcshcash|1048576"},
+        {NAV_NODE_FAST_TRADE_SZ_BOND, "ficcszcash|1048576"},
     };
     return keys;
 }
 
-// The click composes keys for a list of its own: 1026 is among them; 1060, 1062 and 2019 are not.
+// The click composes keys for a list of its own: the stock-option order entry is among
+// them; the cancel-orders, cancel-commands and product-information rows are not.
 const QHash<int, QString>& fastTradeClickKeys()
 {
     static const QHash<int, QString> keys = {
-        {1001, "opt|1"},
-        {1071, "opt|1"},
-        {1015, "opt|2"},
-        {1023, "opt|8"},
-        {1026, "opt|32"},
-        {1030, "opt|128"},
-        {1094, "opt|4"},
-        {1100, "ficcincash|1048576"},
-        {1101, "opt|32768"},
-        {1102, "opt|1073741824"},
-        {1108, "ficcshcash|1048576"},
-        {1109, "ficcszcash|1048576"},
+        {NAV_NODE_BUY, "opt|1"},
+        {NAV_NODE_FAST_TRADE_BLOCK_TRADE, "opt|1"},
+        {NAV_NODE_FUTURES_ORDER, "opt|2"},
+        {NAV_NODE_MARGIN_TRADING, "opt|8"},
+        {NAV_NODE_STOCK_OPTION_TRADE, "opt|32"},
+        {NAV_NODE_HK_CONNECT_ORDER, "opt|128"},
+        {NAV_NODE_COMBINATION_ORDER, "opt|4"},
+        {NAV_NODE_SSE_FIXED_INCOME_PLATFORM, "ficcincash|1048576"},
+        {NAV_NODE_INTERBANK_TRADE, "opt|32768"},
+        {NAV_NODE_TRADE_FUNDS_TRANSFER, "opt|1073741824"},
+        {NAV_NODE_FAST_TRADE_SH_BOND, "ficcshcash|1048576"},
+        {NAV_NODE_FAST_TRADE_SZ_BOND, "ficcszcash|1048576"},
     };
     return keys;
 }
@@ -298,9 +341,9 @@ CFunctionVerdict judgeFunction(int tradeType, const CNavRow& row)
     CFunctionVerdict verdict;
     CUserConfig* u = user();
     if (!row.userTypes.contains(userType())) {
-        if (row.id == 8001)
+        if (row.id == NAV_NODE_FUNDS_TRANSFER)
             verdict.recorded = u->hasFundTransfer();
-        else if (row.id == 8004)
+        else if (row.id == NAV_NODE_INTER_NODE_FUNDS_TRANSFER)
             verdict.recorded = authOn("mdl_auth_node_fund_transfer");
         return verdict;
     }
@@ -363,12 +406,42 @@ CNavBuild buildNavigation(int tradeType, const AlwaysShownFunc& alwaysShown)
 
 int translateTradeOpType(int node, int fallback)
 {
+    // The operations are the order entries' own codes, kept as the table gives them.
     static const QHash<int, int> operations = {
-        {1001, 101},  {1002, 102},  {1003, 103},  {1004, 131},  {1006, 105},  {1007, 111},  {1008, 109},
-        {1009, 113},  {1010, 118},  {1015, 11},   {1016, 12},   {1017, 13},   {1018, 4002}, {1019, 14},
-        {1020, 15},   {1021, 16},   {1024, 2017}, {1026, 3001}, {1027, 3002}, {1028, 3004}, {1029, 3006},
-        {1032, 9001}, {1033, 9002}, {1034, 9003}, {1035, 9004}, {1037, 5001}, {1038, 5010}, {1039, 5011},
-        {1040, 5008}, {1041, 5003}, {1042, 5006}, {1043, 5009}, {1044, 5012}, {1115, 9005},
+        {NAV_NODE_BUY, 101},
+        {NAV_NODE_SELL, 102},
+        {NAV_NODE_PLEDGE_IN_OUT, 103},
+        {NAV_NODE_BSE_CONVERTIBLE_TRANSFER, 131},
+        {NAV_NODE_LOF_SUBSCRIBE_REDEEM, 105},
+        {NAV_NODE_MONEY_FUND_SUBSCRIBE_REDEEM, 111},
+        {NAV_NODE_SHANGHAI_LONDON_CONNECT, 109},
+        {NAV_NODE_BLOCK_TRADE, 113},
+        {NAV_NODE_CONVERSION_RESALE, 118},
+        {NAV_NODE_FUTURES_ORDER, 11},
+        {NAV_NODE_FUTURES_ORDER_ROLLOVER, 12},
+        {NAV_NODE_FUTURES_ORDER_HEDGE, 13},
+        {NAV_NODE_FUTURES_ORDER_EXERCISE, 4002},
+        {NAV_NODE_FUTURES_ORDER_ARBITRAGE, 14},
+        {NAV_NODE_FUTURES_ORDER_TABLE, 15},
+        {NAV_NODE_FUTURES_ORDER_BASKET, 16},
+        {NAV_NODE_CREDIT_CONVERSION_RESALE, 2017},
+        {NAV_NODE_STOCK_OPTION_TRADE, 3001},
+        {NAV_NODE_STOCK_OPTION_EXERCISE, 3002},
+        {NAV_NODE_STOCK_OPTION_LOCK, 3004},
+        {NAV_NODE_STOCK_OPTION_COMBINATION, 3006},
+        {NAV_NODE_HK_BUY, 9001},
+        {NAV_NODE_HK_SELL, 9002},
+        {NAV_NODE_HK_ODD_LOT_SELL, 9003},
+        {NAV_NODE_HK_TABLE_ORDER, 9004},
+        {NAV_NODE_NEEQ_ORDINARY_TRADE, 5001},
+        {NAV_NODE_NEEQ_TRADE, 5010},
+        {NAV_NODE_BSE_TRADE, 5011},
+        {NAV_NODE_BSE_SUBSCRIPTION, 5008},
+        {NAV_NODE_NEEQ_AGREEMENT_TRANSFER, 5003},
+        {NAV_NODE_NEEQ_AFTER_HOURS_AGREEMENT_TRANSFER, 5006},
+        {NAV_NODE_NEEQ_BLOCK_TRADE, 5009},
+        {NAV_NODE_BSE_BLOCK_TRADE, 5012},
+        {NAV_NODE_H_SHARE_FULL_CIRCULATION, 9005},
     };
     return operations.value(node, fallback);
 }
@@ -377,19 +450,19 @@ bool navHasAuthFastTrade(int node)
 {
     CUserConfig* u = user();
     switch (node) {
-    case 1001:
-    case 1002:
+    case NAV_NODE_BUY:
+    case NAV_NODE_SELL:
         return !u->isQuellan() || u->hasSetTraderType(ttservice::TRADER_TYPE_STOCK);
-    case 1100:
+    case NAV_NODE_SSE_FIXED_INCOME_PLATFORM:
         return u->hasSpotTrade();
-    case 1101:
+    case NAV_NODE_INTERBANK_TRADE:
         return on("mdl_tradetype", "mdl_tradetype_interbank");
-    case 1102:
+    case NAV_NODE_TRADE_FUNDS_TRANSFER:
         return on("mdl_tradetype", "mdl_tradetype_transfer_input");
-    case 1103:
+    case NAV_NODE_EXCHANGE_BLOCK_TRADE:
         return u->hasUserAuth(USER_AUTH_BLOCK_TRADE);
-    case 1108:
-    case 1109:
+    case NAV_NODE_FAST_TRADE_SH_BOND:
+    case NAV_NODE_FAST_TRADE_SZ_BOND:
         return anyFiccDeal();
     default:
         return true;
@@ -398,26 +471,48 @@ bool navHasAuthFastTrade(int node)
 
 bool navHasAuthIntegrated(int node)
 {
+    using namespace ttservice;
+    // The trade type whose rights a node of the integrated view needs.
     static const QHash<int, int> typeOfNode = {
-        {1011, 0x4},    {1012, 0x4},    {2013, 0x4},      {2032, 0x4},       {1013, 0x8},
-        {1014, 0x8},    {1023, 0x8},    {1015, 0x2},      {1022, 0x2},       {1025, 0x10},
-        {1026, 0x20},   {1030, 0x80},   {1031, 0x4000},   {1036, 0x100},     {1046, 0x400},
-        {1053, 0x1000}, {1054, 0x1000}, {1055, 0x1000},   {1056, 0x1000},    {1057, 0x1000},
-        {1058, 0x1000}, {1064, 0x1000}, {1073, 0x800000}, {1074, 0x1000000}, {1099, 0x40000000},
+        {NAV_NODE_COMBINATION_BUY, TRADER_TYPE_COMPOSE},
+        {NAV_NODE_COMBINATION_SELL, TRADER_TYPE_COMPOSE},
+        {NAV_NODE_BASKET_MANAGEMENT, TRADER_TYPE_COMPOSE},
+        {NAV_NODE_DEBT_CONTRACTS, TRADER_TYPE_COMPOSE},
+        {NAV_NODE_MARGIN_BUY, TRADER_TYPE_CREDIT},
+        {NAV_NODE_MARGIN_SELL, TRADER_TYPE_CREDIT},
+        {NAV_NODE_MARGIN_TRADING, TRADER_TYPE_CREDIT},
+        {NAV_NODE_FUTURES_ORDER, TRADER_TYPE_FUTURE},
+        {NAV_NODE_1022, TRADER_TYPE_FUTURE},
+        {NAV_NODE_PRECIOUS_METALS, TRADER_TYPE_GOLD},
+        {NAV_NODE_STOCK_OPTION_TRADE, TRADER_TYPE_STOCK_OPTION},
+        {NAV_NODE_HK_CONNECT_ORDER, TRADER_TYPE_HGT},
+        {NAV_NODE_SZ_HK_CONNECT_ORDER, TRADER_TYPE_SGT},
+        {NAV_NODE_BSE_NEEQ_ORDER, TRADER_TYPE_NEEQ},
+        {NAV_NODE_FUTURES_OPTION_ORDER, TRADER_TYPE_FUTURE_OPTION},
+        {NAV_NODE_ETF_COMPONENT_BUY, TRADER_TYPE_ETF},
+        {NAV_NODE_ETF_COMPONENT_SELL, TRADER_TYPE_ETF},
+        {NAV_NODE_ETF_FUND_BUY, TRADER_TYPE_ETF},
+        {NAV_NODE_ETF_FUND_SELL, TRADER_TYPE_ETF},
+        {NAV_NODE_ETF_CREATION, TRADER_TYPE_ETF},
+        {NAV_NODE_ETF_REDEMPTION, TRADER_TYPE_ETF},
+        {NAV_NODE_ETF_ONE_CLICK_ARBITRAGE, TRADER_TYPE_ETF},
+        {NAV_NODE_INCOME_SWAP, TRADER_TYPE_INCOME_SWAP},
+        {NAV_NODE_COMMAND_EXECUTION, TRADER_TYPE_FAST_TRADE},
+        {NAV_NODE_TRANSFER_INPUT, TRADER_TYPE_TRANSFER_INPUT},
     };
     CUserConfig* u = user();
     switch (node) {
-    case 1001:
-    case 1002:
-        return hasTradeTypeAuth(ttservice::TRADER_TYPE_STOCK) &&
-               (!u->isQuellan() || u->hasSetTraderType(ttservice::TRADER_TYPE_STOCK));
-    case 1048:
+    case NAV_NODE_BUY:
+    case NAV_NODE_SELL:
+        return hasTradeTypeAuth(TRADER_TYPE_STOCK) &&
+               (!u->isQuellan() || u->hasSetTraderType(TRADER_TYPE_STOCK));
+    case NAV_NODE_IB_PLEDGED_REPO:
         return orderOn("mdl_order_ib_pledge");
-    case 4001:
+    case NAV_NODE_INTERFACE_ORDER:
         return u->hasOrderService();
-    case 5001:
+    case NAV_NODE_FILE_ORDER:
         return u->hasUserAuth(USER_AUTH_FILE_ORDER);
-    case 6001:
+    case NAV_NODE_SIGNAL_ORDER:
         return u->hasUserAuth(USER_AUTH_SIGNAL_ORDER);
     default:
         return !typeOfNode.contains(node) || hasTradeTypeAuth(typeOfNode.value(node));
@@ -426,13 +521,14 @@ bool navHasAuthIntegrated(int node)
 
 bool isNavRootNode(int node)
 {
-    return node >= 1000 && node <= 8000 && node % 1000 == 0;
+    return isNavGroup(node) && node >= NAV_GROUP_TRADING && node <= NAV_GROUP_TRANSFERS;
 }
 
 // --- Clicks --------------------------------------------------------------------------
 
 namespace {
 
+using namespace ttservice;
 using Step = CNavStep;
 
 // What the standard row action of a trade type knows.
@@ -452,87 +548,104 @@ std::optional<int> opMap(int node, std::initializer_list<std::pair<int, int>> ma
     return other;
 }
 
+// Operations with no name stay numeric: they are the order entries' own codes.
 const CClickEntry kClickEntries[] = {
-    {0x1, ID_SETTING_NAVI_STOCK_ACCGROUPCFG,
-     [](int n) -> std::optional<int> { return translateTradeOpType(n, 101); }, true},
-    {0x2, ID_SETTING_NAVI_FUTURE_ACCGROUPCFG,
-     [](int n) -> std::optional<int> { return translateTradeOpType(n, 11); }, true},
-    {0x4, ID_SETTING_NAVI_FUTURE_ACCGROUPCFG,
+    {TRADER_TYPE_STOCK, ID_SETTING_NAVI_STOCK_ACCGROUPCFG,
+     [](int n) -> std::optional<int> { return translateTradeOpType(n, TRADE_OP_STOCK_BUY); }, true},
+    {TRADER_TYPE_FUTURE, ID_SETTING_NAVI_FUTURE_ACCGROUPCFG,
+     [](int n) -> std::optional<int> { return translateTradeOpType(n, TRADE_OP_FUTURE_ORDER); }, true},
+    {TRADER_TYPE_COMPOSE, ID_SETTING_NAVI_FUTURE_ACCGROUPCFG,
      [](int n) {
-         return opMap(n, {{1001, 1001}, {1002, 1002}}, 0);
+         return opMap(n, {{NAV_NODE_BUY, 1001}, {NAV_NODE_SELL, 1002}}, TRADE_OP_NONE);
      },
      true},
-    {0x8, ID_SETTING_NAVI_CREDIT_ACCGROUPCFG,
-     [](int n) {
-         return opMap(n, {{1001, 2001}, {1002, 2002}, {1023, 2003}, {1024, 2017}}, 0);
-     },
-     true},
-    {0x10, 0,
-     [](int n) {
-         return opMap(n, {{1025, 8001}}, 0);
-     },
-     true},
-    {0x20, ID_SETTING_NAVI_OPTION_ACCGROUPCFG,
-     [](int n) -> std::optional<int> { return translateTradeOpType(n, 3001); }, true},
-    {0x40, 0, [](int) -> std::optional<int> { return std::nullopt; }, true},
-    {0x80, ID_SETTING_NAVI_HKSTOCK_ACCGROUPCFG,
-     [](int n) -> std::optional<int> { return translateTradeOpType(n, 9001); }, true},
-    {0x100, ID_SETTING_NAVI_NEEQ_ACCGROUPCFG,
-     [](int n) -> std::optional<int> { return translateTradeOpType(n, 0); }, true},
-    {0x200, 0,
-     [](int n) {
-         return opMap(n, {{1076, 15001}, {1077, 15002}, {1078, 15003}, {1079, 15004}}, 0);
-     },
-     false},
-    {0x400, ID_SETTING_NAVI_FT_OPTION_ACCGROUPCFG,
-     [](int n) {
-         return opMap(n, {{1046, 4001}}, 0);
-     },
-     true},
-    {0x800, 0, [](int) -> std::optional<int> { return 24001; }, true},
-    {0x1000, ID_SETTING_NAVI_STOCK_ACCGROUPCFG,
+    {TRADER_TYPE_CREDIT, ID_SETTING_NAVI_CREDIT_ACCGROUPCFG,
      [](int n) {
          return opMap(n,
-                      {{1053, 7001},
-                       {1054, 7002},
-                       {1055, 7003},
-                       {1056, 7004},
-                       {1057, 7005},
-                       {1058, 7006},
-                       {1064, 7007}},
+                      {{NAV_NODE_BUY, 2001},
+                       {NAV_NODE_SELL, 2002},
+                       {NAV_NODE_MARGIN_TRADING, 2003},
+                       {NAV_NODE_CREDIT_CONVERSION_RESALE, 2017}},
+                      TRADE_OP_NONE);
+     },
+     true},
+    {TRADER_TYPE_GOLD, 0,
+     [](int n) {
+         return opMap(n, {{NAV_NODE_PRECIOUS_METALS, TRADE_OP_GOLD}}, TRADE_OP_NONE);
+     },
+     true},
+    {TRADER_TYPE_STOCK_OPTION, ID_SETTING_NAVI_OPTION_ACCGROUPCFG,
+     [](int n) -> std::optional<int> { return translateTradeOpType(n, TRADE_OP_OPTION_TRADE); }, true},
+    {TRADER_TYPE_OUTER, 0, [](int) -> std::optional<int> { return std::nullopt; }, true},
+    {TRADER_TYPE_HGT, ID_SETTING_NAVI_HKSTOCK_ACCGROUPCFG,
+     [](int n) -> std::optional<int> { return translateTradeOpType(n, TRADE_OP_HK_BUY); }, true},
+    {TRADER_TYPE_NEEQ, ID_SETTING_NAVI_NEEQ_ACCGROUPCFG,
+     [](int n) -> std::optional<int> { return translateTradeOpType(n, TRADE_OP_NONE); }, true},
+    {TRADER_TYPE_OTC, 0,
+     [](int n) {
+         return opMap(n,
+                      {{NAV_NODE_OTC_OPEN_FUND, 15001},
+                       {NAV_NODE_OTC_ASSET_PLAN, 15002},
+                       {NAV_NODE_OTC_DEPOSIT, 15003},
+                       {NAV_NODE_OTC_SPOT, 15004}},
+                      TRADE_OP_NONE);
+     },
+     false},
+    {TRADER_TYPE_FUTURE_OPTION, ID_SETTING_NAVI_FT_OPTION_ACCGROUPCFG,
+     [](int n) {
+         return opMap(n, {{NAV_NODE_FUTURES_OPTION_ORDER, 4001}}, TRADE_OP_NONE);
+     },
+     true},
+    {TRADER_TYPE_ELECTRONIC, 0, [](int) -> std::optional<int> { return 24001; }, true},
+    {TRADER_TYPE_ETF, ID_SETTING_NAVI_STOCK_ACCGROUPCFG,
+     [](int n) {
+         return opMap(n,
+                      {{NAV_NODE_ETF_COMPONENT_BUY, 7001},
+                       {NAV_NODE_ETF_COMPONENT_SELL, 7002},
+                       {NAV_NODE_ETF_FUND_BUY, 7003},
+                       {NAV_NODE_ETF_FUND_SELL, 7004},
+                       {NAV_NODE_ETF_CREATION, 7005},
+                       {NAV_NODE_ETF_REDEMPTION, 7006},
+                       {NAV_NODE_ETF_ONE_CLICK_ARBITRAGE, 7007}},
                       7001);
      },
      true},
-    {0x2000, 0, [](int) -> std::optional<int> { return std::nullopt; }, true},
-    {0x4000, ID_SETTING_NAVI_SKSTOCK_ACCGROUPCFG, [](int) -> std::optional<int> { return 3001; }, true},
-    {0x8000, 0,
+    {TRADER_TYPE_PB_FULL, 0, [](int) -> std::optional<int> { return std::nullopt; }, true},
+    {TRADER_TYPE_SGT, ID_SETTING_NAVI_SKSTOCK_ACCGROUPCFG,
+     [](int) -> std::optional<int> { return TRADE_OP_OPTION_TRADE; }, true},
+    {TRADER_TYPE_INTERBANK, 0,
      [](int n) {
-         return opMap(
-             n, {{1047, 11002}, {1048, 11001}, {1049, 11007}, {1050, 11009}, {1051, 11010}, {1052, 11012}},
-             11002);
+         return opMap(n,
+                      {{NAV_NODE_IB_CASH_BOND, 11002},
+                       {NAV_NODE_IB_PLEDGED_REPO, 11001},
+                       {NAV_NODE_IB_OUTRIGHT_REPO, 11007},
+                       {NAV_NODE_IB_BOND_DISTRIBUTION, 11009},
+                       {NAV_NODE_IB_LENDING, 11010},
+                       {NAV_NODE_IB_BOND_PUT, 11012}},
+                      11002);
      },
      false},
-    {0x20000, 0, [](int) -> std::optional<int> { return 101; }, false},
-    {0x100000, 0, [](int) -> std::optional<int> { return std::nullopt; }, false},
-    {0x200000, 0, [](int) -> std::optional<int> { return 18001; }, false},
-    {0x400000, 0, [](int) -> std::optional<int> { return std::nullopt; }, false},
-    {0x800000, ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG, [](int) -> std::optional<int> { return std::nullopt; },
-     true},
-    {0x2000000, 0,
+    {TRADER_TYPE_PORTFOLIO_REVOLVING, 0, [](int) -> std::optional<int> { return TRADE_OP_STOCK_BUY; }, false},
+    {TRADER_TYPE_FICC, 0, [](int) -> std::optional<int> { return std::nullopt; }, false},
+    {TRADER_TYPE_BROKER_FINANCING, 0, [](int) -> std::optional<int> { return 18001; }, false},
+    {TRADER_TYPE_LMT, 0, [](int) -> std::optional<int> { return std::nullopt; }, false},
+    {TRADER_TYPE_INCOME_SWAP, ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG,
+     [](int) -> std::optional<int> { return std::nullopt; }, true},
+    {TRADER_TYPE_TOC, 0,
      [](int n) {
-         return opMap(n, {{1081, 17002}}, 17001);
+         return opMap(n, {{NAV_NODE_FUND_CUSTODY_TRANSFER, 17002}}, 17001);
      },
      false},
-    {0x4000000, 0, [](int) -> std::optional<int> { return 16001; }, false},
-    {0x8000000, 0, [](int) -> std::optional<int> { return 21001; }, false},
-    {0x10000000, 0,
+    {TRADER_TYPE_IRS, 0, [](int) -> std::optional<int> { return 16001; }, false},
+    {TRADER_TYPE_BTD, 0, [](int) -> std::optional<int> { return 21001; }, false},
+    {TRADER_TYPE_OFF_IPO, 0,
      [](int n) {
-         return opMap(n, {{1085, 22002}}, 22001);
+         return opMap(n, {{NAV_NODE_PUBLIC_OFFERING, 22002}}, 22001);
      },
      false},
-    {0x40000000, 0, [](int) -> std::optional<int> { return 23000; }, false},
+    {TRADER_TYPE_TRANSFER_INPUT, 0, [](int) -> std::optional<int> { return 23000; }, false},
     // Securities lending has no tree of its own; its rows are shown and get their running status.
-    {0x20000000, 0, [](int) -> std::optional<int> { return std::nullopt; }, false},
+    {TRADER_TYPE_SEC_LENDING, 0, [](int) -> std::optional<int> { return std::nullopt; }, false},
 };
 
 const CClickEntry* clickEntry(int tradeType)
@@ -546,18 +659,21 @@ const CClickEntry* clickEntry(int tradeType)
 // Only these pairs of key and node show a running status.
 void runningStatus(QVector<Step>& steps, const QString& key, int node, int treeType)
 {
-    const bool applies = (key == QLatin1String("cmd") && node == 1062) ||
-                         (key == QLatin1String("odr") && node == 1060) ||
-                         ((key == QLatin1String("ntsk") || key == QLatin1String("nbkt")) && node == 1059);
+    const bool applies =
+        (key == QLatin1String("cmd") && node == NAV_NODE_CANCEL_COMMANDS) ||
+        (key == QLatin1String("odr") && node == NAV_NODE_CANCEL_ORDERS) ||
+        ((key == QLatin1String("ntsk") || key == QLatin1String("nbkt")) && node == NAV_NODE_CANCEL_TASKS);
     if (applies)
         steps << Step{Step::RUNNING_STATUS, key, treeType};
 }
 
+// View modes are the panels' own: "act" 0 is the account funds, 2 the comprehensive
+// query and 3 the product information; "qte" 0 is the watch list, 2 the arbitrage strategies.
 void accountView(QVector<Step>& steps, int node)
 {
-    if (node == 2019)
+    if (node == NAV_NODE_PRODUCT_INFO)
         steps << Step{Step::VIEW_MODE, "act", 3};
-    else if (node == 2001)
+    else if (node == NAV_NODE_ACCOUNT_FUNDS)
         steps << Step{Step::VIEW_MODE, "act", 0};
 }
 
@@ -573,22 +689,37 @@ QVector<const CNavRow*> matchingRows(int treeType, int node)
 
 void integratedSteps(QVector<Step>& steps, int node)
 {
-    if (node == 3002) {
+    if (node == NAV_NODE_ACCOUNT_GROUPING) {
         steps << Step{Step::ACCOUNT_GROUP_PAGE, {}, ID_SETTING_NAVI_STOCK_ACCGROUPCFG};
         return;
     }
+    // The order entry of each trade type in the integrated view, and its trade operation.
     static const QHash<int, std::pair<const char*, int>> orderEntries = {
-        {1001, {"opt|1", 101}},     {1002, {"opt|1", 102}},     {1011, {"opt|4", 1001}},
-        {1012, {"opt|4", 1002}},    {1013, {"opt|8", 2001}},    {1014, {"opt|8", 2002}},
-        {1023, {"opt|8", 2003}},    {1015, {"opt|2", 11}},      {1025, {"opt|16", 8001}},
-        {1026, {"opt|32", 3001}},   {1030, {"opt|128", 3001}},  {1031, {"opt|16384", 3001}},
-        {1036, {"opt|256", 3001}},  {1046, {"opt|1024", 4001}}, {1053, {"opt|4096", 7001}},
-        {1054, {"opt|4096", 7002}}, {1055, {"opt|4096", 7003}}, {1056, {"opt|4096", 7004}},
-        {1057, {"opt|4096", 7005}}, {1058, {"opt|4096", 7006}}, {1064, {"opt|4096", 7007}},
+        {NAV_NODE_BUY, {"opt|1", 101}},
+        {NAV_NODE_SELL, {"opt|1", 102}},
+        {NAV_NODE_COMBINATION_BUY, {"opt|4", 1001}},
+        {NAV_NODE_COMBINATION_SELL, {"opt|4", 1002}},
+        {NAV_NODE_MARGIN_BUY, {"opt|8", 2001}},
+        {NAV_NODE_MARGIN_SELL, {"opt|8", 2002}},
+        {NAV_NODE_MARGIN_TRADING, {"opt|8", 2003}},
+        {NAV_NODE_FUTURES_ORDER, {"opt|2", 11}},
+        {NAV_NODE_PRECIOUS_METALS, {"opt|16", 8001}},
+        {NAV_NODE_STOCK_OPTION_TRADE, {"opt|32", 3001}},
+        {NAV_NODE_HK_CONNECT_ORDER, {"opt|128", 3001}},
+        {NAV_NODE_SZ_HK_CONNECT_ORDER, {"opt|16384", 3001}},
+        {NAV_NODE_BSE_NEEQ_ORDER, {"opt|256", 3001}},
+        {NAV_NODE_FUTURES_OPTION_ORDER, {"opt|1024", 4001}},
+        {NAV_NODE_ETF_COMPONENT_BUY, {"opt|4096", 7001}},
+        {NAV_NODE_ETF_COMPONENT_SELL, {"opt|4096", 7002}},
+        {NAV_NODE_ETF_FUND_BUY, {"opt|4096", 7003}},
+        {NAV_NODE_ETF_FUND_SELL, {"opt|4096", 7004}},
+        {NAV_NODE_ETF_CREATION, {"opt|4096", 7005}},
+        {NAV_NODE_ETF_REDEMPTION, {"opt|4096", 7006}},
+        {NAV_NODE_ETF_ONE_CLICK_ARBITRAGE, {"opt|4096", 7007}},
     };
     for (const CNavRow* row : matchingRows(TRADER_TYPE_INTEGRATED, node)) {
         if (row->key == QLatin1String("opt")) {
-            const auto entry = orderEntries.value(node, {"opt", 0});
+            const auto entry = orderEntries.value(node, {"opt", TRADE_OP_NONE});
             steps << Step{Step::SHOW, entry.first, 0} << Step{Step::OPERATION, entry.first, entry.second};
         } else if (row->key == QLatin1String("act")) {
             accountView(steps, node);
@@ -608,7 +739,7 @@ void fastTradeSteps(QVector<Step>& steps, int node)
         if (key == QLatin1String("opt"))
             key = fastTradeClickKeys().value(node, key);
         steps << Step{Step::SHOW, key, 0};
-        if (node == 1071)
+        if (node == NAV_NODE_FAST_TRADE_BLOCK_TRADE)
             steps << Step{Step::OPERATION, key, TRADE_OP_BLOCK_TRADE};
         runningStatus(steps, key, node, TRADER_TYPE_FAST_TRADE);
     }
@@ -619,24 +750,29 @@ void nodeActions(QVector<Step>& steps, int treeType, int node)
     CUserConfig* u = user();
     const bool stockLike =
         treeType == ttservice::TRADER_TYPE_STOCK || treeType == ttservice::TRADER_TYPE_CREDIT;
-    if (node == 8001 && stockLike && u->hasFundTransfer())
-        steps << Step{Step::FUNDS_TRANSFER, {}, 0};
-    if (node == 8004 && treeType == ttservice::TRADER_TYPE_STOCK && authOn("mdl_auth_node_fund_transfer"))
-        steps << Step{Step::FUNDS_TRANSFER, {}, 1};
-    if (node == 8001 && treeType == ttservice::TRADER_TYPE_STOCK_OPTION &&
+    if (node == NAV_NODE_FUNDS_TRANSFER && stockLike && u->hasFundTransfer())
+        steps << Step{Step::FUNDS_TRANSFER, {}, TRANSFER_DIR_IN};
+    if (node == NAV_NODE_INTER_NODE_FUNDS_TRANSFER && treeType == ttservice::TRADER_TYPE_STOCK &&
+        authOn("mdl_auth_node_fund_transfer"))
+        steps << Step{Step::FUNDS_TRANSFER, {}, TRANSFER_DIR_OUT};
+    if (node == NAV_NODE_FUNDS_TRANSFER && treeType == ttservice::TRADER_TYPE_STOCK_OPTION &&
         authOn("mdl_auth_fund_transfer_option") && u->hasFundTransfer())
-        steps << Step{Step::FUNDS_TRANSFER, {}, 0};
+        steps << Step{Step::FUNDS_TRANSFER, {}, TRANSFER_DIR_IN};
 }
 
 void standardSteps(QVector<Step>& steps, const CClickEntry& entry, int node)
 {
     const int type = entry.tradeType;
-    if (node == 3002 && entry.accountPage)
+    if (node == NAV_NODE_ACCOUNT_GROUPING && entry.accountPage)
         steps << Step{Step::ACCOUNT_GROUP_PAGE, {}, entry.accountPage};
     nodeActions(steps, type, node);
-    if (type == ttservice::TRADER_TYPE_ELECTRONIC && (node == 20001 || node == 20003)) {
+    if (type == ttservice::TRADER_TYPE_ELECTRONIC &&
+        (node == NAV_NODE_ELECTRONIC_FUNDS_TRANSFER || node == NAV_NODE_POSITION_TRANSFER)) {
         // These two rows open their dialogs instead of a panel.
-        steps << Step{node == 20001 ? Step::ELECTRONIC_TRANSFER : Step::POSITION_TRANSFER, {}, 0};
+        steps << Step{node == NAV_NODE_ELECTRONIC_FUNDS_TRANSFER ? Step::ELECTRONIC_TRANSFER
+                                                                 : Step::POSITION_TRANSFER,
+                      {},
+                      0};
         return;
     }
     for (const CNavRow* row : matchingRows(type, node)) {
@@ -647,15 +783,16 @@ void standardSteps(QVector<Step>& steps, const CClickEntry& entry, int node)
                 steps << Step{Step::OPERATION, key, *op};
         } else if (key == QLatin1String("act") && entry.actViews) {
             accountView(steps, node);
-            if (type == ttservice::TRADER_TYPE_CREDIT && node == 2018)
+            if (type == ttservice::TRADER_TYPE_CREDIT && node == NAV_NODE_COMPREHENSIVE_QUERY)
                 steps << Step{Step::VIEW_MODE, key, 2};
-        } else if (key == QLatin1String("st") && node == 8002 &&
+        } else if (key == QLatin1String("st") && node == NAV_NODE_STOCK_TRANSFER &&
                    (type == ttservice::TRADER_TYPE_STOCK || type == ttservice::TRADER_TYPE_CREDIT)) {
-            steps << Step{Step::RUNNING_STATUS, key, 8002};
+            // The stock-transfer panel is handed its own node id as the running status.
+            steps << Step{Step::RUNNING_STATUS, key, NAV_NODE_STOCK_TRANSFER};
         } else if (key == QLatin1String("qte") && type == ttservice::TRADER_TYPE_FUTURE) {
-            if (node == 2036)
+            if (node == NAV_NODE_ARBITRAGE_STRATEGIES)
                 steps << Step{Step::VIEW_MODE, key, 2};
-            else if (node == 2035)
+            else if (node == NAV_NODE_WATCHLIST)
                 steps << Step{Step::VIEW_MODE, key, 0};
         } else {
             runningStatus(steps, key, node, type);
@@ -668,18 +805,19 @@ void standardSteps(QVector<Step>& steps, const CClickEntry& entry, int node)
 QVector<CNavStep> navClickSteps(int treeType, int node)
 {
     QVector<Step> steps;
+    // The order-service dialogs are kinds of the main window: 0 signal, 1 file, 2 interface orders.
     switch (node) {
-    case 4001:
+    case NAV_NODE_INTERFACE_ORDER:
         return {Step{Step::ORDER_SERVICE, {}, 2}};
-    case 5001:
+    case NAV_NODE_FILE_ORDER:
         return {Step{Step::ORDER_SERVICE, {}, 1}};
-    case 6001:
+    case NAV_NODE_SIGNAL_ORDER:
         return {Step{Step::ORDER_SERVICE, {}, 0}};
-    case 2034:
+    case NAV_NODE_DATA_QUERY:
         return {Step{Step::DATA_QUERY, {}, 0}};
-    case 30001:
+    case NAV_NODE_TWO_WAY_GRID:
         return {Step{Step::INTERACTIVE, "showGridStrategy", 0}};
-    case 30002:
+    case NAV_NODE_OPTION_REBALANCE:
         return {Step{Step::INTERACTIVE, "showOptionStrategy", 0}};
     default:
         break;

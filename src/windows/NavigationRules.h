@@ -4,6 +4,7 @@
 // navigation widget asks them and carries out the answer.
 
 #include "platform/dialogs/CommonDialogs.h"
+#include "windows/NavigationNodes.h"
 #include "windows/NavigationTables.h"
 
 #include <QString>
