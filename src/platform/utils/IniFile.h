@@ -19,8 +19,6 @@ public:
     virtual ~CIniSections() = default;
     QVariant value(const QString& section, const QString& key, const QVariant& fallback = QVariant()) const;
     void setValue(const QString& section, const QString& key, const QVariant& value);
-    // Sets one value and saves at once.
-    bool write(const QString& section, const QString& key, const QVariant& value);
     QStringList sections() const { return m_sections.keys(); }
     QStringList keys(const QString& section) const { return m_sections.value(section).keys(); }
     bool exists() const;
