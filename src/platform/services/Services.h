@@ -42,7 +42,6 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
 
-    void requestAllPanelGroupIDs(int requestId) { Q_EMIT sigGetAllPanelGroupID(requestId); }
     void onAllPanelGroupIDBack(std::map<int, int> ids, int requestId);
     std::map<int, int> lastGroupIds() const { return m_lastIds; }
 
@@ -106,15 +105,11 @@ private:
 };
 
 // Places commands without waiting for the answer; with no trading back end the
-// request is written to the log and counted.
+// request is written to the log.
 class CAyncInteractiveOrderClient
 {
 public:
     int placeCommands(const std::vector<ttservice::COrderCommandPtr>& commands);
-    int placedCount() const { return m_placed; }
-
-private:
-    int m_placed = 0;
 };
 
 } // namespace TC

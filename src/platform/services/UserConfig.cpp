@@ -212,11 +212,6 @@ bool userTypeInList(int userType, const int* list)
 
 CUserConfig::CUserConfig() = default;
 
-QStringList CUserConfig::builtinProfiles()
-{
-    return {QStringLiteral("trader"), QStringLiteral("risk"), QStringLiteral("revolving")};
-}
-
 void CUserConfig::resetProfile()
 {
     m_profileName.clear();

@@ -92,13 +92,10 @@ public:
     // --- Profile (read-only) ---------------------------------------------------
     // Reads a profile: a file, or the name of a built-in one ("trader", "risk", "revolving").
     bool loadProfile(const QString& nameOrFile, CLoadError* error);
-    static QStringList builtinProfiles();
-    QString profileName() const { return m_profileName; }
     bool isSample() const { return m_sample; }
 
     QString getUserName() const { return m_userName; }
     QString getUserNameQs() const { return m_userName; }
-    void setUserName(const QString& name) { m_userName = name; }
     QString displayName() const { return m_displayName; }
     int getUserType() const { return m_userType; }
     void setUserType(int type) { m_userType = type; }
@@ -167,7 +164,6 @@ public:
     QVector<boost::shared_ptr<CAccount>> getAccountDatas() const { return m_accounts; }
     // Sample records of a set ("orders", "deals", "positions", "quotes", "commands", ...).
     QList<QVariantMap> sampleRecords(const QString& set) const { return m_records.value(set); }
-    QStringList sampleRecordSets() const { return m_records.keys(); }
 
     // --- User state (saved in the data folder) -----------------------------------
     // The version written into the user state.
