@@ -46,8 +46,6 @@ public:
     void setVersion(const QString& version) override;
     QString getVersion() override;
 
-    QString tag() const { return m_tag; }
-
 private:
     QString key(const char* name) const;
     QString m_tag;

@@ -30,7 +30,6 @@ public:
 
     // The key of each action; the defaults are set at construction, the user's keys loaded over them.
     QKeySequence keyOf(int action) const { return m_keys.value(action); }
-    QMap<int, QKeySequence> keys() const { return m_keys; }
     // The user's own keys: action number -> key text ("F2", "Ctrl+Tab"); an empty text takes
     // the key away, an action not named keeps its default.
     void loadShortcut(const QVariantMap& keys);
@@ -72,7 +71,6 @@ public:
     // The current pairs: those the user kept ("futureHedgePairs" of the user state) and
     // those added since.
     QList<ttservice::CFutureHedgeParamPair> getParamPairs() const;
-    QList<ttservice::CFutureHedgeParamPair> pairs() const { return getParamPairs(); }
 
     static QVariantList toVariant(const QList<ttservice::CFutureHedgeParamPair>& pairs);
     static QList<ttservice::CFutureHedgeParamPair> fromVariant(const QVariant& value);

@@ -98,7 +98,6 @@ public:
     QString getUserNameQs() const { return m_userName; }
     QString displayName() const { return m_displayName; }
     int getUserType() const { return m_userType; }
-    void setUserType(int type) { m_userType = type; }
     // Checks a password against the stored hash (Argon2id).
     bool checkPassword(const QString& password) const;
     QString passwordHash() const { return m_passwordHash; }
@@ -107,7 +106,6 @@ public:
     // Named rights: every has…() test below is one of these.
     bool hasRight(const QString& name) const { return m_rights.contains(name); }
     bool hasUserAuth(EUserAuth auth) const { return m_userAuths.contains(int(auth)); }
-    bool edition(const QString& flag) const { return m_edition.value(flag).toBool(); }
     QVariant profileValue(const QString& key) const { return m_settings.value(key); }
 
     bool isPortfolioRevolving() const { return hasRight("portfolioRevolving"); }
@@ -248,7 +246,6 @@ private:
     QString m_passwordHash;
     QSet<QString> m_rights;
     QSet<int> m_userAuths;
-    QVariantMap m_edition;
     QVariantMap m_settings; // profile defaults of the settings
     int m_profileTraderTypes = 0;
     int m_traderTypeSet = 0;

@@ -28,15 +28,17 @@ TEST_F(ServicesTest, AccountLoginIsReportedFromAWorkerThread)
     std::atomic<int> reports{0};
     std::atomic<bool> offGuiThread{true};
     QThread* gui = QThread::currentThread();
-    boost::signals2::scoped_connection connection =
-        client->loginStatusChanged.connect([&](const ttservice::CAccountInfo&, int status) {
+    QObject receiver;
+    QObject::connect(
+        client, &TC::CTradeClient::sigLoginStatus, &receiver,
+        [&](ttservice::CAccountInfo, int status) {
             if (QThread::currentThread() == gui)
                 offGuiThread = false;
             if (ttservice::isLoginStatusReady(status))
                 ++reports;
-        });
+        },
+        Qt::DirectConnection); // raised where the service reports it
     QStringList qtReports;
-    QObject receiver;
     QObject::connect(client, &TC::CTradeClient::sigLoginStatus, &receiver,
                      [&](ttservice::CAccountInfo account, int) {
                          EXPECT_EQ(QThread::currentThread(), gui); // queued back to the receiver's thread
