@@ -26,7 +26,6 @@ public:
     virtual ~IData();
 
     virtual std::string getKey() const { return key; }
-    const char* kind() const { return kindName; }
 
     std::string key;
     QVariantMap fields; // display fields by column key

@@ -19,7 +19,6 @@ public:
     explicit CCommonDialog(QWidget* parent = nullptr);
     explicit CCommonDialog(const QString& title, QWidget* parent = nullptr);
     void setInnerWidget(QWidget* widget);
-    QWidget* innerWidget() const { return m_inner; }
     // The height the frame takes around the inner widget.
     int frameHeight() const;
 

@@ -267,12 +267,6 @@ CTransferPositionDialog* CTransferPositionDialog::getDialog(QWidget* parent)
 
 namespace {
 
-QString& lastAccountGroupRequest()
-{
-    static QString request;
-    return request;
-}
-
 // The broker types whose accounts a market's page groups.
 QList<int> brokerTypesOfPage(int page)
 {
@@ -323,17 +317,11 @@ CAccountGroupPage::CAccountGroupPage(int marketPage, QWidget* parent) : QDialog(
     setMinimumWidth(qRound(320 * res()->scale()));
 }
 
-void CAccountGroupPage::showSettingPage(int page, const QString& parameter)
+void CAccountGroupPage::showSettingPage(int, const QString& parameter)
 {
-    lastAccountGroupRequest() = QStringLiteral("%1|%2").arg(page).arg(parameter);
     auto* dialog = new CAccountGroupPage(parameter.toInt(), CEnv::mainWindow());
     dialog->show();
     dialog->raise();
-}
-
-QString CAccountGroupPage::lastRequest()
-{
-    return lastAccountGroupRequest();
 }
 
 } // namespace TC

@@ -26,7 +26,6 @@ class CMediumNormalButton : public QPushButton
     Q_OBJECT
 public:
     CMediumNormalButton(int id, bool autoDefault, QWidget* parent);
-    int buttonId() const { return m_id; }
 
 private:
     int m_id;
@@ -94,7 +93,6 @@ class CTransferNoticeDialog : public QDialog
     Q_OBJECT
 public:
     CTransferNoticeDialog(const QString& title, QWidget* parent);
-    QLabel* detail() const { return m_detail; }
 
 protected:
     QLabel* m_detail;
@@ -107,7 +105,6 @@ public:
     static CFundsTransferDialog* getDialog(QWidget* parent, int tradeType);
     void showDialog(int tradeType);
     void setTransferDirType(TransferDirType direction);
-    TransferDirType direction() const { return m_direction; }
 
 private:
     explicit CFundsTransferDialog(QWidget* parent);
@@ -158,9 +155,8 @@ class CAccountGroupPage : public QDialog
 {
     Q_OBJECT
 public:
+    // The parameter names the market's page; the settings page number is the caller's.
     static void showSettingPage(int page, const QString& parameter);
-    // "page|parameter" of the last opening, empty before the first.
-    static QString lastRequest();
 
 private:
     CAccountGroupPage(int marketPage, QWidget* parent);

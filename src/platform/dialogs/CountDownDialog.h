@@ -31,7 +31,6 @@ public:
                                int seconds, const QString& after, int countDownType, bool topmost,
                                const QString& first, const QString& second, const QString& third, bool flag);
 
-    int remaining() const { return m_remaining; }
     // Closing the window counts as declining: only the count or the first button restart.
     int choice() const { return m_choice; }
     // One step of the count (the timer's tick).

@@ -115,11 +115,6 @@ void CGlobalMessageDialog::setRightBottom(const QPoint& point)
     placeAll();
 }
 
-QPoint CGlobalMessageDialog::rightBottom()
-{
-    return state().rightBottom;
-}
-
 void CGlobalMessageDialog::setGlobalMessageNumber(int number)
 {
     if (number > 0)

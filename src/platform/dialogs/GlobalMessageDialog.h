@@ -20,7 +20,6 @@ public:
                                                    QObject* uiManager, QWidget* mainWindow);
     static void closeMessage();
     static void setRightBottom(const QPoint& point);
-    static QPoint rightBottom();
     static void setGlobalMessageNumber(int number);
     static QList<CGlobalMessageDialog*> shownMessages();
 

@@ -70,7 +70,6 @@ class CTradeTypeManageWidget : public GK::CBaseWidget
 public:
     explicit CTradeTypeManageWidget(QWidget* parent);
     void load();
-    QList<int> shownTypes() const { return m_types; }
 
 private:
     QGridLayout* m_grid;

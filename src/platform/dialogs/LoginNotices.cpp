@@ -127,11 +127,6 @@ QString CReservedMessageDialog::headline() const
     return m_headline->text();
 }
 
-QString CReservedMessageDialog::timeText() const
-{
-    return m_time->text();
-}
-
 QString CReservedMessageDialog::body() const
 {
     return m_body->text();

@@ -45,7 +45,6 @@ public:
     static QString replaceString(const QString& text);
     void setMessage(const QString& first, const QString& second, const QString& third);
     QString headline() const;
-    QString timeText() const;
     QString body() const;
     bool isTimeShown() const;
     QCheckBox* hideNextTime() const { return m_hideNext; }

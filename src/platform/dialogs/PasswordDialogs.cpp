@@ -120,9 +120,4 @@ bool CChangePasswordDialog::submit(const QString& oldPassword, const QString& ne
     return true;
 }
 
-QString CChangePasswordDialog::errorText() const
-{
-    return m_error->text();
-}
-
 } // namespace GK

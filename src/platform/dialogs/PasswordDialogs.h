@@ -16,7 +16,6 @@ class CLoginDialog : public GK::CCommonDialog
 public:
     explicit CLoginDialog(QWidget* parent, const QString& reason = QString());
     bool tryLogin(const QString& password);
-    QLineEdit* passwordEdit() const { return m_edit; }
 
 private:
     QLineEdit* m_edit;
@@ -39,7 +38,6 @@ public:
     static bool verify(const QString& hash, const QString& password);
     // Checks the three fields as the Ok button does; true when the change was requested.
     bool submit(const QString& oldPassword, const QString& newPassword, const QString& repeated);
-    QString errorText() const;
 
 Q_SIGNALS:
     void sigChangePassword(QString oldPassword, QString newPassword);

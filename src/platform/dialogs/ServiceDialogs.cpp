@@ -61,7 +61,6 @@ COrderServiceDialog::COrderServiceDialog(int kind, const QString& name, QWidget*
 
 void COrderServiceDialog::load()
 {
-    ++m_loads;
     TLOG_INFO("order service %1% (%2%) load: no trading back end.", m_kind, windowTitle());
 }
 

@@ -48,16 +48,13 @@ class COrderServiceDialog : public CBackendDialog
     Q_OBJECT
 public:
     COrderServiceDialog(int kind, const QString& name, QWidget* parent);
-    int kind() const { return m_kind; }
     // Reads the service's configuration; with no back end only the request is logged.
     void load();
     // Starts the monitor of the order folder; with no back end only the request is logged.
     void initMonitor();
-    int loadCount() const { return m_loads; }
 
 private:
     int m_kind;
-    int m_loads = 0;
 };
 
 // The title of each order-service kind's dialog (kind 1's may be renamed by its caller).

@@ -75,13 +75,8 @@ public:
 
     // The edits, for tests and for the pages' own wiring.
     QCheckBox* autoLock() const { return m_autoLock; }
-    QSpinBox* autoLockSeconds() const { return m_autoLockSeconds; }
     QCheckBox* autoRestart() const { return m_autoRestart; }
     QLineEdit* restartTimes() const { return m_restartTimes; }
-    QDoubleSpinBox* intervalA() const { return m_intervalA; }
-    QDoubleSpinBox* intervalB() const { return m_intervalB; }
-    QCheckBox* confirmCancel() const { return m_confirmCancel; }
-    QCheckBox* navigationStyle() const { return m_navigationStyle; }
     QList<QCheckBox*> windowStick() const { return m_stick; }
     // One button per theme, in the order of the theme event's ids 5, 6, 7.
     QList<QRadioButton*> themes() const { return m_themes; }

@@ -50,7 +50,6 @@ public:
     void setQsID(const QString& id) { m_qsId = id; }
     QString panelKey() const { return m_key; }
     bool isPairEnable() const { return m_pairEnable; }
-    void setPairEnable(bool on) { m_pairEnable = on; }
     bool copiable() const { return m_copiable; }
     int panelGroupID() const { return m_groupId; }
     void setPanelGroupID(int id) { m_groupId = id; }
@@ -62,7 +61,6 @@ public:
 
 protected:
     void setDockTradeType(int type) { m_dockTradeType = type; }
-    void markClosed() { m_closed = true; }
 
 Q_SIGNALS:
     // The user asked to close the panel's tab.

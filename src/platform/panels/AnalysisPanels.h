@@ -38,7 +38,6 @@ public:
 
     // The product (stock code) the panel is about.
     virtual void setProduct(const QString& product);
-    QString product() const { return m_product; }
     // The date of the result (seconds since 1970, UTC; 0 when absent).
     virtual void setTimetag(uint32_t time);
     uint32_t timetag() const { return m_time; }

@@ -214,11 +214,6 @@ CIndexTree::CIndexTree(QWidget* parent, int) : QTreeWidget(parent)
     });
 }
 
-QTreeWidgetItem* CIndexTree::findItem(const QString& text) const
-{
-    return findIn(this, text);
-}
-
 void CIndexTree::quickDeleteIndex()
 {
     if (currentItem() && currentItem()->type() == 1)

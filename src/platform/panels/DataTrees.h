@@ -153,7 +153,6 @@ public:
     QSet<QString>& addCheckedItem(QTreeWidgetItem* item, int column, bool flag);
     QSet<QString>& delCheckedItem(QTreeWidgetItem* item, int column, bool flag);
     void clearCheckedItmes();
-    QSet<QString> checkedSectors() const { return m_checked; }
     void quickDeleteIndex();
     void updateSector(int action, const QString& name, const QString& value);
     void addSector(const QString& name, CSector* sector);
@@ -168,7 +167,6 @@ class CIndexTree : public QTreeWidget
     Q_OBJECT
 public:
     CIndexTree(QWidget* parent, int mode);
-    QTreeWidgetItem* findItem(const QString& text) const;
     void quickDeleteIndex();
 
 Q_SIGNALS:

@@ -403,10 +403,6 @@ bool CCommandsPanelBase::isAutoCancel() const
 {
     return m_cancel->isChecked();
 }
-bool CCommandsPanelBase::isAutoDispatch() const
-{
-    return m_dispatch->isChecked();
-}
 
 void CCommandsPanelBase::onRowActivated(int row)
 {

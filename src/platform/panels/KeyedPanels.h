@@ -84,7 +84,6 @@ public:
     COrdersPanel(int id, int tradeType, QWidget* parent = nullptr);
     // Shows the running orders only.
     void showRunning();
-    bool isShowingRunning() const { return m_runningOnly; }
 
 Q_SIGNALS:
     void sigRunningOrders(ttservice::EVroTraderType tradeType, int count);
@@ -189,7 +188,6 @@ public:
     void showMessage(boost::shared_ptr<ttservice::CMessage> message);
     // Shows the messages of one level only (0 urgent, 1 important, 2 normal; other: all).
     void showLevelMessages(int level);
-    int shownLevel() const { return m_level; }
 
 Q_SIGNALS:
     void sig_activeChanged(bool active);
@@ -216,7 +214,6 @@ public:
     void setAutoDispatch(bool on);
     bool isAutoAccept() const;
     bool isAutoCancel() const;
-    bool isAutoDispatch() const;
 
 Q_SIGNALS:
     void sigCmdFinished(std::string commandKey, bool finished);

@@ -202,11 +202,6 @@ GK::IBaseTable* CTablePanel::table() const
     return m_hpfTable.get();
 }
 
-int CTablePanel::metaID() const
-{
-    return metaOfKey(m_definition.key);
-}
-
 void CTablePanel::resetHeadings()
 {
     ++m_headerResets;

@@ -71,7 +71,6 @@ public:
     // ("act"), a high-performance table for every other key.
     GK::IBaseTable* table() const;
     // The meta id of the records the panel shows (0 for kinds no setting selects).
-    int metaID() const;
     int refreshCount() const { return m_refreshes; }
     int headerResetCount() const { return m_headerResets; }
 

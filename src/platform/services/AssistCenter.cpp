@@ -69,7 +69,6 @@ void CAssistCenter::loadOrders()
 void CAssistCenter::reloadOrders()
 {
     QMutexLocker lock(&m_mutex);
-    ++m_reloads;
     loadOrders();
 }
 

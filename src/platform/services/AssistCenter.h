@@ -52,7 +52,6 @@ public:
     void reloadOrders();
     ttservice::COrderDetailPtr getLastUnCompleteOrder();
     void getUnCompleteOrder(std::list<ttservice::COrderDetailPtr>& orders);
-    int reloadCount() const { return m_reloads; }
 
     // Waits until every command offered so far has been handed out.
     void drain();
@@ -64,7 +63,6 @@ private:
     std::vector<std::string> m_handedBack;
     std::list<ttservice::COrderDetailPtr> m_uncompleted;
     bool m_loaded = false;
-    int m_reloads = 0;
     std::unique_ptr<CServiceWorker> m_worker;
 };
 

@@ -86,10 +86,8 @@ void CClientManagerBase::startClient()
         arguments << QLatin1String(kLoginArgument);
     qint64 pid = 0;
     TLOG_INFO_S("Start the client %1% %2%", program, arguments.join(' '));
-    if (utils::startProcess(program, arguments, QFileInfo(program).absolutePath(), &pid)) {
+    if (utils::startProcess(program, arguments, QFileInfo(program).absolutePath(), &pid))
         m_pid = pid;
-        ++m_starts;
-    }
 }
 
 bool CMultiClientManager::isStartStrategyWithTradeClient()

@@ -46,15 +46,10 @@ public:
     void setVersion(const QString& version) override;
     QString getVersion() override;
 
-    QString tag() const { return m_tag; }
-    // How many times the client was started (diagnostics and tests).
-    int startCount() const { return m_starts; }
-
 private:
     QString key(const char* name) const;
     QString m_tag;
     qint64 m_pid = 0;
-    int m_starts = 0;
 };
 
 // The model-research client.

@@ -119,17 +119,8 @@ void CFormulaEditorManager::registerWindow(QWidget* window)
         m_windows << window;
 }
 
-int CFormulaEditorManager::windowCount() const
-{
-    int count = 0;
-    for (const QPointer<QWidget>& window : m_windows)
-        count += window ? 1 : 0;
-    return count;
-}
-
 void CFormulaEditorManager::closeAllWindows()
 {
-    ++m_closeAll;
     // A window may unregister or free others while it closes: walk a copy.
     const QList<QPointer<QWidget>> windows = m_windows;
     m_windows.clear();

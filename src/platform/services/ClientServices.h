@@ -84,13 +84,10 @@ class CFormulaEditorManager
 public:
     static CFormulaEditorManager* instance();
     void registerWindow(QWidget* window);
-    int windowCount() const;
     void closeAllWindows();
-    int closeAllCount() const { return m_closeAll; }
 
 private:
     QList<QPointer<QWidget>> m_windows;
-    int m_closeAll = 0;
 };
 
 // The quote-server configuration: two server maps (server key -> the status the

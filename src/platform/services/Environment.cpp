@@ -45,7 +45,6 @@ void CConfig::load(const QVariantMap& environment)
 {
     m_productTitle = environment.value("productTitle", m_productTitle).toString();
     m_brokerKey = environment.value("brokerKey", m_brokerKey).toString();
-    m_processName = environment.value("processName", m_processName).toString();
     m_downloads = environment.value("downloads").toMap();
     m_braeClient = environment.value("braeClient", m_braeClient).toBool();
     m_theme = environment.value("theme", m_theme).toString();

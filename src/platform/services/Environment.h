@@ -22,7 +22,6 @@ class CConfig
 public:
     QString productTitle() const { return m_productTitle; }
     QString brokerKey() const { return m_brokerKey; }
-    QString processName() const { return m_processName; }
     QString downloadAddress(const QString& key) const;
     bool isBraeClient() const { return m_braeClient; }
     // The address of the web index page shown after log-in ("" when none).
@@ -37,7 +36,6 @@ public:
 private:
     QString m_productTitle = QStringLiteral("Casement 交易终端");
     QString m_brokerKey;
-    QString m_processName = QStringLiteral("casement");
     QVariantMap m_downloads;
     bool m_braeClient = false;
     QString m_webIndex;

@@ -48,7 +48,6 @@ class COrderServiceMemoryManager
 {
 public:
     static COrderServiceMemoryManager* instance();
-    QStringList runningOrders() const { return m_orders.runningKeys(); }
     int cancelAllRunningOrders() { return m_orders.cancelAll(QStringLiteral("memory order")); }
     QStringList cancelledOrders() const { return m_orders.cancelledKeys(); }
 

@@ -67,29 +67,12 @@ bool CProxyClient::isDupLoginLocked() const
 void CProxyClient::stop()
 {
     TLOG_INFO("QUIT : login proxy stop.");
-    m_stopped = true;
     m_status = PROXY_STATUS_DISCONNECTED;
 }
 
 EProxyConnectionStatus CProxyClient::getProxyLoginStatus()
 {
     return getProxyClient()->m_status;
-}
-
-void CProxyClient::setLoginStatus(EProxyConnectionStatus status, const QString& text)
-{
-    m_status = status;
-    Q_EMIT sig_loginStatus(status, text);
-}
-
-void CProxyClient::kickOut(const QString& text)
-{
-    Q_EMIT sig_kickedOut(text);
-}
-
-void CProxyClient::forceQuit(const QString& text)
-{
-    Q_EMIT sig_forceQuit(text);
 }
 
 void CProxyClient::setPasswordDays(int expireDays, int warnDays)

@@ -40,13 +40,8 @@ public:
     bool isDupLoginLocked() const;
     // Ends the connection; the status becomes disconnected.
     void stop();
-    bool isStopped() const { return m_stopped; }
 
     static EProxyConnectionStatus getProxyLoginStatus();
-    // Sets the status and tells the listeners, as the connection would.
-    void setLoginStatus(EProxyConnectionStatus status, const QString& text = QString());
-    void kickOut(const QString& text);
-    void forceQuit(const QString& text);
 
     // The stored password, as the password dialog encrypts it.
     QString password() const { return m_password; }
@@ -67,7 +62,6 @@ private:
     QString m_password;
     int m_expireDays = 0;
     int m_warnDays = 0;
-    bool m_stopped = false;
 };
 
 CProxyClient* getProxyClient();

@@ -14,16 +14,7 @@ CQuoteClient* CQuoteClient::instance()
 
 int CQuoteClient::getQuoterConnectedNum()
 {
-    CQuoteClient* self = instance();
-    if (self->m_connected < 0)
-        return getUserConfig()->profileValue("quoteServersConnected").toInt();
-    return self->m_connected;
-}
-
-void CQuoteClient::setQuoterConnectedNum(int count)
-{
-    m_connected = count;
-    Q_EMIT sigQuoteConnectNum();
+    return getUserConfig()->profileValue("quoteServersConnected").toInt();
 }
 
 void CQuoteClient::setLiteWholeQuoteLevel(int level)
@@ -41,9 +32,6 @@ void CQuoteClient::resubWholeQuote()
 
 int CQuoteClient::getQuoterServerStatus(const QString& serverKey)
 {
-    CQuoteClient* self = instance();
-    if (self->m_status.contains(serverKey))
-        return self->m_status.value(serverKey);
     const CQuoterServersParam config = CQuotersConfig::getConfig();
     for (const auto* servers : {&config.firstServers, &config.secondServers}) {
         const auto it = servers->find(serverKey);
@@ -51,11 +39,6 @@ int CQuoteClient::getQuoterServerStatus(const QString& serverKey)
             return it->second;
     }
     return -1;
-}
-
-void CQuoteClient::setQuoterServerStatus(const QString& serverKey, int status)
-{
-    m_status.insert(serverKey, status);
 }
 
 void CQuoteClient::setCalcUpDownRateBySettlePrice(bool on)
@@ -73,7 +56,6 @@ void CQuoteClient::subscribeMainQuote()
 
 void CQuoteClient::reloadAndReconnect()
 {
-    m_status.clear();
     m_requests << QStringLiteral("reconnect");
     TLOG_INFO("Quote request: reload the server configuration and reconnect.");
 }

@@ -3,7 +3,6 @@
 // so requests are written to the log and kept, and the connected-server count
 // comes from the profile.
 
-#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
@@ -18,15 +17,13 @@ class CQuoteClient : public QObject
 public:
     static CQuoteClient* instance();
 
+    // How many quote servers are connected, as the profile gives it.
     static int getQuoterConnectedNum();
-    // Changes the count (the profile gives the first) and tells the listeners.
-    void setQuoterConnectedNum(int count);
     void setLiteWholeQuoteLevel(int level);
     void resubWholeQuote();
     int liteWholeQuoteLevel() const { return m_level; }
     // Status of a configured server (3 and -1 need no choice of the user; -1: unknown).
     static int getQuoterServerStatus(const QString& serverKey);
-    void setQuoterServerStatus(const QString& serverKey, int status);
     // Up and down rates against the settle price instead of the previous close.
     void setCalcUpDownRateBySettlePrice(bool on);
     bool calcUpDownRateBySettlePrice() const { return m_bySettle; }
@@ -43,10 +40,8 @@ Q_SIGNALS:
     void sigStatus(QString server, int state, int detail, int count);
 
 private:
-    int m_connected = -1; // -1: not yet read from the profile
     int m_level = 0;
     bool m_bySettle = false;
-    QMap<QString, int> m_status; // statuses reported since start, over the profile's
     QStringList m_requests;
 };
 

@@ -146,7 +146,6 @@ int CAyncInteractiveOrderClient::placeCommands(const std::vector<ttservice::COrd
         if (command)
             TLOG_INFO("place command %1% (%2%): no trading back end to send it to.", command->commandId,
                       command->instrument);
-    m_placed += int(commands.size());
     return int(commands.size());
 }
 

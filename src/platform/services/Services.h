@@ -30,7 +30,6 @@ public:
 
     // The key of each action; the defaults are set at construction, the user's keys loaded over them.
     QKeySequence keyOf(int action) const { return m_keys.value(action); }
-    QMap<int, QKeySequence> keys() const { return m_keys; }
     // The user's own keys: action number -> key text ("F2", "Ctrl+Tab"); an empty text takes
     // the key away, an action not named keeps its default.
     void loadShortcut(const QVariantMap& keys);
@@ -42,7 +41,6 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
 
-    void requestAllPanelGroupIDs(int requestId) { Q_EMIT sigGetAllPanelGroupID(requestId); }
     void onAllPanelGroupIDBack(std::map<int, int> ids, int requestId);
     std::map<int, int> lastGroupIds() const { return m_lastIds; }
 
@@ -73,7 +71,6 @@ public:
     // The current pairs: those the user kept ("futureHedgePairs" of the user state) and
     // those added since.
     QList<ttservice::CFutureHedgeParamPair> getParamPairs() const;
-    QList<ttservice::CFutureHedgeParamPair> pairs() const { return getParamPairs(); }
 
     static QVariantList toVariant(const QList<ttservice::CFutureHedgeParamPair>& pairs);
     static QList<ttservice::CFutureHedgeParamPair> fromVariant(const QVariant& value);
@@ -106,15 +103,11 @@ private:
 };
 
 // Places commands without waiting for the answer; with no trading back end the
-// request is written to the log and counted.
+// request is written to the log.
 class CAyncInteractiveOrderClient
 {
 public:
     int placeCommands(const std::vector<ttservice::COrderCommandPtr>& commands);
-    int placedCount() const { return m_placed; }
-
-private:
-    int m_placed = 0;
 };
 
 } // namespace TC

@@ -74,7 +74,6 @@ void CTradeClient::loginAccount(const ttservice::CAccountInfoPtr& account)
     const ttservice::CAccountInfo copy = *account;
     self->post([self, copy] {
         self->setStatus(copy.getKey(), ttservice::LOGIN_STATUS_READY);
-        self->loginStatusChanged(copy, ttservice::LOGIN_STATUS_READY);
         Q_EMIT self->sigLoginStatus(copy, ttservice::LOGIN_STATUS_READY);
         // A logged-in account comes with its record refreshed, as the service reports it.
         self->accountChanged(boost::make_shared<ttservice::CAccountInfo>(copy));

@@ -61,7 +61,6 @@ public:
     explicit TTError(int code = 0, QString message = QString()) : m_code(code), m_message(std::move(message))
     {}
     bool isSuccess() const { return m_code == 0; }
-    int code() const { return m_code; }
     QString getMessage() const { return m_message; }
 
 private:
@@ -94,7 +93,6 @@ public:
     // Raised on the worker thread.
     boost::signals2::signal<void(const ttservice::CAccountInfoPtr&)> accountChanged;
     boost::signals2::signal<void(const ttservice::CAccountInfoPtr&)> accountAssetChanged;
-    boost::signals2::signal<void(const ttservice::CAccountInfo&, int)> loginStatusChanged;
     boost::signals2::signal<void()> loginRequested;
 
     // Raised when the quote settings change, and when the restart settings on the server change.

@@ -21,7 +21,6 @@ void CTradeStatistics::doCommandOperation(const ttservice::COrderCommandPtr& com
 {
     if (!command)
         return;
-    ++m_executed;
     if (const CTradeClient::PlaceCommandsFunc place = CTradeClient::asyncPlaceCommandsFunc()) {
         place({command});
         return;

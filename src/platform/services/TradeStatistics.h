@@ -10,8 +10,6 @@
 #include <QObject>
 #include <QString>
 
-#include <atomic>
-
 namespace TC {
 
 class CTradeStatistics : public QObject
@@ -25,7 +23,6 @@ public:
     // intake calls it on the assist center's thread.
     void doCommandOperation(const ttservice::COrderCommandPtr& command, int count, QString text, bool flag,
                             const sSplitCmdInfo& split);
-    int executedCount() const { return m_executed.load(); }
 
     // The statistics learn of new commands, stop-loss alerts and marked trade types from
     // the trading server's pushes. No such push reaches this terminal, so nothing here
@@ -38,7 +35,6 @@ Q_SIGNALS:
 private:
     CTradeStatistics();
     friend class utils::CSingletonT<CTradeStatistics>;
-    std::atomic<int> m_executed{0};
 };
 
 } // namespace TC

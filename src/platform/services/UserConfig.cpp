@@ -212,11 +212,6 @@ bool userTypeInList(int userType, const int* list)
 
 CUserConfig::CUserConfig() = default;
 
-QStringList CUserConfig::builtinProfiles()
-{
-    return {QStringLiteral("trader"), QStringLiteral("risk"), QStringLiteral("revolving")};
-}
-
 void CUserConfig::resetProfile()
 {
     m_profileName.clear();
@@ -227,7 +222,6 @@ void CUserConfig::resetProfile()
     m_passwordHash.clear();
     m_rights.clear();
     m_userAuths.clear();
-    m_edition.clear();
     m_settings.clear();
     m_profileTraderTypes = 0;
     m_traderTypeSet = 0;
@@ -318,6 +312,7 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
         !r.tradeTypes(types, "tradeTypes", &m_profileTraderTypes))
         return false;
 
+    // The edition section is checked for its shape only: no edition flag is asked here.
     QJsonObject edition, environment, settings, records, meskReset;
     if (!r.object(root, "edition", "edition", &edition) ||
         !r.object(root, "environment", "environment", &environment) ||
@@ -325,7 +320,6 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
         !r.object(root, "records", "records", &records) ||
         !r.object(root, "meskResetTime", "meskResetTime", &meskReset))
         return false;
-    m_edition = edition.toVariantMap();
     m_settings = settings.toVariantMap();
     QString resetTimes;
     if (!r.boolean(meskReset, "enabled", "meskResetTime.enabled", &m_meskReset.enabled) ||

@@ -92,16 +92,12 @@ public:
     // --- Profile (read-only) ---------------------------------------------------
     // Reads a profile: a file, or the name of a built-in one ("trader", "risk", "revolving").
     bool loadProfile(const QString& nameOrFile, CLoadError* error);
-    static QStringList builtinProfiles();
-    QString profileName() const { return m_profileName; }
     bool isSample() const { return m_sample; }
 
     QString getUserName() const { return m_userName; }
     QString getUserNameQs() const { return m_userName; }
-    void setUserName(const QString& name) { m_userName = name; }
     QString displayName() const { return m_displayName; }
     int getUserType() const { return m_userType; }
-    void setUserType(int type) { m_userType = type; }
     // Checks a password against the stored hash (Argon2id).
     bool checkPassword(const QString& password) const;
     QString passwordHash() const { return m_passwordHash; }
@@ -110,7 +106,6 @@ public:
     // Named rights: every has…() test below is one of these.
     bool hasRight(const QString& name) const { return m_rights.contains(name); }
     bool hasUserAuth(EUserAuth auth) const { return m_userAuths.contains(int(auth)); }
-    bool edition(const QString& flag) const { return m_edition.value(flag).toBool(); }
     QVariant profileValue(const QString& key) const { return m_settings.value(key); }
 
     bool isPortfolioRevolving() const { return hasRight("portfolioRevolving"); }
@@ -167,7 +162,6 @@ public:
     QVector<boost::shared_ptr<CAccount>> getAccountDatas() const { return m_accounts; }
     // Sample records of a set ("orders", "deals", "positions", "quotes", "commands", ...).
     QList<QVariantMap> sampleRecords(const QString& set) const { return m_records.value(set); }
-    QStringList sampleRecordSets() const { return m_records.keys(); }
 
     // --- User state (saved in the data folder) -----------------------------------
     // The version written into the user state.
@@ -252,7 +246,6 @@ private:
     QString m_passwordHash;
     QSet<QString> m_rights;
     QSet<int> m_userAuths;
-    QVariantMap m_edition;
     QVariantMap m_settings; // profile defaults of the settings
     int m_profileTraderTypes = 0;
     int m_traderTypeSet = 0;

@@ -97,10 +97,4 @@ void CClock::reset()
     state().wall.reset();
 }
 
-bool CClock::isSet()
-{
-    QMutexLocker lock(&state().mutex);
-    return state().seconds.has_value() || state().wall.has_value();
-}
-
 } // namespace utils

@@ -29,7 +29,6 @@ public:
     static void setDateTime(const QDateTime& when);
     static void advance(double seconds);
     static void reset();
-    static bool isSet();
 };
 
 } // namespace utils

@@ -51,7 +51,6 @@ public:
     bool succeeded() const { return m_succeeded; }
     int getErrorCode() const { return m_error; }
     QString errorString() const { return m_errorText; }
-    int httpStatus() const { return m_status; }
     // The file the last request writes to.
     QString filePath() const { return m_target; }
 

@@ -123,12 +123,6 @@ void CIniSections::setValue(const QString& section, const QString& key, const QV
     m_sections[section].insert(key, value);
 }
 
-bool CIniSections::write(const QString& section, const QString& key, const QVariant& value)
-{
-    setValue(section, key, value);
-    return save();
-}
-
 bool CIniSections::exists() const
 {
     return QFileInfo(m_path).isFile();

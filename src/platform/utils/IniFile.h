@@ -19,14 +19,10 @@ public:
     virtual ~CIniSections() = default;
     QVariant value(const QString& section, const QString& key, const QVariant& fallback = QVariant()) const;
     void setValue(const QString& section, const QString& key, const QVariant& value);
-    // Sets one value and saves at once.
-    bool write(const QString& section, const QString& key, const QVariant& value);
-    QStringList sections() const { return m_sections.keys(); }
     QStringList keys(const QString& section) const { return m_sections.value(section).keys(); }
     bool exists() const;
     // False with a reason when the file could not be written; the old file is then whole.
     virtual bool save(QString* error = nullptr) = 0;
-    QString path() const { return m_path; }
 
 protected:
     explicit CIniSections(QString path) : m_path(std::move(path)) {}

@@ -72,10 +72,6 @@ template <typename... Args> std::string formatLine(const char* text, const Args&
     return f.str();
 }
 std::string formatPrintf(const char* text, ...) __attribute__((format(printf, 1, 2)));
-inline const void* objectOf(const void* object)
-{
-    return object;
-}
 } // namespace detail
 
 } // namespace utils
@@ -90,7 +86,6 @@ inline const void* objectOf(const void* object)
 #define TLOG_DEBUG(...) CASEMENT_LOG_AT(::utils::LOG_LEVEL_DEBUG, this, __VA_ARGS__)
 #define TLOG_INFO(...) CASEMENT_LOG_AT(::utils::LOG_LEVEL_INFO, this, __VA_ARGS__)
 #define TLOG_ERROR(...) CASEMENT_LOG_AT(::utils::LOG_LEVEL_ERROR, this, __VA_ARGS__)
-#define TLOG_DEBUG_S(...) CASEMENT_LOG_AT(::utils::LOG_LEVEL_DEBUG, nullptr, __VA_ARGS__)
 #define TLOG_INFO_S(...) CASEMENT_LOG_AT(::utils::LOG_LEVEL_INFO, nullptr, __VA_ARGS__)
 #define TLOG_ERROR_S(...) CASEMENT_LOG_AT(::utils::LOG_LEVEL_ERROR, nullptr, __VA_ARGS__)
 

@@ -39,13 +39,6 @@ template <typename T> class CManualSingletonT
 public:
     static T* instance() { return static_cast<T*>(detail::singletonSlot(typeid(CManualSingletonT<T>))); }
     static void setInstance(T* object) { detail::singletonSlot(typeid(CManualSingletonT<T>)) = object; }
-    static void release()
-    {
-        void*& slot = detail::singletonSlot(typeid(CManualSingletonT<T>));
-        T* object = static_cast<T*>(slot);
-        slot = nullptr;
-        delete object;
-    }
 };
 
 } // namespace utils

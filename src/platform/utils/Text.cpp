@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <QFile>
 #include <QTextCodec>
 
 namespace utils {
@@ -15,23 +14,9 @@ QTextCodec* gbk()
 }
 } // namespace
 
-QString fromGbk(const QByteArray& bytes)
-{
-    return gbk() ? gbk()->toUnicode(bytes) : QString::fromLocal8Bit(bytes);
-}
-
 QByteArray toGbk(const QString& text)
 {
     return gbk() ? gbk()->fromUnicode(text) : text.toLocal8Bit();
-}
-
-QString readGbkFile(const QString& path, bool* ok)
-{
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    if (ok)
-        *ok = opened;
-    return opened ? fromGbk(file.readAll()) : QString();
 }
 
 } // namespace utils

@@ -7,10 +7,7 @@
 
 namespace utils {
 
-QString fromGbk(const QByteArray& bytes);
 QByteArray toGbk(const QString& text);
-// Reads a whole file whose content is GBK; empty when it cannot be read.
-QString readGbkFile(const QString& path, bool* ok = nullptr);
 
 } // namespace utils
 

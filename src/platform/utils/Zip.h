@@ -33,7 +33,6 @@ public:
 
     bool open(const QString& path, QString* error = nullptr);
     void close();
-    bool isOpen() const { return m_zip != nullptr; }
     int count() const;
     QString itemName(int index) const;
     // Unpacks one item under `baseDir`, keeping its executable bit.

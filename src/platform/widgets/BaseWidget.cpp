@@ -367,15 +367,6 @@ void CWidgetList::removeWidget(QWidget* widget)
 }
 
 // Takes every widget out of the list; they stay children of the list, hidden.
-void CWidgetList::clear()
-{
-    while (QLayoutItem* item = m_layout->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            widget->hide();
-        delete item;
-    }
-}
-
 QWidget* CWidgetList::widgetAt(int index) const
 {
     QLayoutItem* item = m_layout->itemAt(index);

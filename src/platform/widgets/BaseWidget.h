@@ -127,7 +127,6 @@ public:
     void addStretchWidget(QWidget* widget, int stretch);
     void insertFixedWidget(int index, QWidget* widget);
     void removeWidget(QWidget* widget);
-    void clear();
     QWidget* widgetAt(int index) const;
     int count() const;
     void setSpacing(int spacing);

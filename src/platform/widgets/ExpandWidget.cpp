@@ -31,11 +31,6 @@ CExpandWidget::CExpandWidget(const QString& title, QWidget* parent)
     setStatus(STATUS_FLOATING);
 }
 
-QString CExpandWidget::title() const
-{
-    return m_title->text();
-}
-
 void CExpandWidget::setCentreWidget(QWidget* widget)
 {
     if (m_centre)

@@ -27,11 +27,9 @@ public:
     explicit CExpandWidget(const QString& title, QWidget* parent = nullptr);
 
     void setCentreWidget(QWidget* widget);
-    QWidget* centreWidget() const { return m_centre; }
     int status() const { return m_status; }
     // Shows the status; reports nothing (only the user's changes are reported).
     void setStatus(int status);
-    QString title() const;
 
     bool handleEvent(int type, int id, int param, QString text, void* data) override;
 

@@ -28,7 +28,6 @@ class CTreeWidget : public CEventWidgetT<QTreeWidget>
 public:
     CTreeWidget(int id, QWidget* parent);
 
-    int treeId() const { return m_id; }
     void deleteAllNodes();
     bool addRootNode(const QString& text, int id, const QString& data, const QString& fontKey, QSize size);
     // A node whose parent is not in the tree is not added.
@@ -57,7 +56,6 @@ public:
     explicit CMenu(QWidget* parent = nullptr);
     // In batch mode a checkable choice leaves the menu open for the next one.
     void setBatchMode(bool on) { m_batch = on; }
-    bool batchMode() const { return m_batch; }
     // Empties a menu that is built anew at each opening. QMenu::clear() drops the actions but
     // keeps the sub-menus that addMenu() made as children, so a menu rebuilt all day would
     // pile them up; they go too (later, in case one of them is what is being answered).

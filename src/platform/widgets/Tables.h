@@ -107,13 +107,11 @@ public:
     int getMetaID() const { return m_metaId; }
     void setTradeType(int type) { m_tradeType = type; }
     // Sets the column headings again (a subclass redraws them).
-    virtual void resetColumnHeader() { ++m_headerResets; }
-    int headerResets() const { return m_headerResets; }
+    virtual void resetColumnHeader() {}
 
 private:
     int m_tradeType;
     int m_metaId;
-    int m_headerResets = 0;
 };
 
 class CHpfDataTable : public GK::CBaseHighPerformanceTable

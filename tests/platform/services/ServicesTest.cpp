@@ -28,15 +28,17 @@ TEST_F(ServicesTest, AccountLoginIsReportedFromAWorkerThread)
     std::atomic<int> reports{0};
     std::atomic<bool> offGuiThread{true};
     QThread* gui = QThread::currentThread();
-    boost::signals2::scoped_connection connection =
-        client->loginStatusChanged.connect([&](const ttservice::CAccountInfo&, int status) {
+    QObject receiver;
+    QObject::connect(
+        client, &TC::CTradeClient::sigLoginStatus, &receiver,
+        [&](ttservice::CAccountInfo, int status) {
             if (QThread::currentThread() == gui)
                 offGuiThread = false;
             if (ttservice::isLoginStatusReady(status))
                 ++reports;
-        });
+        },
+        Qt::DirectConnection); // raised where the service reports it
     QStringList qtReports;
-    QObject receiver;
     QObject::connect(client, &TC::CTradeClient::sigLoginStatus, &receiver,
                      [&](ttservice::CAccountInfo account, int) {
                          EXPECT_EQ(QThread::currentThread(), gui); // queued back to the receiver's thread
@@ -140,16 +142,25 @@ TEST_F(ServicesTest, DuplicateLoginLock)
 TEST_F(ServicesTest, ProxyStatusSignalsByName)
 {
     TC::CProxyClient* proxy = TC::getProxyClient();
-    QObject receiver;
-    QStringList seen;
-    QObject::connect(proxy, &TC::CProxyClient::sig_loginStatus, &receiver,
-                     [&](TC::EProxyConnectionStatus status, QString) { seen << QString::number(status); });
     // The shell connects these by their spelled signatures.
     EXPECT_GE(proxy->metaObject()->indexOfSignal("sig_loginStatus(TC::EProxyConnectionStatus,QString)"), 0);
     EXPECT_GE(proxy->metaObject()->indexOfSignal("sig_kickedOut(QString)"), 0);
     EXPECT_GE(proxy->metaObject()->indexOfSignal("sig_forceQuit(QString)"), 0);
-    proxy->setLoginStatus(TC::PROXY_STATUS_LOGIN_FAILED, "断开");
-    EXPECT_TRUE(TC::isProxyLoginFail(TC::CProxyClient::getProxyLoginStatus()));
-    EXPECT_FALSE(TC::isProxyLoginSuccess(TC::CProxyClient::getProxyLoginStatus()));
-    EXPECT_EQ(seen, QStringList{QString::number(TC::PROXY_STATUS_LOGIN_FAILED)});
+
+    const struct
+    {
+        TC::EProxyConnectionStatus status;
+        bool success;
+        bool fail;
+    } cases[] = {
+        {TC::PROXY_STATUS_DISCONNECTED, false, false},    {TC::PROXY_STATUS_CONNECTING, false, false},
+        {TC::PROXY_STATUS_LOGIN_SUCCESS, true, false},    {TC::PROXY_STATUS_LOGIN_FAILED, false, true},
+        {TC::PROXY_STATUS_RECONNECT_FAILED, false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TC::isProxyLoginSuccess(c.status), c.success) << c.status;
+        EXPECT_EQ(TC::isProxyLoginFail(c.status), c.fail) << c.status;
+    }
+    proxy->stop();
+    EXPECT_EQ(TC::CProxyClient::getProxyLoginStatus(), TC::PROXY_STATUS_DISCONNECTED);
 }

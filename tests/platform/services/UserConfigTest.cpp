@@ -82,7 +82,6 @@ TEST_F(UserConfigTest, BuiltinProfilesLoadAsSamples)
         TC::CLoadError error;
         ASSERT_TRUE(config->loadProfile(c.name, &error)) << error.text().toStdString();
         EXPECT_TRUE(config->isSample());
-        EXPECT_EQ(config->profileName(), c.name);
         EXPECT_EQ(config->getUserType(), c.userType);
         EXPECT_EQ(config->getTraderTypeSet() & c.mustHaveTypes, c.mustHaveTypes);
         EXPECT_EQ(config->isPortfolioRevolving(), c.revolving);

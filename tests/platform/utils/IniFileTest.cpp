@@ -32,7 +32,8 @@ TEST(IniFileTest, EncryptedRoundTripWithAnOwnerOnlyKey)
     const QString path = dir.filePath("users/trader01/accountInfo.ini");
     {
         utils::Configuration ini(path, dir.path());
-        ASSERT_TRUE(ini.write("user", "autoRestart", 1));
+        ini.setValue("user", "autoRestart", 1);
+        ASSERT_TRUE(ini.save());
     }
     const utils::CEncryptedIni again(path, dir.path());
     EXPECT_TRUE(again.isReadable());
@@ -66,17 +67,7 @@ TEST(ProcessTest, ArgumentsReachTheProgramWithoutAShell)
     EXPECT_FALSE(utils::startProcess(dir.filePath("no-such-program"), {}));
 }
 
-TEST(TextTest, GbkContentIsDecoded)
+TEST(TextTest, TextIsEncodedAsGbk)
 {
-    const QByteArray gbk("\xD6\xD0\xCE\xC4", 4); // "中文"
-    EXPECT_EQ(utils::fromGbk(gbk), QStringLiteral("中文"));
-    EXPECT_EQ(utils::toGbk(QStringLiteral("中文")), gbk);
-    QTemporaryDir dir;
-    QFile file(dir.filePath("名单.txt"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(gbk);
-    file.close();
-    bool ok = false;
-    EXPECT_EQ(utils::readGbkFile(file.fileName(), &ok), QStringLiteral("中文"));
-    EXPECT_TRUE(ok);
+    EXPECT_EQ(utils::toGbk(QStringLiteral("中文")), QByteArray("\xD6\xD0\xCE\xC4", 4));
 }

@@ -63,8 +63,8 @@ TEST(Clock, SetAdvanceAndReset)
     utils::CClock::advance(1.5);
     EXPECT_DOUBLE_EQ(utils::clock(), 11.5);
     EXPECT_EQ(utils::currentDateTime().time(), QTime(9, 30, 0, 500));
-    utils::CClock::reset();
-    EXPECT_FALSE(utils::CClock::isSet());
+    utils::CClock::reset(); // back to the real clock
+    EXPECT_LE(qAbs(utils::currentDateTime().secsTo(QDateTime::currentDateTime())), 60);
     EXPECT_EQ(utils::dateToInt(QDate(2026, 1, 2)), 20260102);
     EXPECT_EQ(utils::intToTime(93000), QTime(9, 30));
 }

@@ -181,9 +181,6 @@ TEST_F(Widgets, WidgetListFixedAndStretchWidgets)
     list.removeWidget(one);
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(one->parentWidget(), &list);
-    list.clear();
-    EXPECT_EQ(list.count(), 0);
-    EXPECT_TRUE(fixed->isHidden());
 }
 
 TEST_F(Widgets, DragListFixedWidgetKeepsItsLengthAndDraggingCanBeOff)
