@@ -312,10 +312,8 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
         !r.tradeTypes(types, "tradeTypes", &m_profileTraderTypes))
         return false;
 
-    // The edition section is checked for its shape only: no edition flag is asked here.
-    QJsonObject edition, environment, settings, records, meskReset;
-    if (!r.object(root, "edition", "edition", &edition) ||
-        !r.object(root, "environment", "environment", &environment) ||
+    QJsonObject environment, settings, records, meskReset;
+    if (!r.object(root, "environment", "environment", &environment) ||
         !r.object(root, "settings", "settings", &settings) ||
         !r.object(root, "records", "records", &records) ||
         !r.object(root, "meskResetTime", "meskResetTime", &meskReset))

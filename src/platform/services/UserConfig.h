@@ -159,7 +159,7 @@ public:
     void setTraderTypeSet(int set, bool notify = true);
     bool hasSetTraderType(int type) const { return (m_traderTypeSet & type) == type && type != 0; }
 
-    QVector<boost::shared_ptr<CAccount>> getAccountDatas() const { return m_accounts; }
+    QVector<CAccountPtr> getAccountDatas() const { return m_accounts; }
     // Sample records of a set ("orders", "deals", "positions", "quotes", "commands", ...).
     QList<QVariantMap> sampleRecords(const QString& set) const { return m_records.value(set); }
 
@@ -249,7 +249,7 @@ private:
     QVariantMap m_settings; // profile defaults of the settings
     int m_profileTraderTypes = 0;
     int m_traderTypeSet = 0;
-    QVector<boost::shared_ptr<CAccount>> m_accounts;
+    QVector<CAccountPtr> m_accounts;
     QMap<QString, QList<QVariantMap>> m_records;
 
     QString m_dataDir;
