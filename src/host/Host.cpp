@@ -6,6 +6,8 @@
 #include "mainwindow/CMainWindow.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
+#include "platform/services/QuoteClient.h"
+#include "platform/services/ServiceEvents.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
@@ -169,6 +171,11 @@ int runHost(int argc, char** argv)
     TC::CUiManager* manager = TC::CUiManager::instance();
     manager->init();
     manager->start();
+    // The services connect once the shell listens, and the profile's scripted events run
+    // from then on.
+    TC::getProxyClient()->connectAtStart();
+    TC::CQuoteClient::instance()->connectAtStart();
+    TC::CServiceEventScript::instance()->start(user->serviceEvents());
     if (!notice.isEmpty())
         QTimer::singleShot(0, [notice] { TC::getMsgService()->showMsg(notice, 0, TC::MSG_LEVEL_WARNING); });
     const int code = app.exec();

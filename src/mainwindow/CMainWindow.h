@@ -118,7 +118,7 @@ public Q_SLOTS:
     void slotChangePassword(QString oldPassword, QString newPassword);
     void slotTimerFirstShow();
     void slotAppFocusChange(QWidget*, QWidget*) {}
-    void onConnectResult(QString server, int state, int, int);
+    void onConnectResult(QString server, int list, int state, int count);
     void slotQuoteConnectNum();
     void slotNewStopLoss(QString text);
     void slotPopTradeError(int type, const QString& title, QString text, int n);

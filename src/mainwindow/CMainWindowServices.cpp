@@ -155,7 +155,7 @@ void CMainWindow::openQuoterAnalysisDialog()
     m_quoterAnalysisDialog->activateWindow();
 }
 
-void CMainWindow::onConnectResult(QString server, int state, int, int)
+void CMainWindow::onConnectResult(QString server, int, int state, int)
 {
     if (state != 0)
         return;

@@ -1,6 +1,7 @@
 #include "mainwindow/CStatusBar.h"
 
 #include "platform/services/Environment.h"
+#include "platform/services/ProxyClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 
@@ -11,7 +12,8 @@ namespace TC {
 
 CStatusBar::CStatusBar(QWidget* parent)
     : GK::CBaseWidget(parent), m_sample(new QLabel(this)), m_message(new QLabel(this)),
-      m_orders(new QLabel(this)), m_net(new QLabel(this)), m_expiry(new QLabel(this))
+      m_orders(new QLabel(this)), m_net(new QLabel(this)), m_proxy(new QLabel(this)),
+      m_expiry(new QLabel(this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 0, 8, 0);
@@ -20,6 +22,7 @@ CStatusBar::CStatusBar(QWidget* parent)
     layout->addWidget(m_expiry);
     layout->addWidget(m_orders);
     layout->addWidget(m_net);
+    layout->addWidget(m_proxy);
     layout->addWidget(m_sample);
     if (getUserConfig()->isSample())
         m_sample->setText(QStringLiteral("样例数据"));
@@ -27,7 +30,11 @@ CStatusBar::CStatusBar(QWidget* parent)
     m_expiry->hide();
     setRunningOrders(0);
     setNetStatus(0);
+    setProxyStatus(CProxyClient::getProxyLoginStatus());
     connect(getMsgService(), &CMsgService::sigShowMsg, this, [this](QString text) { showMessage(text); });
+    // Raised on the proxy's thread: the automatic connection brings it here.
+    connect(getProxyClient(), &CProxyClient::sig_loginStatus, this,
+            [this](EProxyConnectionStatus status, QString) { setProxyStatus(status); });
 }
 
 void CStatusBar::setRunningOrders(int count)
@@ -51,6 +58,34 @@ void CStatusBar::setNetStatus(int connected)
     m_connected = connected;
     m_net->setText(connected > 0 ? QStringLiteral("行情: %1个服务器").arg(connected)
                                  : QStringLiteral("行情: 未连接"));
+}
+
+void CStatusBar::setProxyStatus(EProxyConnectionStatus status)
+{
+    m_proxyStatus = status;
+    const char* text = "服务: 未连接";
+    switch (status) {
+    case PROXY_STATUS_CONNECTING:
+        text = "服务: 正在连接";
+        break;
+    case PROXY_STATUS_LOGIN_SUCCESS:
+        text = "服务: 已连接";
+        break;
+    case PROXY_STATUS_LOGIN_FAILED:
+        text = "服务: 登录失败";
+        break;
+    case PROXY_STATUS_RECONNECT_FAILED:
+        text = "服务: 重连失败";
+        break;
+    case PROXY_STATUS_DISCONNECTED:
+        break;
+    }
+    m_proxy->setText(QString::fromUtf8(text));
+}
+
+QString CStatusBar::proxyText() const
+{
+    return m_proxy->text();
 }
 
 void CStatusBar::setExpired(bool expired)

@@ -1,7 +1,9 @@
 #pragma once
 // The status bar of the main window: the latest message, the running orders,
-// the connected quote servers, the expiry state and the sample-data notice.
+// the connected quote servers, the login proxy's connection, the expiry state
+// and the sample-data notice.
 
+#include "platform/services/ProxyClient.h"
 #include "platform/widgets/BaseWidget.h"
 
 class QLabel;
@@ -19,6 +21,10 @@ public:
     QString message() const;
     void setNetStatus(int connected);
     int netStatus() const { return m_connected; }
+    // The login proxy's connection, as it last reported it.
+    void setProxyStatus(EProxyConnectionStatus status);
+    EProxyConnectionStatus proxyStatus() const { return m_proxyStatus; }
+    QString proxyText() const;
     void setExpired(bool expired);
     bool isExpired() const { return m_expired; }
     void showClientFeedBack();
@@ -28,9 +34,11 @@ private:
     QLabel* m_message;
     QLabel* m_orders;
     QLabel* m_net;
+    QLabel* m_proxy;
     QLabel* m_expiry;
     int m_runningOrders = 0;
     int m_connected = 0;
+    EProxyConnectionStatus m_proxyStatus = PROXY_STATUS_DISCONNECTED;
     bool m_expired = false;
 };
 

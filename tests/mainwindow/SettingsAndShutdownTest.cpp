@@ -300,11 +300,15 @@ TEST_F(MainWindowTest, ServiceSignalsAndEventsReachTheirTargets)
                 return true;
         return false;
     };
-    // A lost connection asks for another server only for a configured one.
-    Q_EMIT CQuoteClient::instance()->sigStatus("x", 0, 0, 0);
-    Q_EMIT CQuoteClient::instance()->sigStatus("a", 1, 0, 0);
+    // A lost connection (the second integer 0) asks for another server only for a configured
+    // one; the first integer is the server's list and says nothing of the state.
+    Q_EMIT CQuoteClient::instance()->sigStatus("x", 0, QUOTE_SERVER_LOST, 0);
+    Q_EMIT CQuoteClient::instance()->sigStatus("a", 0, QUOTE_SERVER_CONNECTED, 2);
     EXPECT_FALSE(quoterSelectShown());
-    Q_EMIT CQuoteClient::instance()->sigStatus("a", 0, 0, 0);
+    // The client reports the drop from its own thread.
+    CQuoteClient::instance()->raiseServerStatus("a", QUOTE_SERVER_LOST);
+    CQuoteClient::instance()->drain();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(quoterSelectShown());
 
     // The tab row follows the trade type the main window is given.

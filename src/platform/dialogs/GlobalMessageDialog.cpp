@@ -46,6 +46,8 @@ CGlobalMessageDialog::CGlobalMessageDialog(const QString& title, const QString& 
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The window system names the pop-up by its message.
+    setWindowTitle(title);
     setFrameShape(QFrame::Box);
     CUiResource* ui = CUiResource::instance();
     auto* layout = new QVBoxLayout(this);

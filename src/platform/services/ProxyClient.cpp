@@ -1,6 +1,7 @@
 #include "platform/services/ProxyClient.h"
 
 #include "platform/services/Environment.h"
+#include "platform/services/ServiceWorker.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
 
@@ -23,12 +24,40 @@ bool isProxyLoginFail(EProxyConnectionStatus status)
     return status == PROXY_STATUS_LOGIN_FAILED || status == PROXY_STATUS_RECONNECT_FAILED;
 }
 
-CProxyClient::CProxyClient()
+CProxyClient::CProxyClient() : m_worker(std::make_unique<CServiceWorker>())
 {
     qRegisterMetaType<TC::EProxyConnectionStatus>("TC::EProxyConnectionStatus");
 }
 
-CProxyClient::~CProxyClient() = default;
+CProxyClient::~CProxyClient()
+{
+    m_worker.reset(); // joins the thread before the signals go
+}
+
+void CProxyClient::connectAtStart()
+{
+    raiseLoginStatus(PROXY_STATUS_CONNECTING, QStringLiteral("正在连接"));
+    raiseLoginStatus(PROXY_STATUS_LOGIN_SUCCESS, QStringLiteral("已连接"));
+}
+
+void CProxyClient::raiseLoginStatus(EProxyConnectionStatus status, const QString& text)
+{
+    m_worker->post([this, status, text] {
+        m_status = status;
+        TLOG_INFO("Login proxy status %1%: %2%", int(status), text);
+        Q_EMIT sig_loginStatus(status, text);
+    });
+}
+
+void CProxyClient::runOnWorker(std::function<void()> job)
+{
+    m_worker->post(std::move(job));
+}
+
+void CProxyClient::drain()
+{
+    m_worker->drain();
+}
 
 bool CProxyClient::lockDupLogin(QString* error)
 {

@@ -7,11 +7,15 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 class QLockFile;
 
 namespace TC {
+
+class CServiceWorker;
 
 enum EProxyConnectionStatus
 {
@@ -40,6 +44,15 @@ public:
     bool isDupLoginLocked() const;
     // Ends the connection; the status becomes disconnected.
     void stop();
+    // Connects at start, as the proxy does once the user has logged in: connecting, then
+    // connected, each raised from the proxy's own thread.
+    void connectAtStart();
+    // Reports a new connection state from the proxy's thread (a back end's push).
+    void raiseLoginStatus(EProxyConnectionStatus status, const QString& text);
+    // Runs `job` on the proxy's thread.
+    void runOnWorker(std::function<void()> job);
+    // Waits until the proxy's thread has run everything posted so far (tests, shutdown).
+    void drain();
 
     static EProxyConnectionStatus getProxyLoginStatus();
 
@@ -57,11 +70,12 @@ Q_SIGNALS:
     void sig_forceQuit(QString text);
 
 private:
-    EProxyConnectionStatus m_status = PROXY_STATUS_DISCONNECTED;
+    std::atomic<EProxyConnectionStatus> m_status{PROXY_STATUS_DISCONNECTED};
     std::unique_ptr<QLockFile> m_lock;
     QString m_password;
     int m_expireDays = 0;
     int m_warnDays = 0;
+    std::unique_ptr<CServiceWorker> m_worker;
 };
 
 CProxyClient* getProxyClient();

@@ -1,20 +1,100 @@
 #include "platform/services/QuoteClient.h"
 
 #include "platform/services/ClientServices.h"
+#include "platform/services/ServiceWorker.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
 
 namespace TC {
 
+namespace {
+
+// Status of a configured server that counts as connected.
+constexpr int kServerStatusConnected = 3;
+
+// Which list of the configuration holds the server: 1 first, 2 second, 0 none.
+int serverList(const CQuoterServersParam& config, const QString& server)
+{
+    if (config.firstServers.count(server))
+        return 1;
+    return config.secondServers.count(server) ? 2 : 0;
+}
+
+} // namespace
+
+CQuoteClient::CQuoteClient() : m_worker(std::make_unique<CServiceWorker>()) {}
+
+CQuoteClient::~CQuoteClient()
+{
+    m_worker.reset(); // joins the thread before the signals go
+}
+
 CQuoteClient* CQuoteClient::instance()
 {
     return utils::CSingletonT<CQuoteClient>::instance();
 }
 
+int CQuoteClient::connectedLocked() const
+{
+    const QVariant given = getUserConfig()->profileValue("quoteServersConnected");
+    int connected = 0;
+    if (given.isValid()) {
+        connected = given.toInt();
+    } else {
+        const CQuoterServersParam config = CQuotersConfig::getConfig();
+        for (const auto* servers : {&config.firstServers, &config.secondServers})
+            for (const auto& server : *servers)
+                connected += server.second == kServerStatusConnected ? 1 : 0;
+    }
+    return qMax(0, connected - m_down.size());
+}
+
 int CQuoteClient::getQuoterConnectedNum()
 {
-    return getUserConfig()->profileValue("quoteServersConnected").toInt();
+    CQuoteClient* self = instance();
+    QMutexLocker lock(&self->m_stateMutex);
+    return self->connectedLocked();
+}
+
+void CQuoteClient::connectAtStart()
+{
+    m_worker->post([this] {
+        const CQuoterServersParam config = CQuotersConfig::getConfig();
+        for (const auto* servers : {&config.firstServers, &config.secondServers})
+            for (const auto& server : *servers) {
+                const int state =
+                    server.second == kServerStatusConnected ? QUOTE_SERVER_CONNECTED : QUOTE_SERVER_LOST;
+                Q_EMIT sigStatus(server.first, serverList(config, server.first), state,
+                                 getQuoterConnectedNum());
+            }
+        TLOG_INFO("Quote client connected: %1% servers.", getQuoterConnectedNum());
+        Q_EMIT sigQuoteConnectNum();
+    });
+}
+
+void CQuoteClient::raiseServerStatus(const QString& server, int state)
+{
+    m_worker->post([this, server, state] {
+        const CQuoterServersParam config = CQuotersConfig::getConfig();
+        int connected = 0;
+        {
+            QMutexLocker lock(&m_stateMutex);
+            if (state == QUOTE_SERVER_LOST)
+                m_down.insert(server);
+            else
+                m_down.remove(server);
+            connected = connectedLocked();
+        }
+        TLOG_INFO("Quote server %1% state %2%: %3% connected.", server, state, connected);
+        Q_EMIT sigStatus(server, serverList(config, server), state, connected);
+        Q_EMIT sigQuoteConnectNum();
+    });
+}
+
+void CQuoteClient::drain()
+{
+    m_worker->drain();
 }
 
 void CQuoteClient::setLiteWholeQuoteLevel(int level)

@@ -1,24 +1,49 @@
 #pragma once
 // The in-process quote client and quote subscription: no quote server to reach,
-// so requests are written to the log and kept, and the connected-server count
-// comes from the profile.
+// so requests are written to the log and kept. The servers of the profile
+// connect at start and may drop later (a scripted event); each change is
+// raised from the client's own thread.
 
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
+#include "platform/utils/Singleton.h"
+
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace TC {
+
+class CServiceWorker;
+
+// States a server reports in sigStatus.
+enum EQuoteServerState
+{
+    QUOTE_SERVER_LOST = 0,
+    QUOTE_SERVER_CONNECTED = 1,
+};
 
 class CQuoteClient : public QObject
 {
     Q_OBJECT
 public:
     static CQuoteClient* instance();
+    ~CQuoteClient() override;
 
-    // How many quote servers are connected, as the profile gives it.
+    // How many quote servers are connected: the profile's "quoteServersConnected" (or, without
+    // it, the configured servers whose status is 3), less those that dropped since.
     static int getQuoterConnectedNum();
+    // Connects the configured servers, as the client does at start: one sigStatus for each
+    // server, then sigQuoteConnectNum, all from the client's thread.
+    void connectAtStart();
+    // A server's connection changed (a back end's report): the count follows, then sigStatus
+    // and sigQuoteConnectNum are raised from the client's thread.
+    void raiseServerStatus(const QString& server, int state);
+    // Waits until the client's thread has run everything posted so far (tests, shutdown).
+    void drain();
     void setLiteWholeQuoteLevel(int level);
     void resubWholeQuote();
     int liteWholeQuoteLevel() const { return m_level; }
@@ -36,10 +61,17 @@ public:
 
 Q_SIGNALS:
     void sigQuoteConnectNum();
-    // A server's connection changed: server, then the state (0: lost) and two details.
-    void sigStatus(QString server, int state, int detail, int count);
+    // A server's connection changed: the server, its list (1 first, 2 second, 0 unknown), its
+    // state (EQuoteServerState) and how many servers are connected now.
+    void sigStatus(QString server, int list, int state, int count);
 
 private:
+    CQuoteClient();
+    friend class utils::CSingletonT<CQuoteClient>;
+    int connectedLocked() const;
+    mutable QMutex m_stateMutex;
+    QSet<QString> m_down; // configured servers that dropped
+    std::unique_ptr<CServiceWorker> m_worker;
     int m_level = 0;
     bool m_bySettle = false;
     QStringList m_requests;

@@ -227,6 +227,7 @@ void CUserConfig::resetProfile()
     m_traderTypeSet = 0;
     m_accounts.clear();
     m_records.clear();
+    m_serviceEvents.clear();
     m_dealerRights.clear();
     m_tradeOps.clear();
     m_braeUserType = 0;
@@ -365,6 +366,19 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
             out << list[i].toObject().toVariantMap();
         }
     }
+
+    QJsonArray events;
+    if (!r.array(root, "events", "events", &events))
+        return false;
+    CServiceEventContext context;
+    for (const CAccountPtr& account : m_accounts)
+        context.accountKeys.insert(QString::fromStdString(account->key));
+    for (const char* list : {"first", "second"})
+        for (const QString& server : settings.value("quoteServers").toObject().value(list).toObject().keys())
+            context.quoteServers.insert(server);
+    QString field, reason;
+    if (!parseServiceEvents(events, context, &m_serviceEvents, &field, &reason))
+        return r.fail(field, reason);
 
     luawrapper::LuaModuleCtrl::setSwitches(switches);
     getConfig()->load(environment.toVariantMap());

@@ -7,6 +7,7 @@
 #include "platform/data/Records.h"
 #include "platform/data/TradeTypes.h"
 #include "platform/services/LayoutRecords.h"
+#include "platform/services/ServiceEvents.h"
 #include "platform/utils/Singleton.h"
 
 #include <QJsonObject>
@@ -162,6 +163,8 @@ public:
     QVector<CAccountPtr> getAccountDatas() const { return m_accounts; }
     // Sample records of a set ("orders", "deals", "positions", "quotes", "commands", ...).
     QList<QVariantMap> sampleRecords(const QString& set) const { return m_records.value(set); }
+    // The timed service events of the profile ("events"), in profile order.
+    QVector<CServiceEvent> serviceEvents() const { return m_serviceEvents; }
 
     // --- User state (saved in the data folder) -----------------------------------
     // The version written into the user state.
@@ -251,6 +254,7 @@ private:
     int m_traderTypeSet = 0;
     QVector<CAccountPtr> m_accounts;
     QMap<QString, QList<QVariantMap>> m_records;
+    QVector<CServiceEvent> m_serviceEvents;
 
     QString m_dataDir;
     QMap<int, CPanelGroupLayoutSetting> m_layouts;

@@ -1,0 +1,228 @@
+// Timed service events of the profile: what a bad entry says at load, and that
+// each scripted notification is raised by its service from a thread of its own.
+
+#include "support/Fixture.h"
+
+#include "platform/services/ClientServices.h"
+#include "platform/services/Environment.h"
+#include "platform/services/ProxyClient.h"
+#include "platform/services/QuoteClient.h"
+#include "platform/services/ServiceEvents.h"
+#include "platform/services/TradeClient.h"
+#include "platform/services/UserConfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+
+#include <functional>
+
+using casement::test::CasementTest;
+
+namespace {
+
+QJsonObject event(double after, const char* service, const char* raise, QJsonObject args = {})
+{
+    args["after"] = after;
+    args["service"] = service;
+    args["raise"] = raise;
+    return args;
+}
+
+} // namespace
+
+class ServiceEventsTest : public CasementTest
+{
+protected:
+    // The sample trader with one configured quote server and the given events.
+    bool loadWithEvents(const QJsonArray& events, TC::CLoadError* error = nullptr)
+    {
+        QFile source(":/profiles/trader.json");
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+        QJsonObject root = QJsonDocument::fromJson(source.readAll()).object();
+        QJsonObject settings = root["settings"].toObject();
+        settings["quoteServers"] = QJsonObject{{"first", QJsonObject{{"HQ-1", 3}, {"HQ-2", 3}}}};
+        settings.remove("quoteServersConnected");
+        QJsonObject messages = settings["messages"].toObject();
+        messages["1"] = QJsonObject{{"popDialog", true}, {"twinkle", true}};
+        messages["2"] = QJsonObject{{"popDialog", false}, {"twinkle", false}};
+        settings["messages"] = messages;
+        root["settings"] = settings;
+        root["events"] = events;
+        const QString path = QDir(dataDir()).filePath(QStringLiteral("events-%1.json").arg(++m_files));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(root).toJson());
+        file.close();
+        return TC::getUserConfig()->loadProfile(path, error);
+    }
+
+private:
+    int m_files = 0;
+};
+
+TEST_F(ServiceEventsTest, BadEntriesStopTheLoadNamingTheEntry)
+{
+    const struct
+    {
+        const char* what;
+        QJsonValue entry;
+        const char* field;
+    } cases[] = {
+        {"not an object", 3, "events[1]"},
+        {"no time", QJsonObject{{"service", "trade"}, {"raise", "sigForceQuit"}}, "events[1].after"},
+        {"negative time", event(-1, "trade", "sigForceQuit"), "events[1].after"},
+        {"unknown service", event(1, "bank", "sigForceQuit"), "events[1].service"},
+        {"unknown notification", event(1, "trade", "sigKick"), "events[1].raise"},
+        {"notification of another service", event(1, "proxy", "sigPushKickUser"), "events[1].raise"},
+        {"unknown argument", event(1, "trade", "sigForceQuit", {{"reason", "x"}}), "events[1].reason"},
+        {"text as number", event(1, "trade", "sigPushKickUser", {{"text", 5}}), "events[1].text"},
+        {"missing argument", event(1, "quote", "sigStatus", {{"server", "HQ-1"}}), "events[1].state"},
+        {"state out of range", event(1, "quote", "sigStatus", {{"server", "HQ-1"}, {"state", 7}}),
+         "events[1].state"},
+        {"unconfigured server", event(1, "quote", "sigStatus", {{"server", "HQ-9"}, {"state", 0}}),
+         "events[1].server"},
+        {"unknown account", event(1, "trade", "accountAssetChanged", {{"account", "NOPE"}}),
+         "events[1].account"},
+        {"message type out of range", event(1, "message", "sigPopInfo", {{"type", 16}, {"text", "x"}}),
+         "events[1].type"},
+        {"bool as text", event(1, "user", "slot_pushUserEnable", {{"enabled", "no"}}), "events[1].enabled"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TC::CLoadError error;
+        EXPECT_FALSE(
+            loadWithEvents(QJsonArray{event(0, "update", "sigQuitClientImmediately"), c.entry}, &error));
+        EXPECT_EQ(error.field, c.field);
+        EXPECT_TRUE(error.text().contains(c.field)) << error.text().toStdString();
+    }
+
+    TC::CLoadError error;
+    ASSERT_TRUE(loadWithEvents(QJsonArray{event(2.5, "trade", "sigPushKickUser", {{"text", "踢出"}}),
+                                          event(4, "quote", "sigStatus", {{"server", "HQ-2"}, {"state", 0}})},
+                               &error))
+        << error.text().toStdString();
+    const QVector<TC::CServiceEvent> events = TC::getUserConfig()->serviceEvents();
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0].after, 2.5);
+    EXPECT_EQ(events[0].raise, "sigPushKickUser");
+    EXPECT_EQ(events[0].args.value("text").toString(), QStringLiteral("踢出"));
+    EXPECT_EQ(events[1].args.value("server").toString(), "HQ-2");
+}
+
+TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
+{
+    ASSERT_TRUE(loadWithEvents({}));
+    QThread* gui = QThread::currentThread();
+    QStringList raised; // what arrived, and where
+    QObject receiver;
+    auto note = [&](const QString& what) {
+        raised << what + (QThread::currentThread() == gui ? " gui" : "");
+    };
+    auto* trade = TC::CTradeClient::instance();
+    auto* proxy = TC::getProxyClient();
+    auto* quote = TC::CQuoteClient::instance();
+    auto* messages = TC::getMsgService();
+    const auto direct = Qt::DirectConnection; // where the service raises it
+    QObject::connect(
+        trade, &TC::CTradeClient::sigPushKickUser, &receiver,
+        [&](std::string text) { note("kick " + QString::fromStdString(text)); }, direct);
+    QObject::connect(
+        trade, &TC::CTradeClient::sigForceQuit, &receiver, [&](QString t) { note("quit " + t); }, direct);
+    QObject::connect(
+        proxy, &TC::CProxyClient::sig_kickedOut, &receiver, [&](QString t) { note("out " + t); }, direct);
+    QObject::connect(
+        proxy, &TC::CProxyClient::sig_loginStatus, &receiver,
+        [&](TC::EProxyConnectionStatus s, QString) { note(QStringLiteral("proxy %1").arg(s)); }, direct);
+    QObject::connect(
+        quote, &TC::CQuoteClient::sigStatus, &receiver,
+        [&](QString server, int list, int state, int count) {
+            note(QStringLiteral("%1 %2 %3 %4").arg(server).arg(list).arg(state).arg(count));
+        },
+        direct);
+    QObject::connect(
+        messages, &TC::CMsgService::sigPopInfo, &receiver,
+        [&](TC::EMsgTypeDef type, const QString&, const QString& text, int) {
+            note(QStringLiteral("pop %1 %2").arg(type).arg(text));
+        },
+        direct);
+    QObject::connect(
+        messages, &TC::CMsgService::sigTwinkleIcon, &receiver,
+        [&](TC::EMsgTypeDef type) { note(QStringLiteral("twinkle %1").arg(type)); }, direct);
+    QObject::connect(
+        TC::getUserConfig(), &TC::CUserConfig::sigSendNoticeEvent, &receiver,
+        [&](int, int, int, QString text) { note("notice " + text); }, direct);
+    QObject::connect(
+        TC::CUpdateManager::instance(), &TC::CUpdateManager::sigQuitClientImmediately, &receiver,
+        [&] { note("update quit"); }, direct);
+    int assets = 0;
+    boost::signals2::scoped_connection assetBinding =
+        trade->accountAssetChanged.connect([&](const ttservice::CAccountInfoPtr& a) {
+            if (a && a->getKey() == "A1001")
+                ++assets;
+        });
+
+    const struct
+    {
+        TC::CServiceEvent event;
+        QStringList expected;
+    } cases[] = {
+        {{0, "trade", "sigPushKickUser", {{"text", "管理员"}}}, {"kick 管理员"}},
+        {{0, "trade", "sigForceQuit", {{"text", "强退"}}}, {"quit 强退"}},
+        {{0, "proxy", "sig_kickedOut", {{"text", "异地"}}}, {"out 异地"}},
+        {{0, "proxy", "sig_loginStatus", {{"status", 3}}}, {"proxy 3"}},
+        {{0, "quote", "sigStatus", {{"server", "HQ-2"}, {"state", 0}}}, {"HQ-2 1 0 1"}},
+        {{0, "quote", "sigStatus", {{"server", "HQ-2"}, {"state", 1}}}, {"HQ-2 1 1 2"}},
+        // The category's setting decides: 1 asks for both, 2 for neither.
+        {{0, "message", "sigPopInfo", {{"type", 1}, {"text", "成交"}}}, {"pop 1 成交", "twinkle 1"}},
+        {{0, "message", "sigPopInfo", {{"type", 2}, {"text", "行情"}}}, {}},
+        {{0, "message", "sigTwinkleIcon", {{"type", 1}}}, {"twinkle 1"}},
+        {{0, "user", "sigSendNoticeEvent", {{"text", "策略"}}}, {"notice 策略"}},
+        {{0, "update", "sigQuitClientImmediately", {}}, {"update quit"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.event.service + " " + c.event.raise).toStdString());
+        raised.clear();
+        TC::CServiceEventScript::instance()->raise(c.event);
+        trade->drain();
+        proxy->drain();
+        quote->drain();
+        TC::CServiceEventScript::instance()->drain();
+        EXPECT_EQ(raised, c.expected);
+    }
+    EXPECT_EQ(TC::CProxyClient::getProxyLoginStatus(), TC::PROXY_STATUS_LOGIN_FAILED);
+
+    TC::CServiceEventScript::instance()->raise({0, "trade", "accountAssetChanged", {{"account", "A1001"}}});
+    trade->drain();
+    EXPECT_EQ(assets, 1);
+}
+
+TEST_F(ServiceEventsTest, ProxyAndQuoteClientConnectAtStart)
+{
+    ASSERT_TRUE(loadWithEvents({}));
+    QStringList raised;
+    QObject receiver;
+    QObject::connect(
+        TC::getProxyClient(), &TC::CProxyClient::sig_loginStatus, &receiver,
+        [&](TC::EProxyConnectionStatus s, QString) { raised << QStringLiteral("proxy %1").arg(s); },
+        Qt::DirectConnection);
+    QObject::connect(
+        TC::CQuoteClient::instance(), &TC::CQuoteClient::sigStatus, &receiver,
+        [&](QString server, int, int state, int) {
+            raised << QStringLiteral("%1 %2").arg(server).arg(state);
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        TC::CQuoteClient::instance(), &TC::CQuoteClient::sigQuoteConnectNum, &receiver,
+        [&] { raised << QStringLiteral("count %1").arg(TC::CQuoteClient::getQuoterConnectedNum()); },
+        Qt::DirectConnection);
+    TC::getProxyClient()->connectAtStart();
+    TC::getProxyClient()->drain();
+    TC::CQuoteClient::instance()->connectAtStart();
+    TC::CQuoteClient::instance()->drain();
+    EXPECT_EQ(raised, (QStringList{"proxy 1", "proxy 2", "HQ-1 1", "HQ-2 1", "count 2"}));
+    EXPECT_EQ(TC::CProxyClient::getProxyLoginStatus(), TC::PROXY_STATUS_LOGIN_SUCCESS);
+}
