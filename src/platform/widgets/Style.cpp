@@ -127,7 +127,7 @@ QPalette CStyle::themePalette()
     set(QPalette::AlternateBase, "clr_panel_alt_bg");
     set(QPalette::ToolTipBase, "clr_tooltip_bg");
     set(QPalette::ToolTipText, "clr_tooltip_text");
-    set(QPalette::PlaceholderText, "clr_text_disabled");
+    set(QPalette::PlaceholderText, "clr_table_empty_text");
     set(QPalette::Text, "clr_text_default");
     set(QPalette::Button, "clr_button_bg");
     set(QPalette::ButtonText, "clr_text_default");
