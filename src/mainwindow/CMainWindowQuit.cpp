@@ -8,6 +8,7 @@
 #include "core/CUiManager.h"
 #include "mainwindow/CAutoRebootLogic.h"
 #include "mainwindow/CKickUserDialog.h"
+#include "mainwindow/LocalTasks.h"
 #include "platform/dialogs/CountDownDialog.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LockDialog.h"
@@ -57,20 +58,6 @@ enum ERestartAnswer
     RESTART_SKIP_AND_SET = 4,
 };
 
-// Task numbers of the local tasks that are running, each once, in order.
-std::set<QString> runningLocalTasks()
-{
-    std::set<QString> numbers;
-    for (const QVariantMap& task : getUserConfig()->sampleRecords("tasks")) {
-        const bool running =
-            task.value("running", task.value(QStringLiteral("状态")).toString() == QStringLiteral("运行中"))
-                .toBool();
-        if (running)
-            numbers.insert(task.value(QStringLiteral("任务编号"), task.value("key")).toString());
-    }
-    return numbers;
-}
-
 QString title()
 {
     return getConfig()->productTitle();
@@ -83,7 +70,7 @@ QString CMainWindow::exitQuestion() const
     QString plain = tr("您确认需要退出") + title() + QStringLiteral("吗?");
     if (!userTypeInList(getUserConfig()->getUserType(), kTaskUserTypes))
         return plain;
-    const std::set<QString> tasks = runningLocalTasks();
+    const std::set<QString> tasks = runningLocalTaskNumbers(collectLocalTasks());
     const QString pause = QStringLiteral("退出客户端本地任务将暂停，是否确认退出？");
     if (tasks.empty())
         return plain;

@@ -11,6 +11,7 @@
 #include "platform/dialogs/LockDialog.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/AssistCenter.h"
+#include "platform/services/DataCenter.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/Services.h"
@@ -52,16 +53,22 @@ QStringList quitLines(const LogCapture& log)
     return out;
 }
 
-void setTasks(QJsonObject& root, int running)
+// The data centre holds `running` running local tasks, one of them twice, and one that ended.
+void setTasks(int running)
 {
-    QJsonObject records = root.value("records").toObject();
-    QJsonArray tasks;
+    auto* data = ttservice::TraderCenter::instance()->getDataCenter()->getAccountData();
+    data->clear();
+    auto task = [&](int number, int status) {
+        auto record = boost::make_shared<ttservice::CLocalTask>();
+        record->taskNo = number;
+        record->status = status;
+        record->commandKind = 1;
+        data->add(ttservice::DATA_TYPE_LOCAL_TASK, record);
+    };
     for (int i = 0; i < running; ++i)
-        tasks.append(QJsonObject{{"key", QString("T%1").arg(i)}, {"running", true}});
-    tasks.append(QJsonObject{{"key", "T0"}, {"running", true}}); // the same task again counts once
-    tasks.append(QJsonObject{{"key", "T9"}, {"running", false}});
-    records.insert("tasks", tasks);
-    root.insert("records", records);
+        task(10 + i, 2);
+    task(10, 2); // the same task again counts once
+    task(19, 7);
 }
 
 } // namespace
@@ -110,11 +117,11 @@ TEST_F(MainWindowTest, ExitQuestionListsUpToThreeRunningTasksElseCountsThem)
         int running;
         QString text;
     } cases[] = {
-        {3, QStringLiteral("本地任务T0,T1,T2正在执行中\n退出客户端本地任务将暂停，是否确认退出？")},
+        {3, QStringLiteral("本地任务10,11,12正在执行中\n退出客户端本地任务将暂停，是否确认退出？")},
         {4, QStringLiteral("有4个本地任务正在执行中\n退出客户端本地任务将暂停，是否确认退出？")},
     };
     for (const auto& c : cases) {
-        loadEditedProfile("trader", [&](QJsonObject& root) { setTasks(root, c.running); });
+        setTasks(c.running);
         CMainWindow main;
         ModalAnswer cancel(press(QStringLiteral("取消")));
         main.close();

@@ -131,6 +131,22 @@ public:
 };
 using CMessagePtr = boost::shared_ptr<CMessage>;
 
+// Data type of the local task records in the data centre.
+inline constexpr int DATA_TYPE_LOCAL_TASK = 541;
+
+// A task the terminal runs itself on a command (an algorithm working it): its number, its
+// status, the kind of the command it works and whether it was set aside (flag).
+class CLocalTask : public IData
+{
+public:
+    CLocalTask() : IData("CLocalTask") {}
+    int taskNo = 0;
+    int status = 0;
+    int commandKind = 0;
+    bool flag = false;
+};
+using CLocalTaskPtr = boost::shared_ptr<CLocalTask>;
+
 // A futures hedge parameter pair.
 class CFutureHedgeParamPair : public IData
 {

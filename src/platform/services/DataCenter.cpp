@@ -77,6 +77,20 @@ boost::shared_ptr<CFundRiskWarningInfo> warningFromSample(const QVariantMap& sam
     return record;
 }
 
+// The profile's sample tasks: "taskNo", "status", "commandKind" (the kind of the command the
+// task works) and "flag".
+boost::shared_ptr<CLocalTask> taskFromSample(const QVariantMap& sample)
+{
+    auto record = boost::make_shared<CLocalTask>();
+    record->key = sample.value("key").toString().toStdString();
+    record->fields = sample;
+    record->taskNo = sample.value("taskNo").toInt();
+    record->status = sample.value("status").toInt();
+    record->commandKind = sample.value("commandKind").toInt();
+    record->flag = sample.value("flag").toBool();
+    return record;
+}
+
 } // namespace
 
 std::vector<boost::shared_ptr<IData>> CAccountData::getVector(int dataType) const
@@ -113,6 +127,8 @@ CDataCenter::CDataCenter()
 
 void CDataCenter::loadSamples()
 {
+    for (const QVariantMap& sample : TC::getUserConfig()->sampleRecords("tasks"))
+        m_accountData.add(DATA_TYPE_LOCAL_TASK, taskFromSample(sample));
     for (const QVariantMap& sample : TC::getUserConfig()->sampleRecords("riskWarnings")) {
         const boost::shared_ptr<IData> record = warningFromSample(sample);
         const double delay = sample.value("arriveAfter").toDouble();
