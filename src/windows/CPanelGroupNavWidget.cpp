@@ -334,7 +334,7 @@ void CPanelGroupNavWidget::runStep(const CNavStep& step)
         break;
     case CNavStep::RUNNING_STATUS:
         if (ITradeDockableWidget* panel = group->getOnlyWidget(step.key))
-            panel->showRunningStatus(step.value != 0);
+            panel->showRunningStatus(step.value);
         break;
     }
 }

@@ -80,7 +80,7 @@ public:
     void viewMessage();
     void viewMessage(boost::shared_ptr<ttservice::CMessage> message);
     void setPanelParam(const QString& key, int operation);
-    void setPanelRunningStatus(const QString& key, ttservice::EVroTraderType value);
+    void setPanelRunningStatus(const QString& key, int value);
     void setPanelUIType(const QString& key, int type);
     virtual void reloadOrders();
     virtual void showViewFuncDialog(int) {}

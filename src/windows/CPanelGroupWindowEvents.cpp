@@ -160,12 +160,12 @@ void CPanelGroupWindow::setPanelParam(const QString& key, int operation)
     entry->setCurrentOperationType(operation);
 }
 
-void CPanelGroupWindow::setPanelRunningStatus(const QString& key, ttservice::EVroTraderType value)
+void CPanelGroupWindow::setPanelRunningStatus(const QString& key, int value)
 {
     if (!m_group)
         return;
     if (ITradeDockableWidget* panel = m_group->getWidget(key, m_group->tradeType()))
-        panel->showRunningStatus(value != 0);
+        panel->showRunningStatus(value);
 }
 
 void CPanelGroupWindow::setPanelUIType(const QString& key, int type)

@@ -304,7 +304,12 @@ TEST_F(GroupWindow, NodeClicksShowWhatTheyStandFor)
     auto* orders = dynamic_cast<CTablePanel*>(group->getOnlyWidget("odr"));
     ASSERT_TRUE(orders);
     EXPECT_TRUE(orders->runningOnly());
+    EXPECT_EQ(orders->runningStatus(), ttservice::TRADER_TYPE_STOCK) << "the tree's trade type, whole";
     EXPECT_TRUE(orders->isAcquired());
+    nav->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 8002, {}, nullptr);
+    auto* transfers = dynamic_cast<CTablePanel*>(group->getOnlyWidget("st"));
+    ASSERT_TRUE(transfers);
+    EXPECT_EQ(transfers->runningStatus(), 8002);
 
     nav->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 2019, {}, nullptr);
     auto* accounts = dynamic_cast<CTablePanel*>(group->getOnlyWidget("act"));

@@ -344,10 +344,11 @@ void CTablePanel::setUIType(int type)
         setNote(QStringLiteral("视图: %1").arg(name));
 }
 
-void CTablePanel::showRunningStatus(bool on)
+void CTablePanel::showRunningStatus(int status)
 {
-    m_runningOnly = on;
-    setNote(on ? QStringLiteral("仅显示未完成") : QString());
+    m_runningStatus = status;
+    m_runningOnly = status != 0;
+    setNote(m_runningOnly ? QStringLiteral("仅显示未完成") : QString());
     rebuild();
 }
 

@@ -94,7 +94,8 @@ public:
     void setUIType(int type) override;
     int uiType() const { return m_uiType; }
     // With the running status on, only records still running are shown.
-    void showRunningStatus(bool on) override;
+    void showRunningStatus(int status) override;
+    int runningStatus() const { return m_runningStatus; }
     bool runningOnly() const { return m_runningOnly; }
 
     // Selects the first row whose field holds the value; false when none does.
@@ -149,6 +150,7 @@ private:
     QColor m_fallColour;
     int m_uiType = 0;
     bool m_runningOnly = false;
+    int m_runningStatus = 0;
     int m_refreshes = 0;
     int m_headerResets = 0;
     std::unique_ptr<CPanelDataTable> m_dataTable;

@@ -70,7 +70,8 @@ public:
     virtual void adjustTableWidth() {}
     virtual void moneyUnitChange() {}
     virtual void emptyStringChange() {}
-    virtual void showRunningStatus(bool) {}
+    // Shows the panel's running state for a value: the tree's trade type, or a node (8002); 0 shows all.
+    virtual void showRunningStatus(int) {}
     virtual void tradeVolumeSettingModify(int, int) {}
     virtual void ignoreCurAccouunts();
     virtual void ignoreAccount(const std::string& accountKey);
