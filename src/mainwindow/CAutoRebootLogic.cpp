@@ -142,7 +142,7 @@ bool CAutoRebootLogic::reboot(bool gmReboot)
     if (m_launcher(program, {argument})) {
         TLOG_INFO("[reboot] started %1% %2%", program, argument);
         shutdown();
-        utils::endProgramProcesses(0);
+        GK::killProcesses(getConfig()->processName(), GK::KILL_PROCESS_FLAG_SELF, false);
         return true;
     }
     TLOG_ERROR("[reboot] could not start %1%; the terminal goes on.", program);

@@ -33,6 +33,7 @@
 #include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
+#include "platform/utils/Process.h"
 #include "platform/utils/Singleton.h"
 #include "platform/widgets/ParameterCell.h"
 #include "platform/widgets/Tables.h"
@@ -310,7 +311,8 @@ void CMainWindow::showEvent(QShowEvent* event)
     CPanelGroupWindow::showEvent(event);
     const QString broker = getConfig()->brokerKey();
     QString title = broker.isEmpty() ? QString() : broker + " - ";
-    title += getUserConfig()->getUserNameQs() + " - " + getConfig()->productTitle() + " " + CASEMENT_VERSION;
+    title += getUserConfig()->getUserNameQs() + " - " + getConfig()->productTitle() + " " +
+             GK::version(getConfig()->processName());
     setWindowTitle(title);
     firstShowTrigger();
 }

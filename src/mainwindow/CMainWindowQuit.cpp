@@ -337,7 +337,7 @@ void CMainWindow::slot_pushUserEnable(bool enabled)
         return;
     GK::CMessageBox::information(this, QStringLiteral("用户禁用"),
                                  QStringLiteral("当前用户已被禁用, 程序即将关闭！"));
-    utils::endProgramProcesses(0);
+    GK::killProcesses(getConfig()->processName(), GK::KILL_PROCESS_FLAG_SELF, false);
 }
 
 void CMainWindow::slot_pushProjectEnable(QString project, bool enabled)
@@ -350,7 +350,7 @@ void CMainWindow::slot_pushProjectEnable(QString project, bool enabled)
         GK::CMessageBox::information(
             this, QStringLiteral("项目禁用"),
             QStringLiteral("项目%1已被禁用, 程序即将关闭, 重新启动后不再显示此项目！").arg(project));
-    utils::endProgramProcesses(0);
+    GK::killProcesses(getConfig()->processName(), GK::KILL_PROCESS_FLAG_SELF, false);
 }
 
 // --- Scheduled restart ----------------------------------------------------------------

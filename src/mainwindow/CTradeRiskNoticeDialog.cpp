@@ -9,6 +9,7 @@
 #include "platform/utils/Clock.h"
 #include "platform/utils/LocalAddress.h"
 #include "platform/utils/Log.h"
+#include "platform/utils/Process.h"
 #include "platform/widgets/BaseWidget.h"
 #include "platform/widgets/UiResource.h"
 
@@ -391,7 +392,7 @@ void CTradeRiskNoticeDialog::saveRiskWarningRecords(bool confirmed, bool ticked)
             item->user = getUserConfig()->getUserName().toStdString();
             if (warning->lineType == ttservice::CFundRiskWarningInfo::LINE_TYPE_CODE)
                 item->code = warning->codeA + warning->codeB;
-            item->clientVersion = CASEMENT_VERSION;
+            item->clientVersion = GK::version(getConfig()->processName()).toStdString();
             item->mac = mac;
             item->ip = ip;
             item->time = utils::currentDateTime().toSecsSinceEpoch();

@@ -1,10 +1,14 @@
 #include "windows/CNavigationTreeWidget.h"
 
 #include "platform/panels/DataTrees.h"
+#include "platform/services/Environment.h"
 #include "platform/utils/Singleton.h"
+#include "platform/widgets/Style.h"
+#include "platform/widgets/UiResource.h"
 #include "windows/WindowEvents.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -29,6 +33,12 @@ bool isOutsideDataItem(const QString& text)
            text == QStringLiteral("投前产品分析");
 }
 
+// The concise style's tab headers and tab texts (theme keys).
+const char* const kTabHeaderImage = "ic_img_tab_page_top_bg";
+const char* const kTabHeaderImageSelected = "ic_img_tab_page_top_bg_i";
+const char* const kTabText = "clr_text_default_new";
+const char* const kTabFont = "fnt_default_normal_fix";
+
 constexpr int kOutsideDataSeries = 8;
 constexpr int kOutsideDataTable = 4;
 constexpr int kSectorSwitchIndex = 2;
@@ -40,7 +50,14 @@ CNavigationTreeWidget::CNavigationTreeWidget(int, QWidget* parent)
     : GK::CBaseWidget(QStringLiteral("navi_tree_widget"), parent)
 {
     m_tabs = new QTabWidget(this);
-    m_tabs->setTabPosition(QTabWidget::South);
+    const bool concise = conciseStyle();
+    if (concise) {
+        GK::CStyle::setTabHeaderImage(m_tabs->tabBar(), kTabHeaderImage, kTabHeaderImage,
+                                      kTabHeaderImageSelected, kTabHeaderImageSelected);
+        m_tabs->setTabPosition(QTabWidget::North);
+    } else {
+        m_tabs->setTabPosition(QTabWidget::South);
+    }
     m_tabs->setDocumentMode(true);
     m_tabs->tabBar()->setUsesScrollButtons(false);
     m_tabs->tabBar()->setExpanding(true);
@@ -64,12 +81,18 @@ CNavigationTreeWidget::CNavigationTreeWidget(int, QWidget* parent)
         m_windPanel->setWindTree(m_windTree);
         connect(m_windPanel, SIGNAL(sigOpenFormula(QString, CWindDataInfo*)), this,
                 SLOT(slotOpenWindFormula(QString, CWindDataInfo*)));
-        m_tabs->addTab(m_sectorPanel, QStringLiteral("板块"));
-        m_tabs->addTab(m_windPanel, QStringLiteral("数据"));
-        m_tabs->addTab(m_formulaPanel, QStringLiteral("模型"));
-        m_tabs->setTabVisible(1, false);
+        if (concise) {
+            addTextTab(m_formulaPanel, QStringLiteral("模型"));
+            addTextTab(m_sectorPanel, QStringLiteral("板块"));
+            m_tabs->setTabVisible(addTextTab(m_windPanel, QStringLiteral("数据")), false);
+        } else {
+            m_tabs->addTab(m_sectorPanel, QStringLiteral("板块"));
+            m_tabs->setTabVisible(m_tabs->addTab(m_windPanel, QStringLiteral("数据")), false);
+            m_tabs->addTab(m_formulaPanel, QStringLiteral("模型"));
+        }
     } else {
-        m_tabs->addTab(m_sectorPanel, QStringLiteral("板块"));
+        concise ? addTextTab(m_sectorPanel, QStringLiteral("板块"))
+                : m_tabs->addTab(m_sectorPanel, QStringLiteral("板块"));
     }
 
     if (!modelsHidden()) {
@@ -80,14 +103,22 @@ CNavigationTreeWidget::CNavigationTreeWidget(int, QWidget* parent)
                 SLOT(slotExternalItemDoubleClicked(QTreeWidgetItem*, int)));
         connect(utils::CSingletonT<CExtendDataManager>::instance(), &CExtendDataManager::sigCallBatchUpdate,
                 this, [this](QString text) { m_extendTree->updateAllExtendData(text); });
-        m_tabs->addTab(m_extendPanel, QStringLiteral("扩展数据"));
+        addTextTab(m_extendPanel, QStringLiteral("扩展数据"));
     }
 }
 
-// The environment offers no concise style: the trees keep the standard tab order.
+int CNavigationTreeWidget::addTextTab(QWidget* page, const QString& text)
+{
+    const int index = m_tabs->addTab(page, text);
+    GK::CStyle::setTabTextInfo(m_tabs->tabBar(), index, kTabText, kTabFont, kTabText, kTabFont);
+    return index;
+}
+
+// A missing environment configuration counts as the standard style.
 bool CNavigationTreeWidget::conciseStyle() const
 {
-    return false;
+    const CConfig* config = getConfig();
+    return config && config->conciseStyle();
 }
 
 void CNavigationTreeWidget::slotSectorTreeItemDoubleClicked(QTreeWidgetItem* item, int column)
@@ -214,6 +245,10 @@ void CNavigationTreeWidget::resizeEvent(QResizeEvent* event)
 void CNavigationTreeWidget::paintEvent(QPaintEvent* event)
 {
     GK::CBaseWidget::paintEvent(event);
+    if (!conciseStyle())
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), GK::CUiResource::instance()->getColor("clr_tree_background_new"));
 }
 
 void CNavigationTreeWidget::updateSector(int action, const QString& name, const QString& value)

@@ -66,6 +66,8 @@ protected:
 private:
     void checkPositionSector(QTreeWidgetItem* item, Qt::CheckState state, int column, bool flag);
     bool conciseStyle() const;
+    // Adds a tab with the concise style's text information; its index.
+    int addTextTab(QWidget* page, const QString& text);
 
     QTabWidget* m_tabs = nullptr;
     CFormulaTreePanel* m_formulaPanel = nullptr;

@@ -459,3 +459,27 @@ TEST_F(MainWindowTest, AFailedSaveAtQuitIsToldToTheUserAndTheOldFileStays)
     EXPECT_TRUE(ok.texts().back().contains(QStringLiteral("未能保存"))) << ok.texts().back().toStdString();
     EXPECT_TRUE(QFileInfo(getUserConfig()->stateFile()).isDir());
 }
+
+TEST_F(MainWindowTest, TitleCarriesTheVersionOfTheConfiguredProcessName)
+{
+    const struct
+    {
+        const char* processName;
+        QString title;
+    } cases[] = {
+        // The test program runs as "casement-tests": its own name gives its version.
+        {"casement-tests", QStringLiteral("trader01 - Casement 交易终端 ") + CASEMENT_VERSION},
+        {"another-program", QStringLiteral("trader01 - Casement 交易终端 ")},
+    };
+    for (const auto& c : cases) {
+        loadEditedProfile("trader", [&](QJsonObject& root) {
+            QJsonObject environment = root.value("environment").toObject();
+            environment.insert("processName", c.processName);
+            root.insert("environment", environment);
+        });
+        CMainWindow main;
+        main.show();
+        EXPECT_EQ(main.windowTitle(), getConfig()->brokerKey() + " - " + c.title);
+        main.quitWithoutQuestion();
+    }
+}

@@ -9,6 +9,7 @@
 #include "platform/panels/QuoteGraphPanel.h"
 #include "platform/widgets/SeriesChart.h"
 #include "platform/widgets/SplitButtonContainer.h"
+#include "platform/widgets/Style.h"
 #include "support/Fixture.h"
 #include "windows/CNavigationTreeWidget.h"
 #include "windows/CPositionPanelGroupWindow.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -221,4 +223,58 @@ TEST_F(CasementTest, HiddenModelsLeaveOnlySectorsAndDeleteActsThere)
     QCoreApplication::sendEvent(t.trees, &del);
     EXPECT_EQ(tree->findItem("证券"), nullptr);
     EXPECT_NE(tree->findItem("银行"), nullptr);
+}
+
+TEST_F(CasementTest, ConciseStyleOrdersTabsOnTopWithTheirImagesTextsAndDeleteIndexes)
+{
+    for (const bool hideModel : {false, true}) {
+        SCOPED_TRACE(hideModel ? "models hidden" : "models shown");
+        loadEditedProfile("trader", [&](QJsonObject& root) {
+            QJsonObject environment = root.value("environment").toObject();
+            environment.insert("conciseStyle", true);
+            root.insert("environment", environment);
+            QJsonObject settings = root.value("settings").toObject();
+            settings.insert("hideModel", hideModel);
+            root.insert("settings", settings);
+        });
+        Trees t;
+        QTabWidget* tabs = t.trees->tabControl();
+        const QStringList expected =
+            hideModel ? QStringList{"板块"} : QStringList{"模型", "板块", "数据", "扩展数据"};
+        QStringList texts;
+        for (int i = 0; i < tabs->count(); ++i) {
+            texts << tabs->tabText(i);
+            EXPECT_EQ(tabs->tabBar()->tabData(i).toStringList(),
+                      (QStringList{"clr_text_default_new", "fnt_default_normal_fix", "clr_text_default_new",
+                                   "fnt_default_normal_fix"}))
+                << i;
+        }
+        EXPECT_EQ(texts, expected);
+        if (!hideModel) {
+            EXPECT_FALSE(tabs->isTabVisible(2)) << "数据 stays hidden";
+        }
+        EXPECT_EQ(tabs->tabPosition(), QTabWidget::North);
+        EXPECT_EQ(tabs->tabBar()->property(GK::CStyle::tabHeaderImageProperty()).toStringList(),
+                  (QStringList{"ic_img_tab_page_top_bg", "ic_img_tab_page_top_bg", "ic_img_tab_page_top_bg_i",
+                               "ic_img_tab_page_top_bg_i"}));
+
+        // Delete acts on the sector tree only where the concise order puts it, at index 1.
+        CSectorTree* tree = t.trees->sectorTree();
+        tree->setCurrentItem(tree->findItem("证券"));
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        tabs->setCurrentIndex(0);
+        QCoreApplication::sendEvent(t.trees, &del);
+        EXPECT_NE(tree->findItem("证券"), nullptr) << "index 0 is the models' tab";
+        if (!hideModel) {
+            tabs->setCurrentIndex(1);
+            QCoreApplication::sendEvent(t.trees, &del);
+            EXPECT_EQ(tree->findItem("证券"), nullptr);
+        }
+    }
+    // The standard style keeps the tabs below, in their own order, with the flat look.
+    loadEditedProfile("trader", [](QJsonObject&) {});
+    Trees plain;
+    EXPECT_EQ(plain.trees->tabControl()->tabPosition(), QTabWidget::South);
+    EXPECT_EQ(plain.trees->tabControl()->tabText(0), "板块");
+    EXPECT_TRUE(plain.trees->tabControl()->tabBar()->property(GK::CStyle::tabHeaderImageProperty()).isNull());
 }

@@ -50,6 +50,8 @@ void CConfig::load(const QVariantMap& environment)
     m_theme = environment.value("theme", m_theme).toString();
     m_webIndex = environment.value("webIndex").toString();
     m_globalMessages = environment.value("globalMessageNumber", m_globalMessages).toInt();
+    m_concise = environment.value("conciseStyle", false).toBool();
+    m_processName = environment.value("processName", QStringLiteral("casement")).toString();
 }
 
 CConfig* getConfig()

@@ -30,6 +30,10 @@ public:
     int globalMessageNumber() const { return m_globalMessages; }
     QString theme() const { return m_theme; }
     void setTheme(const QString& theme) { m_theme = theme; }
+    // The concise style of the quote area's data trees.
+    bool conciseStyle() const { return m_concise; }
+    // The name the terminal's processes run under (the version, restarts and ending them ask it).
+    QString processName() const { return m_processName; }
 
     void load(const QVariantMap& environment);
 
@@ -41,6 +45,8 @@ private:
     QString m_webIndex;
     int m_globalMessages = 5;
     QString m_theme = QStringLiteral("new");
+    bool m_concise = false;
+    QString m_processName = QStringLiteral("casement");
 };
 
 CConfig* getConfig();

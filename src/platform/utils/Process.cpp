@@ -3,6 +3,7 @@
 #include "platform/utils/Log.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <cstdlib>
@@ -30,3 +31,32 @@ void endProgramProcesses(int exitCode)
 }
 
 } // namespace utils
+
+namespace GK {
+
+namespace {
+
+bool ownProcessName(const QString& processName)
+{
+    const QString own = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return processName == own || processName == QCoreApplication::applicationName();
+}
+
+} // namespace
+
+QString version(const QString& processName)
+{
+    return ownProcessName(processName) ? QStringLiteral(CASEMENT_VERSION) : QString();
+}
+
+void killProcesses(const QString& processName, int flags, bool)
+{
+    if (!(flags & KILL_PROCESS_FLAG_SELF)) {
+        TLOG_INFO_S("QUIT : processes of %1% are not ended by name.", processName);
+        return;
+    }
+    TLOG_INFO_S("QUIT : end the processes of %1%: this one.", processName);
+    utils::endProgramProcesses(0);
+}
+
+} // namespace GK

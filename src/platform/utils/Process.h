@@ -16,3 +16,21 @@ bool startProcess(const QString& program, const QStringList& arguments, const QS
 void endProgramProcesses(int exitCode = 0);
 
 } // namespace utils
+
+namespace GK {
+
+enum EKillProcessFlag
+{
+    KILL_PROCESS_FLAG_SELF = 0x1, // this process is among those ended
+};
+
+// The version of the program that runs under `processName`: this program's version when the
+// name is its own, empty for any other name.
+QString version(const QString& processName);
+
+// Ends the processes of the program `processName`. Only this process is ever ended (with the
+// flag KILL_PROCESS_FLAG_SELF and the program's own name): other processes are not ended by
+// name, even when they run the same program.
+void killProcesses(const QString& processName, int flags, bool wait);
+
+} // namespace GK

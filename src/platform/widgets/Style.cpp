@@ -272,24 +272,59 @@ void CStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
     }
 }
 
+void CStyle::setTabHeaderImage(QTabBar* bar, const QString& normal, const QString& hover,
+                               const QString& selected, const QString& selectedHover)
+{
+    bar->setProperty(tabHeaderImageProperty(), QStringList{normal, hover, selected, selectedHover});
+    bar->update();
+}
+
+void CStyle::setTabTextInfo(QTabBar* bar, int index, const QString& color, const QString& font,
+                            const QString& selectedColor, const QString& selectedFont)
+{
+    bar->setTabData(index, QStringList{color, font, selectedColor, selectedFont});
+}
+
 void CStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                          const QWidget* widget) const
 {
     switch (element) {
     case CE_TabBarTabShape:
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
-            drawTabShape(tab, painter);
+            const QStringList images =
+                widget ? widget->property(tabHeaderImageProperty()).toStringList() : QStringList();
+            if (images.size() == 4) {
+                const bool selected = tab->state & State_Selected;
+                const bool hover = (tab->state & State_MouseOver) && (tab->state & State_Enabled);
+                const QString& key = images[(selected ? 2 : 0) + (hover ? 1 : 0)];
+                painter->drawPixmap(tab->rect, CUiResource::instance()->getPixmap(key, tab->rect.size()));
+            } else {
+                drawTabShape(tab, painter);
+            }
             return;
         }
         break;
     case CE_TabBarTabLabel:
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
             QStyleOptionTab copy(*tab);
-            const QColor text =
-                (tab->state & State_Selected) ? color("clr_tab_text_selected") : color("clr_tab_text");
+            const bool selected = tab->state & State_Selected;
+            // A tab with text information of its own (colour and font keys, unselected then selected).
+            const auto* bar = qobject_cast<const QTabBar*>(widget);
+            QStringList info;
+            if (bar)
+                for (int i = 0; i < bar->count() && info.isEmpty(); ++i)
+                    if (bar->tabRect(i) == tab->rect)
+                        info = bar->tabData(i).toStringList();
+            QColor text = selected ? color("clr_tab_text_selected") : color("clr_tab_text");
+            painter->save();
+            if (info.size() == 4) {
+                text = CUiResource::instance()->getColor(info[selected ? 2 : 0]);
+                painter->setFont(CUiResource::instance()->getFont(info[selected ? 3 : 1]));
+            }
             copy.palette.setColor(QPalette::WindowText, text);
             copy.palette.setColor(QPalette::ButtonText, text);
             QProxyStyle::drawControl(element, &copy, painter, widget);
+            painter->restore();
             return;
         }
         break;

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QProxyStyle>
 
+class QTabBar;
+
 namespace GK {
 
 class CStyle : public QProxyStyle
@@ -18,6 +20,14 @@ public:
     static QPalette themePalette();
     // Name of the widget property that overrides the splitter colour of a QSplitter.
     static const char* splitterColorProperty() { return "casementSplitterColor"; }
+    // Gives a tab bar's tabs the theme images of their header, for the states normal, hover,
+    // selected and selected under the pointer, in place of the flat colours.
+    static void setTabHeaderImage(QTabBar* bar, const QString& normal, const QString& hover,
+                                  const QString& selected, const QString& selectedHover);
+    // Gives one tab its text colour and font keys, unselected and selected.
+    static void setTabTextInfo(QTabBar* bar, int index, const QString& color, const QString& font,
+                               const QString& selectedColor, const QString& selectedFont);
+    static const char* tabHeaderImageProperty() { return "casementTabHeaderImage"; }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
