@@ -3,6 +3,7 @@
 #include "platform/dialogs/MessageBox.h"
 #include "platform/dialogs/PasswordDialogs.h"
 #include "platform/dialogs/ServiceDialogs.h"
+#include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
@@ -44,15 +45,6 @@ const StickPanel kStickPanels[] = {
 };
 
 constexpr int kDefaultAutoLockSeconds = 600;
-
-// Themes and the ids the theme event carries for them.
-struct ThemeChoice
-{
-    const char* name;
-    const char* title;
-    int eventId;
-};
-const ThemeChoice kThemes[] = {{"new", "海蓝", 5}, {"skyblue", "天蓝", 6}, {"dark", "暗黑", 7}};
 
 QStringList parseTimes(const QString& text)
 {
@@ -204,8 +196,10 @@ QWidget* CSettingDialogNew::themePage()
     auto* w = new QWidget;
     w->setWindowTitle(QStringLiteral("界面风格"));
     auto* form = new QFormLayout(w);
-    for (const ThemeChoice& t : kThemes) {
-        auto* button = new QRadioButton(QString::fromUtf8(t.title), w);
+    for (const SThemeChoice& t : themeChoices()) {
+        auto* button = new QRadioButton(t.title, w);
+        button->setProperty("theme", t.theme);
+        button->setProperty("themeId", t.id);
         m_themes << button;
         form->addRow(button);
     }
@@ -253,8 +247,8 @@ void CSettingDialogNew::load()
     for (QCheckBox* box : m_stick)
         box->setChecked(stick.value(box->property("panelKey").toString(), false));
     const QString theme = GK::CUiResource::instance()->theme();
-    for (int i = 0; i < m_themes.size(); ++i)
-        m_themes[i]->setChecked(theme == QLatin1String(kThemes[i].name));
+    for (QRadioButton* button : m_themes)
+        button->setChecked(theme == button->property("theme").toString());
 }
 
 int CSettingDialogNew::apply()
@@ -291,10 +285,10 @@ int CSettingDialogNew::apply()
     if (bits)
         deliverEvent(SETTING_EVENT_CHANGED, bits, 0);
     // The window that owns the dialog switches the theme, live.
-    for (int i = 0; i < m_themes.size(); ++i)
-        if (m_themes[i]->isChecked() &&
-            GK::CUiResource::instance()->theme() != QLatin1String(kThemes[i].name))
-            deliverEvent(SETTING_EVENT_THEME, kThemes[i].eventId, 0);
+    for (QRadioButton* button : m_themes)
+        if (button->isChecked() &&
+            GK::CUiResource::instance()->theme() != button->property("theme").toString())
+            deliverEvent(SETTING_EVENT_THEME, button->property("themeId").toInt(), 0);
     return bits;
 }
 
