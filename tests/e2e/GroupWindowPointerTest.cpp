@@ -205,6 +205,13 @@ TEST_F(GroupWindowPointer, TabsNodesPanelMenuAndACopy)
     QAction* deals = panelMenuItem(window->panelMenu(), "cmd");
     ASSERT_TRUE(deals);
     screenshot("panel-menu");
+    // The panels on screen are ticked, those that may be copied as well.
+    for (const char* key : {"opt", "odr", "dal", "pst"}) {
+        ASSERT_TRUE(holds(window, key)) << key;
+        QAction* item = panelMenuItem(window->panelMenu(), key);
+        ASSERT_TRUE(item) << key;
+        EXPECT_TRUE(item->isChecked()) << key;
+    }
     const bool wasOpen = deals->isChecked();
     auto dealsOpen = [group] {
         ITradeDockableWidget* panel = group->getOnlyWidget("cmd");
