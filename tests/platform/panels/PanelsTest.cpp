@@ -416,6 +416,31 @@ TEST_F(PanelsTest, QuotesAndInstrumentsMarkOptionalCodes)
     EXPECT_EQ(instruments.cellText(0, "中标金额"), "1.5");
 }
 
+// A business that buys or sells, handed by the navigation, shows that side in the form's own box;
+// any other business leaves the side as it was.
+TEST_F(PanelsTest, ABuyingOrSellingBusinessSetsTheSideTheFormShows)
+{
+    const struct
+    {
+        int business;
+        const char* business_name;
+        const char* side;
+    } cases[] = {
+        {102, "卖出", "卖出"},      {101, "买入", "买入"},      {9002, "卖出", "卖出"},
+        {9003, "零股卖出", "卖出"}, {2001, "两融买入", "买入"}, {2002, "两融卖出", "卖出"},
+        {7004, "基金卖出", "卖出"}, {1002, "组合卖出", "卖出"}, {103, "质押出入库", "买入"},
+        {11, "下单", "买入"},
+    };
+    for (const auto& c : cases) {
+        CStockOperationPanel entry(1);
+        ASSERT_EQ(entry.operationText(), QStringLiteral("买入"));
+        entry.setCurrentOperationType(c.business);
+        EXPECT_EQ(entry.tradeOperationType(), c.business);
+        EXPECT_EQ(entry.statusText(), QStringLiteral("业务: %1").arg(QString::fromUtf8(c.business_name)));
+        EXPECT_EQ(entry.operationText(), QString::fromUtf8(c.side)) << c.business;
+    }
+}
+
 TEST_F(PanelsTest, OperationPanelKeepsWhatItWasHanded)
 {
     CStockOperationPanel entry(1);
