@@ -355,7 +355,17 @@ TEST_F(PanelsTest, OrdersPanelCountsAndShowsRunningOrders)
     orders.showRunning();
     ASSERT_EQ(orders.rowCount(), 1);
     EXPECT_EQ(orders.cellText(0, "状态"), QStringLiteral("部分成交"));
-    EXPECT_EQ(counts, std::vector<int>{1}); // announced once, when it changed from none
+    // Announced once, when it changed from none: the terminal's uncompleted orders, the stock order
+    // 0001 shown here and the futures order 0003 that this stock view does not show.
+    EXPECT_EQ(counts, std::vector<int>{2});
+
+    // A view that shows none of those orders still tells the terminal's count, not its own rows.
+    COrdersPanel other(2, TRADER_TYPE_RISK_CONTROL);
+    QObject::connect(&other, &COrdersPanel::sigRunningOrders,
+                     [&](EVroTraderType, int count) { counts.push_back(count); });
+    other.showRunning();
+    ASSERT_EQ(other.rowCount(), 0);
+    EXPECT_EQ(counts, (std::vector<int>{2, 2}));
 }
 
 TEST_F(PanelsTest, CommandsPanelShowsItsSwitchesAndLinksTheChosenCommand)
