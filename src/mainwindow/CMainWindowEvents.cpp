@@ -157,6 +157,8 @@ bool CMainWindow::handleEvent(int type, int id, int param, QString text, void* d
         slotPopQuoterSelectDialog();
         break;
     case ID_EVENT_RELOAD_QUOTERS:
+        if (m_quoterSelectDialog)
+            m_quoterSelectDialog->reloadAllServersConfig();
         CQuoteClient::instance()->reloadAndReconnect();
         break;
     case ID_EVENT_SHOW_SETTINGS:

@@ -9,6 +9,7 @@
 #include "platform/services/AssistCenter.h"
 #include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
+#include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/NavWidgets.h"
@@ -48,7 +49,7 @@ GK::CUiResource* ui()
 // Whether the trade client reports a transfer waiting to be signed: the tab of transfer input carries a mark.
 bool transferSigned()
 {
-    return getUserConfig()->setting(QStringLiteral("transferSigned"), false).toBool();
+    return CTradeStatistics::getTransferSigned();
 }
 
 bool withoutNavigation(ttservice::EVroTraderType t)

@@ -4,12 +4,14 @@
 
 #include "mainwindow/MainWindowFixture.h"
 
+#include "mainwindow/CClientExecWidget.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LoginNotices.h"
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/services/ClientServices.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/UserConfig.h"
+#include "windows/WindowEvents.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
@@ -235,4 +237,38 @@ TEST_F(MainWindowTest, ReservedMessageShowsAsTheRecordAndTheFlagSay)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull());
     EXPECT_FALSE(getUserConfig()->setting("showReservedMessage").toBool());
+}
+
+// The mini quote window after log-in follows the box that the user ticks in the strategy
+// launcher's settings: the first-show check reads what that dialog writes.
+TEST_F(MainWindowTest, MiniQuoteAfterLogInFollowsTheBoxTickedInTheStrategySettings)
+{
+    loadEditedProfile("trader", [](QJsonObject&) {});
+    ASSERT_FALSE(getMiniQuotePath().isEmpty());
+    ASSERT_FALSE(getMiniUserDataPath().isEmpty());
+    auto miniQuoteAsks = [] { return QuoteSubClient::instance()->sentParams().count("showMainView"); };
+    const int before = miniQuoteAsks();
+    {
+        CMainWindow main;
+        main.slotTimerFirstShow();
+    }
+    EXPECT_EQ(miniQuoteAsks(), before) << "the box starts unticked";
+
+    CStrategyClientExecWidget launcher(nullptr);
+    {
+        ModalAnswer tick([](QWidget* dialog) {
+            auto* box = dialog->findChild<QCheckBox*>();
+            ASSERT_TRUE(box);
+            EXPECT_FALSE(box->isChecked());
+            box->setChecked(true);
+            press(QStringLiteral("确定"))(dialog);
+        });
+        launcher.handleEvent(ID_EVENT_BUTTON_CLICKED, 1, 0, {}, nullptr);
+        EXPECT_EQ(tick.count(), 1);
+    }
+    {
+        CMainWindow main;
+        main.slotTimerFirstShow();
+    }
+    EXPECT_EQ(miniQuoteAsks(), before + 1);
 }

@@ -6,6 +6,7 @@
 
 #include "core/CPanelGroup.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
+#include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dock/Dock.h"
 #include "platform/panels/KeyedPanels.h"
 #include "platform/panels/TablePanel.h"
@@ -379,4 +380,34 @@ TEST_F(MainWindowTest, ConstructionTakesTheUsersKeysAndThePopUpNumber)
     for (int i = 0; i < 4; ++i)
         main.slotCreateTrayIcon(QStringLiteral("提示%1").arg(i), QStringLiteral("正文"));
     EXPECT_EQ(GK::CGlobalMessageDialog::shownMessages().size(), 2);
+}
+
+// The quoter selection lists the configured servers with their state, and reads them again
+// when the reload event comes.
+TEST_F(MainWindowTest, ReloadEventReadsTheQuoterSelectionsServersAgain)
+{
+    loadEditedProfile("trader", [](QJsonObject& r) {
+        setSetting(r, "quoteServers",
+                   QJsonObject{{"first", QJsonObject{{"HQ-1", 3}, {"HQ-2", 3}}},
+                               {"second", QJsonObject{{"HQ-9", 0}}}});
+    });
+    CMainWindow* main = start();
+    main->slotPopQuoterSelectDialog();
+    auto* dialog = main->findChild<CQuoterSelectDialog*>();
+    ASSERT_TRUE(dialog);
+    const QStringList connected = {QStringLiteral("HQ-1  主站  已连接"), QStringLiteral("HQ-2  主站  已连接"),
+                                   QStringLiteral("HQ-9  备站  未连接")};
+    EXPECT_EQ(dialog->serverLines(), connected);
+
+    CQuoteClient* quote = CQuoteClient::instance();
+    quote->raiseServerStatus("HQ-2", QUOTE_SERVER_LOST);
+    quote->drain();
+    EXPECT_EQ(dialog->serverLines(), connected) << "the list stays until it is reloaded";
+    const int reconnects = quote->requests().count("reconnect");
+    EXPECT_TRUE(main->handleEvent(ID_EVENT_RELOAD_QUOTERS, 0, 0, {}, nullptr));
+    EXPECT_EQ(dialog->serverLines(),
+              (QStringList{connected[0], QStringLiteral("HQ-2  主站  未连接"), connected[2]}));
+    EXPECT_EQ(quote->requests().count("reconnect"), reconnects + 1);
+    quote->raiseServerStatus("HQ-2", QUOTE_SERVER_CONNECTED);
+    quote->drain();
 }

@@ -14,6 +14,7 @@
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
+#include "platform/services/TradeStatistics.h"
 #include "platform/widgets/NavWidgets.h"
 #include "platform/widgets/SplitButtonContainer.h"
 #include "platform/widgets/UiResource.h"
@@ -688,4 +689,21 @@ TEST_F(GroupWindow, TheBrandNameTakesTheColourOfEachTheme)
     ASSERT_TRUE(GK::CUiResource::instance()->setTheme("dark"));
     EXPECT_NE(GK::colorSheet("clr_main_toolbar_text_default"), light);
     EXPECT_TRUE(name->styleSheet().contains(GK::colorSheet("clr_main_toolbar_text_default")));
+}
+
+TEST_F(GroupWindow, TransferInputTabIsSignedAsTheTradeClientHoldsIt)
+{
+    loadEditedProfile("trader", [](QJsonObject& root) {
+        QJsonObject settings = root.value("settings").toObject();
+        settings.insert("transferSigned", true);
+        root.insert("settings", settings);
+    });
+    CPanelGroupWindow* first = openGroupWindow(3);
+    ASSERT_TRUE(first->tabRow());
+    EXPECT_TRUE(first->tabRow()->buttonList()->isSigned(ttservice::TRADER_TYPE_TRANSFER_INPUT));
+    // The server takes the mark away: windows built from then on show none.
+    CTradeStatistics::instance()->signTraderType(ttservice::TRADER_TYPE_TRANSFER_INPUT, false);
+    EXPECT_FALSE(CTradeStatistics::getTransferSigned());
+    CPanelGroupWindow* second = openGroupWindow(4);
+    EXPECT_FALSE(second->tabRow()->buttonList()->isSigned(ttservice::TRADER_TYPE_TRANSFER_INPUT));
 }

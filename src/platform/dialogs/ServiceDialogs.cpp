@@ -1,9 +1,12 @@
 #include "platform/dialogs/ServiceDialogs.h"
 
+#include "platform/services/ClientServices.h"
+#include "platform/services/QuoteClient.h"
 #include "platform/utils/Log.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,6 +37,45 @@ QString businessDialogTitle(EBusinessDialog kind)
         return QStringLiteral("行情分析");
     }
     return QString();
+}
+
+CQuoterSelectDialog::CQuoterSelectDialog(QWidget* parent)
+    : CBackendDialog(businessDialogTitle(EBusinessDialog::QuoterSelect), parent),
+      m_list(new QListWidget(this))
+{
+    // The servers stand between the text and the close button.
+    if (auto* column = qobject_cast<QVBoxLayout*>(layout()))
+        column->insertWidget(1, m_list);
+    reloadAllServersConfig();
+}
+
+void CQuoterSelectDialog::reloadAllServersConfig()
+{
+    m_list->clear();
+    const CQuoterServersParam config = CQuotersConfig::getConfig();
+    const struct
+    {
+        const std::map<QString, int>* servers;
+        QString list;
+    } lists[] = {{&config.firstServers, QStringLiteral("主站")},
+                 {&config.secondServers, QStringLiteral("备站")}};
+    for (const auto& l : lists)
+        for (const auto& server : *l.servers)
+            m_list->addItem(QStringLiteral("%1  %2  %3")
+                                .arg(server.first, l.list,
+                                     CQuoteClient::isServerConnected(server.first)
+                                         ? QStringLiteral("已连接")
+                                         : QStringLiteral("未连接")));
+    if (m_list->count() == 0)
+        m_list->addItem(QStringLiteral("未配置行情服务器"));
+}
+
+QStringList CQuoterSelectDialog::serverLines() const
+{
+    QStringList lines;
+    for (int i = 0; i < m_list->count(); ++i)
+        lines << m_list->item(i)->text();
+    return lines;
 }
 
 CBackendDialog::CBackendDialog(const QString& title, QWidget* parent) : GK::CCommonDialog(title, parent)

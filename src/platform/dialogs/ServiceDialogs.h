@@ -4,6 +4,8 @@
 
 #include "platform/dialogs/CommonDialog.h"
 
+class QListWidget;
+
 namespace TC {
 
 class CBackendDialog : public GK::CCommonDialog
@@ -34,7 +36,20 @@ public:
     explicit CBusinessDialog(QWidget* parent) : CBackendDialog(businessDialogTitle(Kind), parent) {}
 };
 
-using CQuoterSelectDialog = CBusinessDialog<EBusinessDialog::QuoterSelect>;
+// The choice of quote server: the servers of the quote-server configuration, first and
+// second lists, with the state the quote client reports for each.
+class CQuoterSelectDialog : public CBackendDialog
+{
+    Q_OBJECT
+public:
+    explicit CQuoterSelectDialog(QWidget* parent);
+    // Reads the server configuration again and lists what it holds now.
+    void reloadAllServersConfig();
+    QStringList serverLines() const;
+
+private:
+    QListWidget* m_list;
+};
 using CExpireDateRemindDialog = CBusinessDialog<EBusinessDialog::ExpireDateRemind>;
 using CRepurchaseDialog = CBusinessDialog<EBusinessDialog::Repurchase>;
 using CIpoPurchaseDialog = CBusinessDialog<EBusinessDialog::IpoPurchase>;

@@ -92,7 +92,12 @@ void CClientManagerBase::startClient()
 
 bool CMultiClientManager::isStartStrategyWithTradeClient()
 {
-    return getUserConfig()->setting("clients/strategy/startWithTradeClient", false).toBool();
+    // The user's choice in the strategy settings dialog; until there is one, the profile's default.
+    const CUserConfig* user = getUserConfig();
+    return user
+        ->setting("clients/strategy/startWithTradeClient",
+                  user->setting("startStrategyWithTradeClient", false))
+        .toBool();
 }
 
 void CMultiClientManager::setStartStrategyWithTradeClient(bool on)

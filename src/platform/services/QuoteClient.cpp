@@ -57,6 +57,15 @@ int CQuoteClient::getQuoterConnectedNum()
     return self->connectedLocked();
 }
 
+bool CQuoteClient::isServerConnected(const QString& serverKey)
+{
+    if (getQuoterServerStatus(serverKey) != kServerStatusConnected)
+        return false;
+    CQuoteClient* self = instance();
+    QMutexLocker lock(&self->m_stateMutex);
+    return !self->m_down.contains(serverKey);
+}
+
 void CQuoteClient::connectAtStart()
 {
     m_worker->post([this] {

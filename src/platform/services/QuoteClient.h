@@ -49,6 +49,8 @@ public:
     int liteWholeQuoteLevel() const { return m_level; }
     // Status of a configured server (3 and -1 need no choice of the user; -1: unknown).
     static int getQuoterServerStatus(const QString& serverKey);
+    // Whether a configured server is connected now: status 3, and not dropped since.
+    static bool isServerConnected(const QString& serverKey);
     // Up and down rates against the settle price instead of the previous close.
     void setCalcUpDownRateBySettlePrice(bool on);
     bool calcUpDownRateBySettlePrice() const { return m_bySettle; }

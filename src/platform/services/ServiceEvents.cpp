@@ -6,6 +6,7 @@
 #include "platform/services/QuoteClient.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/services/TradeClient.h"
+#include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
@@ -69,6 +70,7 @@ const std::vector<CEventSpec>& eventSpecs()
         {"trade", "accountChanged", {{"account", ARG_ACCOUNT, true}}},
         {"trade", "accountAssetChanged", {{"account", ARG_ACCOUNT, true}}},
         {"trade", "loginRequested", {}},
+        {"trade", "sigSignTraderType", {{"type", ARG_INT, true, 1, kMaxInt}, {"on", ARG_BOOL, true}}},
         {"quote", "sigStatus", {{"server", ARG_SERVER, true}, {"state", ARG_INT, true, 0, 1}}},
         {"message",
          "sigPopInfo",
@@ -275,6 +277,11 @@ void CServiceEventScript::raise(const CServiceEvent& event)
             trade->runOnWorker([trade, account] { trade->accountAssetChanged(account); });
         else if (name == "loginRequested")
             trade->runOnWorker([trade] { trade->loginRequested(); });
+        else if (name == "sigSignTraderType")
+            trade->runOnWorker([a] {
+                CTradeStatistics::instance()->signTraderType(
+                    ttservice::EVroTraderType(a.value("type").toInt()), a.value("on").toBool());
+            });
         return;
     }
     if (event.service == "quote") {

@@ -1,6 +1,7 @@
 #include "platform/services/TradeStatistics.h"
 
 #include "platform/services/TradeClient.h"
+#include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
 
@@ -14,6 +15,24 @@ CTradeStatistics* CTradeStatistics::instance()
 CTradeStatistics::CTradeStatistics()
 {
     qRegisterMetaType<ttservice::EVroTraderType>("ttservice::EVroTraderType");
+}
+
+bool CTradeStatistics::getTransferSigned()
+{
+    CTradeStatistics* self = instance();
+    QMutexLocker lock(&self->m_mutex);
+    if (self->m_transferSigned)
+        return *self->m_transferSigned;
+    return getUserConfig()->profileValue("transferSigned").toBool();
+}
+
+void CTradeStatistics::signTraderType(ttservice::EVroTraderType type, bool on)
+{
+    if (type == ttservice::TRADER_TYPE_TRANSFER_INPUT) {
+        QMutexLocker lock(&m_mutex);
+        m_transferSigned = on;
+    }
+    Q_EMIT sigSignTraderType(type, on);
 }
 
 void CTradeStatistics::doCommandOperation(const ttservice::COrderCommandPtr& command, int, QString, bool,

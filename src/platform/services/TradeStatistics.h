@@ -7,8 +7,11 @@
 #include "platform/services/AssistCenter.h"
 #include "platform/utils/Singleton.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 namespace TC {
 
@@ -24,9 +27,15 @@ public:
     void doCommandOperation(const ttservice::COrderCommandPtr& command, int count, QString text, bool flag,
                             const sSplitCmdInfo& split);
 
-    // The statistics learn of new commands, stop-loss alerts and marked trade types from
-    // the trading server's pushes. No such push reaches this terminal, so nothing here
-    // raises these signals on its own; they are the contract with the shell.
+    // Whether the transfer-input trade type carries the sign mark: the profile's
+    // "transferSigned" at start, then what the server marked. Thread-safe.
+    static bool getTransferSigned();
+    // The server marks a trade type or takes the mark away (a scripted event): the state
+    // follows, then sigSignTraderType, from the calling thread.
+    void signTraderType(ttservice::EVroTraderType type, bool on);
+
+    // The statistics learn of new commands and stop-loss alerts from the trading server's
+    // pushes. No such push reaches this terminal, so nothing here raises those on its own.
 Q_SIGNALS:
     void sigNewStopLoss(QString text);
     void sigSignTraderType(ttservice::EVroTraderType type, bool on);
@@ -34,6 +43,8 @@ Q_SIGNALS:
 
 private:
     CTradeStatistics();
+    mutable QMutex m_mutex;
+    std::optional<bool> m_transferSigned; // set once the server marked the type
     friend class utils::CSingletonT<CTradeStatistics>;
 };
 
