@@ -58,6 +58,8 @@ namespace {
 constexpr int kStatusBarHeight = 24;
 constexpr int kFirstShowDelayMSec = 50;
 constexpr int kBalloonMSec = 10000;
+// Wrong old passwords the expiry notice's password change allows.
+constexpr int kPasswordPermissionTimes = 3;
 
 // Quote-server statuses that need no choice of the user: connected, and not configured.
 constexpr int kQuoterStatusConnected = 3;
@@ -389,8 +391,15 @@ void CMainWindow::showLastLoginInfoDialog(ttservice::CLastLoginInfoPtr info)
         GK::CMessageBox::information(0, this, QStringLiteral("密码到期提醒"),
                                      QStringLiteral("您的密码将于 %1 天后到期, 请尽快修改密码!").arg(days),
                                      QStringLiteral("立即修改"), QStringLiteral("暂不修改"), QString(),
-                                     false) == 1)
-        onEditPasswordTriggered(true);
+                                     false) == 1) {
+        CPasswordModifyDialog dialog(this);
+        dialog.setWarningText(QStringLiteral("您的密码即将到期, 请尽快修改密码!"));
+        dialog.setPermissionTimes(kPasswordPermissionTimes);
+        dialog.setPassword(getProxyClient()->password(), getProxyClient()->passwordRule());
+        connect(&dialog, SIGNAL(sigChangePassword(QString, QString)), this,
+                SLOT(slotChangePassword(QString, QString)));
+        dialog.exec();
+    }
     // A session that ended in a restart shows the reserved message again.
     if (info && info->restart)
         user->setSetting("showReservedMessage", true);
@@ -433,15 +442,10 @@ void CMainWindow::slotShowReserveMsg(bool on)
 
 void CMainWindow::showWebIndexDialog()
 {
-    // Without an address there is no page to name: an empty notice would only be in the way.
-    const QString address = getConfig()->webIndexAddress();
-    if (address.isEmpty()) {
-        TLOG_INFO("web index page: no address configured.");
-        return;
-    }
+    // Made anew at each call; without an address the dialog says that there is none.
     auto* dialog = new CWebIndexDialog(this, true);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->load(address);
+    dialog->load(getConfig()->webIndexAddress());
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     dialog->show();
     dialog->raise();

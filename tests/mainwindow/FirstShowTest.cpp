@@ -138,6 +138,7 @@ TEST_F(MainWindowTest, WebIndexDialogNamesTheAddressWithoutFakingAPage)
 {
     loadEditedProfile("trader", [](QJsonObject& r) {
         setIn(r, "environment", "webIndex", "https://index.casement.example/home");
+        addToList(r, "rights", "showWebIndex");
     });
     QPointer<CWebIndexDialog> first;
     {
@@ -159,18 +160,26 @@ TEST_F(MainWindowTest, WebIndexDialogNamesTheAddressWithoutFakingAPage)
     }
     EXPECT_TRUE(first.isNull());
 
-    // Without the right, or without an address, nothing opens.
-    for (const auto& edit : std::vector<std::function<void(QJsonObject&)>>{
-             [](QJsonObject& r) {
-                 setIn(r, "environment", "webIndex", "https://index.casement.example/home");
-                 removeFromList(r, "rights", "showWebIndex");
-             },
-             [](QJsonObject&) {}}) {
-        loadEditedProfile("trader", edit);
+    // Without the right nothing opens.
+    loadEditedProfile("trader", [](QJsonObject& r) {
+        setIn(r, "environment", "webIndex", "https://index.casement.example/home");
+    });
+    {
         CMainWindow main;
         main.slotTimerFirstShow();
         EXPECT_TRUE(shownWindows<CWebIndexDialog>().isEmpty());
     }
+    // Without an address the dialog still opens, and says that there is none.
+    loadEditedProfile("trader", [](QJsonObject& r) { addToList(r, "rights", "showWebIndex"); });
+    CMainWindow main;
+    main.slotTimerFirstShow();
+    const QList<CWebIndexDialog*> shown = shownWindows<CWebIndexDialog>();
+    ASSERT_EQ(shown.size(), 1);
+    QStringList texts;
+    for (QLabel* label : shown.front()->findChildren<QLabel*>())
+        if (label->isVisibleTo(shown.front()))
+            texts << label->text();
+    EXPECT_EQ(texts, QStringList{QStringLiteral("未配置首页地址。")});
 }
 
 // The reserved message shows when the record has a first or third text and the user's

@@ -9,6 +9,7 @@
 #include "mainwindow/CStatusBar.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LockDialog.h"
+#include "platform/dialogs/PasswordDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/AssistCenter.h"
 #include "platform/services/DataCenter.h"
@@ -396,6 +397,29 @@ TEST_F(MainWindowTest, PasswordExpiryAsksOnlyWithinTheWarningDays)
     }
     // A missing record says "No" for its restart flag.
     EXPECT_TRUE(log.contains("The user shows reserving information dialog : No, restart : No."));
+
+    // "立即修改" opens the password change with the warning and three tries for the old password.
+    getProxyClient()->setPasswordDays(2, 5);
+    QString warning;
+    int times = 0;
+    int shown = 0;
+    ModalAnswer answers([&](QWidget* dialog) {
+        if (auto* change = qobject_cast<CPasswordModifyDialog*>(dialog)) {
+            ++shown;
+            warning = change->warningText();
+            times = change->permissionTimes();
+            // The third wrong old password closes it.
+            for (int i = 0; i < 3 && change->isVisible(); ++i)
+                change->submit(QStringLiteral("wrong-%1").arg(i), "new-password-1", "new-password-1");
+            EXPECT_FALSE(change->isVisible());
+            return;
+        }
+        press(QStringLiteral("立即修改"))(dialog);
+    });
+    main->showLastLoginInfoDialog(nullptr);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(warning, QStringLiteral("您的密码即将到期, 请尽快修改密码!"));
+    EXPECT_EQ(times, 3);
 }
 
 TEST_F(MainWindowTest, ForcedRoadsAskOnlyWhereTheUserMayStay)

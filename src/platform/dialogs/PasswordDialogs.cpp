@@ -1,6 +1,7 @@
 #include "platform/dialogs/PasswordDialogs.h"
 
 #include "platform/services/UserConfig.h"
+#include "platform/widgets/UiResource.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -121,3 +122,55 @@ bool CChangePasswordDialog::submit(const QString& oldPassword, const QString& ne
 }
 
 } // namespace GK
+
+namespace TC {
+
+CPasswordModifyDialog::CPasswordModifyDialog(QWidget* parent)
+    : GK::CChangePasswordDialog(-1, QStringLiteral("修改密码"), QStringLiteral("VroTradeClient.png"),
+                                QString(), parent),
+      m_warning(new QLabel(this))
+{
+    m_warning->setWordWrap(true);
+    m_warning->setStyleSheet(
+        QStringLiteral("color: %1;").arg(GK::CUiResource::instance()->getColor("clr_global_red").name()));
+    if (auto* form = qobject_cast<QFormLayout*>(layout()))
+        form->insertRow(0, m_warning);
+    m_warning->hide();
+}
+
+void CPasswordModifyDialog::setWarningText(const QString& text)
+{
+    m_warning->setText(text);
+    m_warning->setVisible(!text.isEmpty());
+}
+
+QString CPasswordModifyDialog::warningText() const
+{
+    return m_warning->text();
+}
+
+void CPasswordModifyDialog::setPermissionTimes(int times)
+{
+    m_times = times;
+    m_wrong = 0;
+}
+
+void CPasswordModifyDialog::setPassword(const QString& password, int rule)
+{
+    m_password = password;
+    m_rule = rule;
+}
+
+bool CPasswordModifyDialog::submit(const QString& oldPassword, const QString& newPassword,
+                                   const QString& repeated)
+{
+    if (GK::CChangePasswordDialog::submit(oldPassword, newPassword, repeated))
+        return true;
+    if (m_times > 0 && !getUserConfig()->checkPassword(oldPassword) && ++m_wrong >= m_times) {
+        errorLabel()->setText(QStringLiteral("原密码错误次数过多"));
+        reject();
+    }
+    return false;
+}
+
+} // namespace TC

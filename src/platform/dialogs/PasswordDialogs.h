@@ -37,10 +37,14 @@ public:
     static QString encrypt(const QString& password);
     static bool verify(const QString& hash, const QString& password);
     // Checks the three fields as the Ok button does; true when the change was requested.
-    bool submit(const QString& oldPassword, const QString& newPassword, const QString& repeated);
+    virtual bool submit(const QString& oldPassword, const QString& newPassword, const QString& repeated);
 
 Q_SIGNALS:
     void sigChangePassword(QString oldPassword, QString newPassword);
+
+private:
+protected:
+    QLabel* errorLabel() const { return m_error; }
 
 private:
     QLineEdit* m_old;
@@ -50,3 +54,32 @@ private:
 };
 
 } // namespace GK
+
+namespace TC {
+
+// The password change the expiry notice offers: a warning above the fields, and a number of
+// wrong old passwords after which the dialog gives up.
+class CPasswordModifyDialog : public GK::CChangePasswordDialog
+{
+    Q_OBJECT
+public:
+    explicit CPasswordModifyDialog(QWidget* parent);
+    void setWarningText(const QString& text);
+    QString warningText() const;
+    // How many wrong old passwords are allowed; the last one closes the dialog.
+    void setPermissionTimes(int times);
+    int permissionTimes() const { return m_times; }
+    // The stored password and the proxy's password rule.
+    void setPassword(const QString& password, int rule);
+    int passwordRule() const { return m_rule; }
+    bool submit(const QString& oldPassword, const QString& newPassword, const QString& repeated) override;
+
+private:
+    QLabel* m_warning;
+    int m_times = 0;
+    int m_wrong = 0;
+    int m_rule = 0;
+    QString m_password;
+};
+
+} // namespace TC

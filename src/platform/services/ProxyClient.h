@@ -63,6 +63,8 @@ public:
     int passwordExpireDays() const { return m_expireDays; }
     int passwordWarnDays() const { return m_warnDays; }
     void setPasswordDays(int expireDays, int warnDays);
+    // The rule new passwords must follow, as the proxy numbers it (0: the default rule).
+    int passwordRule() const { return m_rule; }
 
 Q_SIGNALS:
     void sig_loginStatus(TC::EProxyConnectionStatus status, QString text);
@@ -75,6 +77,7 @@ private:
     QString m_password;
     int m_expireDays = 0;
     int m_warnDays = 0;
+    int m_rule = 0;
     std::unique_ptr<CServiceWorker> m_worker;
 };
 
