@@ -7,6 +7,7 @@
 #include "core/CUiManager.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/dialogs/CommonDialogs.h"
+#include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/NavWidgets.h"
@@ -303,7 +304,7 @@ void CPanelGroupNavWidget::runStep(const CNavStep& step)
         QuoteSubClient::instance()->sendInteractiveParam(step.key.toStdString());
         break;
     case CNavStep::ACCOUNT_GROUP_PAGE:
-        CAccountGroupPage::showSettingPage(ID_SETTING_NAVI_ACCOUNTGROUP, QString::number(step.value));
+        CSettingDialogNew::showSettingPage(ID_SETTING_NAVI_ACCOUNTGROUP, QString::number(step.value));
         break;
     case CNavStep::FUNDS_TRANSFER:
         if (CFundsTransferDialog* dialog =

@@ -11,6 +11,7 @@
 #include "platform/dialogs/CommonDialogs.h"
 #include "platform/dialogs/LayoutDialog.h"
 #include "platform/dialogs/ServiceDialogs.h"
+#include "platform/dialogs/SettingsDialog.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
@@ -706,4 +707,39 @@ TEST_F(GroupWindow, TransferInputTabIsSignedAsTheTradeClientHoldsIt)
     EXPECT_FALSE(CTradeStatistics::getTransferSigned());
     CPanelGroupWindow* second = openGroupWindow(4);
     EXPECT_FALSE(second->tabRow()->buttonList()->isSigned(ttservice::TRADER_TYPE_TRANSFER_INPUT));
+}
+
+// Node 3002 opens the settings at the account-group page set to the tree's market, and each
+// market's page lists the accounts that serve it.
+TEST_F(GroupWindow, AccountGroupNodeOpensTheSettingsAtTheMarketsPage)
+{
+    CSettingDialogNew settings(nullptr);
+    CPanelGroupWindow* window = openGroupWindow(3);
+    CPanelGroupNavWidget* nav = window->navWidget();
+    const struct
+    {
+        int treeType;
+        int page;
+        QStringList accounts;
+    } cases[] = {
+        {ttservice::TRADER_TYPE_STOCK, ID_SETTING_NAVI_STOCK_ACCGROUPCFG, {"A1001"}},
+        {ttservice::TRADER_TYPE_FUTURE, ID_SETTING_NAVI_FUTURE_ACCGROUPCFG, {"F2001"}},
+        {ttservice::TRADER_TYPE_CREDIT, ID_SETTING_NAVI_CREDIT_ACCGROUPCFG, {"C3001"}},
+        {ttservice::TRADER_TYPE_STOCK_OPTION, ID_SETTING_NAVI_OPTION_ACCGROUPCFG, {"O5001"}},
+        {ttservice::TRADER_TYPE_HGT, ID_SETTING_NAVI_HKSTOCK_ACCGROUPCFG, {"A1001"}},
+        {ttservice::TRADER_TYPE_FUTURE_OPTION, ID_SETTING_NAVI_FT_OPTION_ACCGROUPCFG, {"F2001"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        settings.hide();
+        nav->setTradeType(ttservice::EVroTraderType(c.treeType));
+        nav->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 3002, {}, nullptr);
+        EXPECT_TRUE(settings.isVisible());
+        EXPECT_EQ(settings.currentPage(), ID_SETTING_NAVI_ACCOUNTGROUP);
+        EXPECT_EQ(settings.accountGroupPage()->marketPage(), c.page);
+        EXPECT_EQ(settings.accountGroupPage()->accountKeys(), c.accounts);
+    }
+    // A market without accounts says so.
+    settings.accountGroupPage()->setMarketPage(ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG);
+    EXPECT_TRUE(settings.accountGroupPage()->accountKeys().isEmpty());
 }

@@ -268,60 +268,78 @@ CTransferPositionDialog* CTransferPositionDialog::getDialog(QWidget* parent)
 namespace {
 
 // The broker types whose accounts a market's page groups.
-QList<int> brokerTypesOfPage(int page)
+// The market of each account-group page: its name and the trade type whose accounts it lists.
+struct CMarketPage
 {
-    switch (page) {
-    case ID_SETTING_NAVI_FUTURE_ACCGROUPCFG:
-        return {BROKER_TYPE_FUTURE};
-    case ID_SETTING_NAVI_CREDIT_ACCGROUPCFG:
-        return {BROKER_TYPE_CREDIT};
-    case ID_SETTING_NAVI_OPTION_ACCGROUPCFG:
-        return {BROKER_TYPE_STOCK_OPTION};
-    case ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG:
-        return {BROKER_TYPE_OUTER};
-    default:
-        return {BROKER_TYPE_STOCK};
-    }
+    int page;
+    const char* name;
+    int tradeType;
+};
+const CMarketPage kMarketPages[] = {
+    {ID_SETTING_NAVI_STOCK_ACCGROUPCFG, "股票", ttservice::TRADER_TYPE_STOCK},
+    {ID_SETTING_NAVI_FUTURE_ACCGROUPCFG, "期货", ttservice::TRADER_TYPE_FUTURE},
+    {ID_SETTING_NAVI_CREDIT_ACCGROUPCFG, "信用", ttservice::TRADER_TYPE_CREDIT},
+    {ID_SETTING_NAVI_OPTION_ACCGROUPCFG, "股票期权", ttservice::TRADER_TYPE_STOCK_OPTION},
+    {ID_SETTING_NAVI_HKSTOCK_ACCGROUPCFG, "港股通", ttservice::TRADER_TYPE_HGT},
+    {ID_SETTING_NAVI_SKSTOCK_ACCGROUPCFG, "深港通", ttservice::TRADER_TYPE_SGT},
+    {ID_SETTING_NAVI_NEEQ_ACCGROUPCFG, "股转", ttservice::TRADER_TYPE_NEEQ},
+    {ID_SETTING_NAVI_FT_OPTION_ACCGROUPCFG, "期货期权", ttservice::TRADER_TYPE_FUTURE_OPTION},
+    {ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG, "外盘", ttservice::TRADER_TYPE_OUTER},
+};
+
+const CMarketPage* marketOf(int page)
+{
+    for (const CMarketPage& market : kMarketPages)
+        if (market.page == page)
+            return &market;
+    return nullptr;
 }
 
 } // namespace
 
-CAccountGroupPage::CAccountGroupPage(int marketPage, QWidget* parent) : QDialog(parent)
+CAccountGroupPage::CAccountGroupPage(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("账户分组"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 14, 18, 12);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto* heading = new QLabel(QStringLiteral("账户分组设置"), this);
-    heading->setFont(res()->getFont("fnt_dialog_title"));
-    layout->addWidget(heading);
-    int count = 0;
-    for (const auto& account : getUserConfig()->getAccountDatas()) {
-        if (!account || !brokerTypesOfPage(marketPage).contains(account->brokerType))
-            continue;
-        layout->addWidget(new QLabel(
-            QStringLiteral("%1  %2").arg(QString::fromStdString(account->getKey()), account->name), this));
-        ++count;
-    }
-    if (count == 0) {
-        auto* empty = new QLabel(QStringLiteral("该市场暂无账户"), this);
-        empty->setForegroundRole(QPalette::PlaceholderText);
-        layout->addWidget(empty);
-    }
+    m_heading = new QLabel(this);
+    m_heading->setFont(res()->getFont("fnt_dialog_title"));
+    layout->addWidget(m_heading);
+    m_accounts = new QVBoxLayout;
+    m_accounts->setSpacing(4);
+    layout->addLayout(m_accounts);
     auto* note = new QLabel(QStringLiteral("分组的保存需要连接交易后台。"), this);
     note->setForegroundRole(QPalette::Link);
     layout->addWidget(note);
-    layout->addWidget(closeButtons(this));
-    setMinimumWidth(qRound(320 * res()->scale()));
+    layout->addStretch(1);
+    setMarketPage(ID_SETTING_NAVI_STOCK_ACCGROUPCFG);
 }
 
-void CAccountGroupPage::showSettingPage(int, const QString& parameter)
+void CAccountGroupPage::setMarketPage(int marketPage)
 {
-    auto* dialog = new CAccountGroupPage(parameter.toInt(), CEnv::mainWindow());
-    dialog->show();
-    dialog->raise();
+    const CMarketPage* market = marketOf(marketPage);
+    if (!market)
+        market = marketOf(ID_SETTING_NAVI_STOCK_ACCGROUPCFG);
+    m_market = market->page;
+    m_heading->setText(QStringLiteral("账户分组设置 - %1").arg(QString::fromUtf8(market->name)));
+    while (QLayoutItem* item = m_accounts->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_keys.clear();
+    for (const auto& account : getUserConfig()->getAccountDatas()) {
+        if (!account || (account->traderTypes & market->tradeType) == 0)
+            continue;
+        const QString key = QString::fromStdString(account->getKey());
+        m_accounts->addWidget(new QLabel(QStringLiteral("%1  %2").arg(key, account->name), this));
+        m_keys << key;
+    }
+    if (m_keys.isEmpty()) {
+        auto* empty = new QLabel(QStringLiteral("该市场暂无账户"), this);
+        empty->setForegroundRole(QPalette::PlaceholderText);
+        m_accounts->addWidget(empty);
+    }
 }
 
 } // namespace TC

@@ -149,17 +149,23 @@ enum EAccountGroupSettingPage
     ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG = 309,
 };
 
-// The account-group page of the settings, set to one market: the accounts of
-// that market as the profile holds them.
-class CAccountGroupPage : public QDialog
+// The account-group page of the settings, set to one market (its group-configuration page
+// id): the accounts that serve that market, as the profile holds them.
+class CAccountGroupPage : public QWidget
 {
     Q_OBJECT
 public:
-    // The parameter names the market's page; the settings page number is the caller's.
-    static void showSettingPage(int page, const QString& parameter);
+    explicit CAccountGroupPage(QWidget* parent = nullptr);
+    void setMarketPage(int marketPage);
+    int marketPage() const { return m_market; }
+    // The listed accounts' keys.
+    QStringList accountKeys() const { return m_keys; }
 
 private:
-    CAccountGroupPage(int marketPage, QWidget* parent);
+    QLabel* m_heading;
+    QVBoxLayout* m_accounts;
+    QStringList m_keys;
+    int m_market = 0;
 };
 
 } // namespace TC

@@ -1,5 +1,6 @@
 #include "platform/dialogs/SettingsDialog.h"
 
+#include "platform/dialogs/CommonDialogs.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/dialogs/PasswordDialogs.h"
 #include "platform/dialogs/ServiceDialogs.h"
@@ -83,6 +84,8 @@ CSettingDialogNew::CSettingDialogNew(QWidget* parent)
     page(ID_SETTING_NAVI_TRADE_WINDOW, windowPage());
     page(ID_SETTING_NAVI_TRADE_PASSWORD, passwordPage());
     page(ID_SETTING_NAVI_THEME, themePage());
+    m_accountGroup = new CAccountGroupPage;
+    page(ID_SETTING_NAVI_ACCOUNTGROUP, m_accountGroup);
     page(ID_SETTING_NAVI_TRADE_CONSTANTS, backendPage(QStringLiteral("常用数量")));
     page(ID_SETTING_NAVI_PYTHONLIB_DOWNLOAD_SETTING, backendPage(QStringLiteral("策略库下载")));
     connect(m_list, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
@@ -309,6 +312,9 @@ void CSettingDialogNew::openPage(int pageId, int subPage, const QString& text)
     text.toLongLong(&number);
     m_notice->setText(number ? QString() : text);
     m_notice->setVisible(!number && !text.isEmpty());
+    // The account-group page reads its market from the parameter.
+    if (pageId == ID_SETTING_NAVI_ACCOUNTGROUP && number)
+        m_accountGroup->setMarketPage(text.toInt());
     const int index = m_pageIds.indexOf(subPage ? subPage : pageId);
     m_list->setCurrentRow(index < 0 ? 0 : index);
     show();

@@ -19,6 +19,8 @@ class QStackedWidget;
 
 namespace TC {
 
+class CAccountGroupPage;
+
 class IUiManager;
 
 // Pages of the settings dialog.
@@ -80,6 +82,7 @@ public:
     QList<QCheckBox*> windowStick() const { return m_stick; }
     // One button per theme, in the order of the theme event's ids 5, 6, 7.
     QList<QRadioButton*> themes() const { return m_themes; }
+    CAccountGroupPage* accountGroupPage() const { return m_accountGroup; }
 
 private:
     QWidget* page(int id, QWidget* content);
@@ -95,6 +98,7 @@ private:
 
     IUiManager* m_manager = nullptr;
     QString m_parameter;
+    CAccountGroupPage* m_accountGroup = nullptr;
     QListWidget* m_list;
     QStackedWidget* m_pages;
     QList<int> m_pageIds;
