@@ -1,4 +1,4 @@
-// The profile fixture: kept apart so that tests of the lower layers link without the services.
+// The profile fixture, and the reset after each test that makes one process serve many tests.
 
 #include "support/Fixture.h"
 
