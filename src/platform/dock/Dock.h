@@ -305,6 +305,7 @@ Q_SIGNALS:
 
 private:
     CDockWindowManager() = default;
+    void forgetActive(int widgetId);
     struct Key
     {
         int group;
@@ -318,6 +319,8 @@ private:
     std::map<Key, std::map<int, int>> m_numbers; // widget id -> number
     std::map<Key, int> m_highest;                // without the limit: the highest number given
     std::map<Key, int> m_active;
+    // Panels that were once active; the manager forgets them when they are destroyed.
+    QSet<int> m_watchedPanels;
     QPointer<IDockableWidget> m_activePanel;
     QList<IDockWindow*> m_windows;
     bool m_locked = false;

@@ -348,6 +348,8 @@ TEST(DockTree, NumberingAndLastActiveCopy)
     EXPECT_FALSE(copies[2]->isActive());
     host.panel->clear();
     delete holder;
+    // Panels that go with their holder, never closed, are no longer any key's active copy.
+    EXPECT_EQ(manager->getActiveWidgetID(1, 1, "odr"), -1);
 }
 
 // Long titles are cut to a width that follows the font; the tool tip keeps the whole title.
