@@ -251,6 +251,7 @@ protected:
     void resetLayout(QSize size) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool isMoveArea(const QPoint& pos) const override;
 
 private:

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -396,6 +397,13 @@ TEST(DockTree, WindowsRegisterWithTheManager)
         MainWindow main;
         EXPECT_EQ(manager->mainWindow(7), &main);
         EXPECT_EQ(manager->getAllWindows().size(), 2);
+        // Shown, a floating window belongs to its group's window, which the window manager keeps it
+        // above.
+        main.show();
+        floating->show();
+        ASSERT_TRUE(floating->windowHandle());
+        EXPECT_EQ(floating->windowHandle()->transientParent(), main.windowHandle());
+        floating->hide();
     }
     EXPECT_EQ(manager->mainWindow(7), nullptr);
     delete floating;
