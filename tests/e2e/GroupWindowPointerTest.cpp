@@ -284,6 +284,90 @@ TEST_F(GroupWindowPointer, TradeManagementChoicesSwitchTheWindow)
     window->close();
 }
 
+// A copy of a maximised window opens maximised too; restored by its own button it comes back to
+// the normal size of its source, with room for its panels, not to a bare minimum.
+TEST_F(GroupWindowPointer, ACopyOfAMaximisedWindowRestoresToAUsableSize)
+{
+    casement::test::loginAll();
+    CPanelGroupWindow* window = open(3);
+    const QSize normal(1300, 780);
+    window->showInScreen(-1, QRect(QPoint(40, 40), normal));
+    ASSERT_TRUE(waitFor([window] { return window->isMaximized() && window->windowHandle()->isExposed(); }));
+    const std::map<int, CPanelGroup*> before = CPanelGroup::allGroups();
+    window->handleEvent(ID_EVENT_COPY_WINDOW, 0, 0, {}, nullptr);
+    QPointer<CPanelGroupWindow> copy;
+    for (const auto& [id, g] : CPanelGroup::allGroups())
+        if (!before.count(id))
+            copy = g->mainWindow();
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(waitFor([&] { return copy->isMaximized() && copy->windowHandle()->isExposed(); }));
+    GK::CPushButton* restore = nullptr;
+    for (GK::CPushButton* button :
+         copy->findChildren<GK::CPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->buttonId() == BUTTON_MAXIMIZE)
+            restore = button;
+    ASSERT_TRUE(restore);
+    ASSERT_TRUE(click(restore));
+    ASSERT_TRUE(waitFor([&] { return !copy->isMaximized() && copy->size() == normal; }))
+        << copy->width() << "x" << copy->height();
+    settle(300);
+    screenshot("copy-restored");
+    for (GK::IDockableWidget* panel : copy->dockPanel()->getDockableWidgets()) {
+        auto* widget = dynamic_cast<QWidget*>(panel);
+        if (widget && widget->isVisible()) {
+            EXPECT_GE(widget->height(), 80) << panel->id().toStdString();
+        }
+    }
+    copy->close();
+    window->close();
+}
+
+// The window manager's stacking, bottom to top, of the client windows.
+QList<WId> stacking()
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    xprop.waitForFinished(5000);
+    QList<WId> ids;
+    const QString line = QString::fromLatin1(xprop.readAllStandardOutput());
+    for (const QString& part : line.section('#', 1).split(',', Qt::SkipEmptyParts))
+        ids << part.trimmed().toULongLong(nullptr, 16);
+    return ids;
+}
+
+// A floating panel stays above its maximised group window when the user clicks in that window.
+TEST_F(GroupWindowPointer, FloatingPanelsStayAboveTheirGroupWindow)
+{
+    casement::test::loginAll();
+    CPanelGroupWindow* window = open(3);
+    window->showInScreen(-1, QRect(40, 40, 1300, 780));
+    ASSERT_TRUE(waitFor([window] { return window->isMaximized() && window->windowHandle()->isExposed(); }));
+    // A copy of the deals panel from the panel menu opens in a window of its own.
+    window->buildPanelMenu();
+    QAction* deals = panelMenuItem(window->panelMenu(), "dal");
+    ASSERT_TRUE(deals);
+    const QList<GK::IDockWindow*> before = GK::CDockWindowManager::instance()->getAllWindows();
+    deals->trigger();
+    QWidget* floating = nullptr;
+    for (GK::IDockWindow* w : GK::CDockWindowManager::instance()->getAllWindows())
+        if (!before.contains(w))
+            floating = w->asWidget();
+    ASSERT_TRUE(floating);
+    ASSERT_TRUE(
+        waitFor([floating] { return floating->windowHandle() && floating->windowHandle()->isExposed(); }));
+    // A click in the group window, beside the floating one.
+    const QRect over = floating->frameGeometry();
+    ASSERT_TRUE(
+        clickAt(QPoint(over.right() + 20 < window->width() ? over.right() + 20 : 10, window->height() - 20)));
+    settle(300);
+    const QList<WId> order = stacking();
+    ASSERT_TRUE(order.contains(window->winId()) && order.contains(floating->winId()));
+    EXPECT_GT(order.indexOf(floating->winId()), order.indexOf(window->winId()));
+    screenshot("float-above-group");
+    floating->close();
+    window->close();
+}
+
 TEST_F(GroupWindowPointer, TemplatesAndTheAlwaysShownDialogByPointerAndKeys)
 {
     casement::test::loginAll();
