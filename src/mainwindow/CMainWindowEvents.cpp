@@ -355,6 +355,8 @@ void CMainWindow::onTopTriggered(bool on)
 
 void CMainWindow::onLockDockTriggered(bool locked)
 {
+    // The docking engine holds the lock and announces it to every group and dock area.
+    GK::CDockWindowManager::instance()->setLocked(locked);
     getUserConfig()->setDragEnabled(!locked);
     CUiManager::instance()->setDragEnabled(!locked);
 }

@@ -88,8 +88,11 @@ void collectHolders(IDockElement* element, QList<CDockWidget*>& list)
 CDockPanel::CDockPanel(int groupId, IDockElement* root, QWidget* parent)
     : CBaseWidget(parent), m_groupId(groupId)
 {
-    connect(CDockWindowManager::instance(), &CDockWindowManager::sigLock, this,
-            [this](bool locked) { setDragEnabled(!locked); });
+    connect(CDockWindowManager::instance(), &CDockWindowManager::sigLock, this, [this](bool locked) {
+        setDragEnabled(!locked);
+        // The dock area tells its window that the layout lock changed.
+        CEventDeliverer::deliverEvent(this, EVENT_DOCK_LOCK, 0, locked ? 1 : 0);
+    });
     m_dragEnabled = !CDockWindowManager::instance()->isLocked();
     setRootElement(root);
 }

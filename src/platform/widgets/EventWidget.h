@@ -14,12 +14,16 @@ namespace GK {
 enum EFrameworkEvent
 {
     EVENT_BUTTON_CLICKED = 5,
+    EVENT_DOCK_LOCK = 57, // param: the new lock state
     EVENT_TREE_ITEM_CLICKED = 175,
+    EVENT_TREE_ITEM_EVENT = 177, // a tree item was double-clicked (param: its node)
     EVENT_EXPAND_STATUS = 179,
     EVENT_TRADE_TAB_CLICKED = 211,
     EVENT_TRADE_TAB_CLOSED = 285,
     EVENT_TAB_NAV_BUTTON = 287,
-    EVENT_TAB_POINTER_ENTER = 288,
+    EVENT_TAB_POINTER_ENTER = 288, // the pointer left the tab list: an auto-hide check
+    EVENT_TAB_STATE_QUERY = 289,   // the pointer came over the tab list
+    EVENT_TAB_POINTER_LEAVE = 290, // the pointer left the navigation button: an auto-hide check
 };
 
 class IEventHandler

@@ -67,6 +67,9 @@ CTreeWidget::CTreeWidget(int id, QWidget* parent) : CEventWidgetT<QTreeWidget>(p
             item->setExpanded(!item->isExpanded());
         CEventDeliverer::deliverEvent(this, EVENT_TREE_ITEM_CLICKED, m_id, node);
     });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        CEventDeliverer::deliverEvent(this, EVENT_TREE_ITEM_EVENT, m_id, item->data(0, Qt::UserRole).toInt());
+    });
 }
 
 void CTreeWidget::mousePressEvent(QMouseEvent* event)
@@ -282,6 +285,7 @@ CArrowButtonWidgetList::CArrowButtonWidgetList(int, int, int, QWidget* parent)
     connect(m_nav, &QToolButton::toggled, this, [this](bool checked) {
         CEventDeliverer::deliverEvent(this, EVENT_TAB_NAV_BUTTON, 0, checked ? 1 : 0);
     });
+    m_nav->installEventFilter(this);
     for (QToolButton* arrow : {m_up, m_down}) {
         arrow->setAutoRaise(true);
         arrow->setFocusPolicy(Qt::NoFocus);
@@ -523,6 +527,19 @@ void CArrowButtonWidgetList::resizeEvent(QResizeEvent* event)
 {
     CBaseWidget::resizeEvent(event);
     relayout();
+}
+
+bool CArrowButtonWidgetList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_nav && event->type() == QEvent::Leave)
+        CEventDeliverer::deliverEvent(this, EVENT_TAB_POINTER_LEAVE, 0, 0);
+    return CBaseWidget::eventFilter(watched, event);
+}
+
+void CArrowButtonWidgetList::enterEvent(QEvent* event)
+{
+    CBaseWidget::enterEvent(event);
+    CEventDeliverer::deliverEvent(this, EVENT_TAB_STATE_QUERY, 0, 0);
 }
 
 void CArrowButtonWidgetList::leaveEvent(QEvent* event)
