@@ -77,10 +77,14 @@ protected:
     }
 
 private:
+    // The broker's image when the broker is set and one ships, else the product's logo.
     void reload()
     {
         const int side = scaled(26);
-        setPixmap(ui()->getPixmap("img_main_tool_bar_logo", QSize(side, side)));
+        const QString broker = getConfig()->brokerKey();
+        const QPixmap own(broker.isEmpty() ? QString() : ":/brokers/" + broker + ".png");
+        setPixmap(own.isNull() ? ui()->getPixmap("img_main_tool_bar_logo", QSize(side, side))
+                               : own.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         setFixedSize(side, side);
     }
 };
@@ -279,7 +283,7 @@ void CMainToolBar::createUi()
         brand->setFixedHeight(T);
         brand->addFixedWidget(new CBrandLogo(brand));
         if (!getConfig()->brokerKey().isEmpty()) {
-            auto* name = new QLabel(getConfig()->productTitle(), brand);
+            auto* name = new QLabel(getConfig()->brokerKey(), brand);
             name->setFont(ui()->getFont("fnt_default_normal_fix"));
             // The colour is the theme's: a switch of theme repaints the name with the new one.
             auto paintName = [name] {
@@ -337,10 +341,8 @@ void CMainToolBar::createUi()
         m_innerList->addFixedWidget(m_launcherArea);
         createLaunchers();
         addSpace(24);
-        const QString name = user()->isLyrRotateUser() ? user()->displayName() : user()->getUserName();
-        m_userName = new QLabel(user()->displayName().isEmpty()
-                                    ? name
-                                    : QStringLiteral("%1 (%2)").arg(user()->displayName(), name),
+        // Rotation users of the sibling product show their other name text.
+        m_userName = new QLabel(user()->isLyrRotateUser() ? user()->displayName() : user()->getUserName(),
                                 m_innerList);
         m_userName->setFont(ui()->getFont("fnt_default_normal_fix"));
         m_userName->setStyleSheet(QStringLiteral("color: %1;").arg(GK::colorSheet("clr_text_mian_bar")));

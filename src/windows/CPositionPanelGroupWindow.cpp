@@ -27,7 +27,7 @@ CUiManager* uiManager()
 CPositionPanelGroupWindow::CPositionPanelGroupWindow(int groupId, GK::IDockElement* root)
     : GK::CCustomWindow(kTitleBarHeight, nullptr, Qt::Window), GK::IDockWindow(groupId, true)
 {
-    setWindowIcon(GK::CUiResource::instance()->getIcon("VroTradeClient.png"));
+    setWindowIcon(GK::CUiResource::instance()->getIcon("VroIndexClient.png"));
     m_dockPanel = new GK::CDockPanel(groupId, root, this);
     setWindowFlags(windowFlags() | Qt::Dialog);
     GK::IDockWindow::setPanelGroupID(groupId);
@@ -82,7 +82,7 @@ void CPositionPanelGroupWindow::buildTitleBar()
 
     m_titleLabel = new QLabel(QString::fromUtf8(kTitle), this);
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_titleLabel->setFont(GK::CUiResource::instance()->getFont("fnt_title"));
+    m_titleLabel->setFont(GK::CUiResource::instance()->getFont("fnt_dialog_title"));
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     if (m_pinned) {

@@ -678,7 +678,7 @@ TEST_F(GroupWindow, TheBrandNameTakesTheColourOfEachTheme)
     CMainToolBar bar(42, TOOLBAR_TYPE_MAIN, nullptr);
     QLabel* name = nullptr;
     for (QLabel* label : bar.findChildren<QLabel*>())
-        if (label->text() == getConfig()->productTitle())
+        if (label->text() == getConfig()->brokerKey())
             name = label;
     ASSERT_TRUE(name);
     for (const char* theme : {"dark", "skyblue", "new"}) {
@@ -742,4 +742,29 @@ TEST_F(GroupWindow, AccountGroupNodeOpensTheSettingsAtTheMarketsPage)
     // A market without accounts says so.
     settings.accountGroupPage()->setMarketPage(ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG);
     EXPECT_TRUE(settings.accountGroupPage()->accountKeys().isEmpty());
+}
+
+// The brand shows the broker's image and the broker's text; the user's name is the user
+// name, or the other name text for rotation users of the sibling product.
+TEST_F(GroupWindow, BrandShowsTheBrokerAndTheBarTheUsersName)
+{
+    for (const bool rotation : {false, true}) {
+        SCOPED_TRACE(rotation ? "rotation user" : "trader");
+        loadEditedProfile("trader", [&](QJsonObject& root) {
+            if (!rotation)
+                return;
+            QJsonArray rights = root.value("rights").toArray();
+            rights.append("lyrRotate");
+            root.insert("rights", rights);
+        });
+        CMainToolBar bar(40, 1, nullptr);
+        ASSERT_TRUE(bar.userNameLabel());
+        EXPECT_EQ(bar.userNameLabel()->text(),
+                  rotation ? getUserConfig()->displayName() : getUserConfig()->getUserName());
+        QStringList texts;
+        for (QLabel* label : bar.findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(getConfig()->brokerKey())) << texts.join('|').toStdString();
+        EXPECT_FALSE(texts.contains(getConfig()->productTitle()));
+    }
 }

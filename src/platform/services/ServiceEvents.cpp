@@ -5,6 +5,7 @@
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/ServiceWorker.h"
+#include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
@@ -70,6 +71,9 @@ const std::vector<CEventSpec>& eventSpecs()
         {"trade", "accountChanged", {{"account", ARG_ACCOUNT, true}}},
         {"trade", "accountAssetChanged", {{"account", ARG_ACCOUNT, true}}},
         {"trade", "loginRequested", {}},
+        {"trade", "sigNewCommand", {{"title", ARG_TEXT, false}, {"text", ARG_TEXT, true}}},
+        {"trade", "sigNewStopLoss", {{"text", ARG_TEXT, true}}},
+        {"trade", "sigShowSystemTips", {{"title", ARG_TEXT, false}, {"text", ARG_TEXT, true}}},
         {"trade", "sigSignTraderType", {{"type", ARG_INT, true, 1, kMaxInt}, {"on", ARG_BOOL, true}}},
         {"quote", "sigStatus", {{"server", ARG_SERVER, true}, {"state", ARG_INT, true, 0, 1}}},
         {"message",
@@ -277,6 +281,19 @@ void CServiceEventScript::raise(const CServiceEvent& event)
             trade->runOnWorker([trade, account] { trade->accountAssetChanged(account); });
         else if (name == "loginRequested")
             trade->runOnWorker([trade] { trade->loginRequested(); });
+        else if (name == "sigNewCommand")
+            trade->runOnWorker([a, text] {
+                Q_EMIT CTradeStatistics::instance()->sigNewCommand(a.value("title").toString(), text);
+            });
+        else if (name == "sigNewStopLoss")
+            trade->runOnWorker([text] { Q_EMIT CTradeStatistics::instance()->sigNewStopLoss(text); });
+        else if (name == "sigShowSystemTips")
+            // The tips come once the command-group tip manager was initialised.
+            trade->runOnWorker([a, text] {
+                CCommandGroupTipManager* tips = CCommandGroupTipManager::instance();
+                if (tips->initialised())
+                    Q_EMIT tips->sigShowSystemTips(a.value("title").toString(), text);
+            });
         else if (name == "sigSignTraderType")
             trade->runOnWorker([a] {
                 CTradeStatistics::instance()->signTraderType(

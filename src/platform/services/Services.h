@@ -93,8 +93,8 @@ public:
     void init();
     bool initialised() const { return m_initialised; }
 
-    // The trading server pushes tips of command groups that the user should see at once;
-    // no such push reaches this terminal, so nothing here raises it on its own.
+    // The trading server pushes tips of command groups that the user should see at once, once
+    // the manager was initialised; a profile's scripted event stands for such a push.
 Q_SIGNALS:
     void sigShowSystemTips(QString title, QString text);
 

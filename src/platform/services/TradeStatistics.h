@@ -35,7 +35,7 @@ public:
     void signTraderType(ttservice::EVroTraderType type, bool on);
 
     // The statistics learn of new commands and stop-loss alerts from the trading server's
-    // pushes. No such push reaches this terminal, so nothing here raises those on its own.
+    // pushes; a profile's scripted event stands for such a push.
 Q_SIGNALS:
     void sigNewStopLoss(QString text);
     void sigSignTraderType(ttservice::EVroTraderType type, bool on);

@@ -8,7 +8,9 @@
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/ServiceEvents.h"
+#include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
+#include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
 
 #include <QDir>
@@ -158,6 +160,13 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
     QObject::connect(
         TC::CUpdateManager::instance(), &TC::CUpdateManager::sigQuitClientImmediately, &receiver,
         [&] { note("update quit"); }, direct);
+    QObject::connect(
+        TC::CTradeStatistics::instance(), &TC::CTradeStatistics::sigNewCommand, &receiver,
+        [&](QString title, QString text) { note("command " + title + " " + text); }, direct);
+    QObject::connect(
+        TC::CCommandGroupTipManager::instance(), &TC::CCommandGroupTipManager::sigShowSystemTips, &receiver,
+        [&](QString, QString text) { note("tips " + text); }, direct);
+    TC::CCommandGroupTipManager::instance()->init();
     int assets = 0;
     boost::signals2::scoped_connection assetBinding =
         trade->accountAssetChanged.connect([&](const ttservice::CAccountInfoPtr& a) {
@@ -182,6 +191,8 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
         {{0, "message", "sigTwinkleIcon", {{"type", 1}}}, {"twinkle 1"}},
         {{0, "user", "sigSendNoticeEvent", {{"text", "策略"}}}, {"notice 策略"}},
         {{0, "update", "sigQuitClientImmediately", {}}, {"update quit"}},
+        {{0, "trade", "sigNewCommand", {{"title", "新指令"}, {"text", "CMD-9"}}}, {"command 新指令 CMD-9"}},
+        {{0, "trade", "sigShowSystemTips", {{"text", "分组"}}}, {"tips 分组"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.event.service + " " + c.event.raise).toStdString());
