@@ -71,6 +71,7 @@ const std::vector<CEventSpec>& eventSpecs()
         {"trade", "accountChanged", {{"account", ARG_ACCOUNT, true}}},
         {"trade", "accountAssetChanged", {{"account", ARG_ACCOUNT, true}}},
         {"trade", "loginRequested", {}},
+        {"trade", "resetTimeChanged", {}},
         {"trade", "sigNewCommand", {{"title", ARG_TEXT, false}, {"text", ARG_TEXT, true}}},
         {"trade", "sigNewStopLoss", {{"text", ARG_TEXT, true}}},
         {"trade", "sigShowSystemTips", {{"title", ARG_TEXT, false}, {"text", ARG_TEXT, true}}},
@@ -281,6 +282,8 @@ void CServiceEventScript::raise(const CServiceEvent& event)
             trade->runOnWorker([trade, account] { trade->accountAssetChanged(account); });
         else if (name == "loginRequested")
             trade->runOnWorker([trade] { trade->loginRequested(); });
+        else if (name == "resetTimeChanged")
+            trade->runOnWorker([trade] { trade->resetTimeChanged(); });
         else if (name == "sigNewCommand")
             trade->runOnWorker([a, text] {
                 Q_EMIT CTradeStatistics::instance()->sigNewCommand(a.value("title").toString(), text);

@@ -167,6 +167,8 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
         TC::CCommandGroupTipManager::instance(), &TC::CCommandGroupTipManager::sigShowSystemTips, &receiver,
         [&](QString, QString text) { note("tips " + text); }, direct);
     TC::CCommandGroupTipManager::instance()->init();
+    int resets = 0;
+    boost::signals2::scoped_connection resetBinding = trade->resetTimeChanged.connect([&] { ++resets; });
     int assets = 0;
     boost::signals2::scoped_connection assetBinding =
         trade->accountAssetChanged.connect([&](const ttservice::CAccountInfoPtr& a) {
@@ -207,8 +209,10 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
     EXPECT_EQ(TC::CProxyClient::getProxyLoginStatus(), TC::PROXY_STATUS_LOGIN_FAILED);
 
     TC::CServiceEventScript::instance()->raise({0, "trade", "accountAssetChanged", {{"account", "A1001"}}});
+    TC::CServiceEventScript::instance()->raise({0, "trade", "resetTimeChanged", {}});
     trade->drain();
     EXPECT_EQ(assets, 1);
+    EXPECT_EQ(resets, 1);
 }
 
 TEST_F(ServiceEventsTest, ProxyAndQuoteClientConnectAtStart)
