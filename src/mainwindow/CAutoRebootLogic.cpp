@@ -80,7 +80,7 @@ void CAutoRebootLogic::updateResetTimer()
 void CAutoRebootLogic::startResetTimer(int seconds)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_timer)
+    if (!m_timer || seconds <= 0) // a wait that ends at once would restart in a loop
         return;
     cancelLocked();
     m_timer->expires_from_now(boost::posix_time::seconds(seconds));
