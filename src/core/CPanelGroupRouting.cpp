@@ -105,7 +105,11 @@ void CPanelGroup::slotCommandGroup(TC::CFillCommandGroupParamPtr param)
             else if (isQuotationRepurchase(code.operationType))
                 key = "ficcpurchase";
             else
-                key = fast ? compositeKey("ficcincash", command->traderType) : QStringLiteral("ficcincash");
+                key = "ficcincash";
+            // The fast-trade view holds fixed-income order entries under composite keys only: a
+            // plain key there would make the view's own order entry, found under no such key.
+            if (fast)
+                key = compositeKey(key, command->traderType);
             activateWidget(key, true, false);
             if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(key)))
                 entry->setSingleCommand(command->getKey());

@@ -110,6 +110,7 @@ TEST_F(Routing, CommandsReachTheOrderEntryOfTheirView)
     const auto shAgree = group(command("K-SHA", TRADER_TYPE_FICC, OPERATION_TYPE_AGREE_REPO_FINANCE, "SH"));
     const auto szAgree = group(command("K-SZA", TRADER_TYPE_FICC, OPERATION_TYPE_AGREE_REPO_LEND, "SZ"));
     const auto quote = group(command("K-QR", TRADER_TYPE_FICC, OPERATION_TYPE_QUOTE_REPO_FINANCE, "SH"));
+    const auto fastQuote = group(command("K-QRF", TRADER_TYPE_FICC, OPERATION_TYPE_QUOTE_REPO_FINANCE, "SH"));
     const auto spot = group(command("K-SPOT", TRADER_TYPE_FICC, OPERATION_TYPE_FICC_PLEDGE_IN, "SZ"));
     const auto bare = group(command("K-BARE", TRADER_TYPE_FICC, OPERATION_TYPE_NONE));
     const auto interbank = group(command("K-IB", TRADER_TYPE_INTERBANK));
@@ -128,9 +129,13 @@ TEST_F(Routing, CommandsReachTheOrderEntryOfTheirView)
         {0x4, "basket command", sendGroup(basket), filled(basket), {"opt"}},
         {0x1000000, "Beijing bond trade", sendGroup(bjBond), single("K-BJ"), {"ficcbjcash|1048576"}},
         {0x100000, "Shanghai bond trade", sendGroup(shBond), single("K-SHB"), {"ficcshcash"}},
-        // Plain "ficcshagree" in the fast-trade view makes the view's own order entry, which keeps
-        // the key "opt" and so is never found under "ficcshagree": a route that ends nowhere, kept.
-        {0x1000000, "Shanghai agreement repurchase", sendGroup(shAgree), single("K-SHA"), {}},
+        // The fast-trade view reaches every fixed-income order entry by its composite key.
+        {0x1000000,
+         "Shanghai agreement repurchase",
+         sendGroup(shAgree),
+         single("K-SHA"),
+         {"ficcshagree|1048576"}},
+        {0x1000000, "quotation repurchase", sendGroup(fastQuote), single("K-QRF"), {"ficcpurchase|1048576"}},
         {0x100000, "Shenzhen agreement repurchase", sendGroup(szAgree), single("K-SZA"), {"ficcszagree"}},
         {0x100000, "quotation repurchase", sendGroup(quote), single("K-QR"), {"ficcpurchase"}},
         {0x1000000, "other fixed income", sendGroup(spot), single("K-SPOT"), {"ficcincash|1048576"}},
