@@ -145,10 +145,8 @@ bool CAutoRebootLogic::reboot(bool gmReboot)
         utils::endProgramProcesses(0);
         return true;
     }
+    // The caller tells the user; this object touches no widget.
     TLOG_ERROR("[reboot] could not start %1%; the terminal goes on.", program);
-    getMsgService()->showMsg(QStringLiteral("%1重新初始化失败：无法启动新的进程，本终端继续运行。")
-                                 .arg(getConfig()->productTitle()),
-                             0, MSG_LEVEL_ERROR);
     QString error;
     if (!getProxyClient()->lockDupLogin(&error))
         TLOG_ERROR("[reboot] the login lock could not be taken again: %1%", error);

@@ -7,6 +7,7 @@
 #include "mainwindow/CAutoRebootLogic.h"
 #include "mainwindow/CKickUserDialog.h"
 #include "mainwindow/RestartSchedule.h"
+#include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/services/Environment.h"
 #include "platform/services/IndexConfig.h"
 #include "platform/services/ProxyClient.h"
@@ -166,7 +167,11 @@ TEST_F(MainWindowTest, CountDownAnswersRestartPostponeOrFailWithoutEnding)
     EXPECT_TRUE(QFile::exists(utils::CSingletonT<CUserConfigManager>::instance()->settingsFile()));
     EXPECT_TRUE(getProxyClient()->isDupLoginLocked());
     EXPECT_EQ(logic->pendingSeconds(), 3600);
-    EXPECT_TRUE(getMsgService()->shownMessages().last().contains("重新初始化失败"));
+    // One message for one failed relaunch.
+    int told = getMsgService()->shownMessages().filter("重新初始化失败").size();
+    for (GK::CGlobalMessageDialog* message : GK::CGlobalMessageDialog::shownMessages())
+        told += message->text().contains("重新初始化失败");
+    EXPECT_EQ(told, 1);
 
     launchWorks = true;
     {
