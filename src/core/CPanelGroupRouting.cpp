@@ -172,11 +172,12 @@ void CPanelGroup::slotPatchCommand(QString text)
 
 void CPanelGroup::slotClosePosition(TC::CPositionParam position, bool first, bool second)
 {
-    // A position without an account can be neither closed nor routed: it is ignored.
-    if (m_tradeType == ttservice::TRADER_TYPE_FICC || m_tradeType == ttservice::TRADER_TYPE_COMPOSE ||
-        !position.account)
+    if (m_tradeType == ttservice::TRADER_TYPE_FICC || m_tradeType == ttservice::TRADER_TYPE_COMPOSE)
         return;
     if (isIntegratedOrFast(m_tradeType)) {
+        // These views route by the account's trade type: without an account there is none.
+        if (!position.account)
+            return;
         EVroTraderType type = getTraderTypeByBrokerType(position.account->brokerType);
         if (first) {
             COrderClient::instance()->orderClose(type, position, second);

@@ -379,8 +379,9 @@ TEST_F(Routing, GesturesOnSampleRecordsFillTheOrderEntry)
     EXPECT_EQ(main()->getOnlyWidget("fopt"), nullptr);
 }
 
-// Faults the routes must not have: a null command parameter, a null command and a
-// position without an account are ignored, never dereferenced.
+// Faults the routes must not have: a null command parameter and a null command are ignored,
+// never dereferenced; a position without an account is closed in its own view and ignored
+// only where the account's trade type picks the order entry.
 TEST_F(Routing, NullRequestsAreIgnored)
 {
     start();
@@ -392,16 +393,22 @@ TEST_F(Routing, NullRequestsAreIgnored)
         withNull->commands[1] = nullptr;
         main()->slotCommandGroup(withNull);
     }
-    const QStringList before = COrderClient::instance()->requests();
     view(TRADER_TYPE_STOCK);
-    main()->slotClosePosition(position("600000", nullptr), false, false);
+    open("opt");
+    const int before = COrderClient::instance()->requests().size();
     main()->slotClosePosition(position("600000", nullptr), true, false);
+    ASSERT_EQ(COrderClient::instance()->requests().size(), before + 1);
+    EXPECT_TRUE(COrderClient::instance()->requests().last().contains("600000"));
+    main()->slotClosePosition(position("600001", nullptr), false, false);
+    EXPECT_EQ(reached([](COperationPanel* e) { return e->statusText() == "平仓 600001"; }),
+              QStringList{"opt"});
+
     view(TRADER_TYPE_INTEGRATED);
     open("opt|1");
-    main()->slotClosePosition(position("600000", nullptr), false, false);
-    main()->slotClosePosition(position("600000", nullptr), true, false);
-    EXPECT_EQ(COrderClient::instance()->requests(), before);
-    EXPECT_TRUE(reached([](COperationPanel* e) { return e->statusText().startsWith("平仓"); }).isEmpty());
+    main()->slotClosePosition(position("600002", nullptr), false, false);
+    main()->slotClosePosition(position("600002", nullptr), true, false);
+    EXPECT_EQ(COrderClient::instance()->requests().size(), before + 1);
+    EXPECT_TRUE(reached([](COperationPanel* e) { return e->statusText() == "平仓 600002"; }).isEmpty());
 }
 
 // Portfolio revolving: a position goes to the floating order entry already on its instrument,
