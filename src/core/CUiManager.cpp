@@ -82,12 +82,12 @@ CUiManager::~CUiManager()
     QObject::disconnect(this, nullptr, nullptr, nullptr);
     if (CPanelGroupWindow* window = mainWindow())
         window->deleteLater();
-    // The manager made these groups and nothing else holds them: they go with it.
+    // Freed here, though nothing but the map and the member held them: the manager made the
+    // model-terminal groups and the quote group, and leaving them would leak them.
     for (const auto& [id, group] : positionGroups)
         delete group;
     positionGroups.clear();
     lastFired.clear();
-    // The manager owns the quote group.
     delete quoteGroup;
     quoteGroup = nullptr;
 }
