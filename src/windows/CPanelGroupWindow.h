@@ -155,6 +155,7 @@ private:
     void createQuoteArea();
     CTradeTypeTabWidget* createTabRow();
     void placeArrows();
+    void styleArrows();
     void fitFloatingNavigation();
     void updateDragLength();
     void autoHideNavigation();
