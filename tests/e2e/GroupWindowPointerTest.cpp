@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QSplitter>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -205,6 +206,13 @@ TEST_F(GroupWindowPointer, TabsNodesPanelMenuAndACopy)
     QAction* deals = panelMenuItem(window->panelMenu(), "cmd");
     ASSERT_TRUE(deals);
     screenshot("panel-menu");
+    // The panels on screen are ticked, those that may be copied as well.
+    for (const char* key : {"opt", "odr", "dal", "pst"}) {
+        ASSERT_TRUE(holds(window, key)) << key;
+        QAction* item = panelMenuItem(window->panelMenu(), key);
+        ASSERT_TRUE(item) << key;
+        EXPECT_TRUE(item->isChecked()) << key;
+    }
     const bool wasOpen = deals->isChecked();
     auto dealsOpen = [group] {
         ITradeDockableWidget* panel = group->getOnlyWidget("cmd");
@@ -246,6 +254,71 @@ TEST_F(GroupWindowPointer, TabsNodesPanelMenuAndACopy)
     EXPECT_TRUE(window->isVisible());
     // Closing the copy leaves the source's tree as it was.
     EXPECT_EQ(window->dockPanel()->checkTree(), treeBefore);
+    window->close();
+}
+
+// The trade-management pop-up of the tool bar, by pointer: a business chosen there switches the
+// window as its tab does.
+TEST_F(GroupWindowPointer, TradeManagementChoicesSwitchTheWindow)
+{
+    casement::test::loginAll();
+    CPanelGroupWindow* window = open(3);
+    CPanelGroup* group = window->panelGroup();
+    for (const auto type : {ttservice::TRADER_TYPE_FUTURE, ttservice::TRADER_TYPE_FICC}) {
+        ASSERT_TRUE(click(window->toolBar()->tradeManagementButton()));
+        auto popupShown = [window] {
+            return window->toolBar()->popup() && window->toolBar()->popup()->isVisible();
+        };
+        ASSERT_TRUE(waitFor(popupShown));
+        QWidget* popup = window->toolBar()->popup();
+        const QString caption = QString(ttservice::tabCaption(type)).remove(QStringLiteral("\r\n"));
+        QToolButton* tile = childWithText<QToolButton>(popup, caption);
+        ASSERT_TRUE(tile) << caption.toStdString();
+        screenshot("trade-management");
+        ASSERT_TRUE(click(tile));
+        ASSERT_TRUE(waitFor([&] { return group->tradeType() == type; })) << caption.toStdString();
+        EXPECT_EQ(window->tabRow()->buttonList()->checkedId(), int(type));
+        if (popup->isVisible())
+            popup->hide();
+    }
+    window->close();
+}
+
+// A copy of a maximised window opens maximised too; restored by its own button it comes back to
+// the normal size of its source, with room for its panels, not to a bare minimum.
+TEST_F(GroupWindowPointer, ACopyOfAMaximisedWindowRestoresToAUsableSize)
+{
+    casement::test::loginAll();
+    CPanelGroupWindow* window = open(3);
+    const QSize normal(1300, 780);
+    window->showInScreen(-1, QRect(QPoint(40, 40), normal));
+    ASSERT_TRUE(waitFor([window] { return window->isMaximized() && window->windowHandle()->isExposed(); }));
+    const std::map<int, CPanelGroup*> before = CPanelGroup::allGroups();
+    window->handleEvent(ID_EVENT_COPY_WINDOW, 0, 0, {}, nullptr);
+    QPointer<CPanelGroupWindow> copy;
+    for (const auto& [id, g] : CPanelGroup::allGroups())
+        if (!before.count(id))
+            copy = g->mainWindow();
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(waitFor([&] { return copy->isMaximized() && copy->windowHandle()->isExposed(); }));
+    GK::CPushButton* restore = nullptr;
+    for (GK::CPushButton* button :
+         copy->findChildren<GK::CPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->buttonId() == BUTTON_MAXIMIZE)
+            restore = button;
+    ASSERT_TRUE(restore);
+    ASSERT_TRUE(click(restore));
+    ASSERT_TRUE(waitFor([&] { return !copy->isMaximized() && copy->size() == normal; }))
+        << copy->width() << "x" << copy->height();
+    settle(300);
+    screenshot("copy-restored");
+    for (GK::IDockableWidget* panel : copy->dockPanel()->getDockableWidgets()) {
+        auto* widget = dynamic_cast<QWidget*>(panel);
+        if (widget && widget->isVisible()) {
+            EXPECT_GE(widget->height(), 80) << panel->id().toStdString();
+        }
+    }
+    copy->close();
     window->close();
 }
 
