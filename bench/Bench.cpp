@@ -5,6 +5,7 @@
 //   casement_bench                       all figures, one line each: name, value, limit
 //   casement_bench --phase switch --profile FILE --data DIR --out FILE
 //   casement_bench --phase tick --profile FILE --data DIR --hidden 0|1
+//   casement_bench --phase lapses --profile FILE --data DIR --out FILE
 //                                        one in-process phase (the benchmark runs these itself)
 //   casement_bench --prepare DIR         only writes the profile and data folder, for running
 //                                        a phase by hand under a profiler
@@ -285,6 +286,15 @@ int runAll(const QString& self)
     raw("tick_block_ratio_median", median(tickRatios));
     raw("tick_hidden_panels", hiddenPanels);
 
+    QJsonObject lapses;
+    if (!runPhase(paths, "lapses", profile, runs, &lapses, &error))
+        return fail(error);
+    const double realTicks = lapses.value("ticks").toDouble();
+    if (realTicks < 1)
+        return fail(QStringLiteral("the refresh timer never fired"));
+    raw("tick_real_count", realTicks);
+    raw("tick_lapse_count", lapses.value("lapses").toDouble());
+
     const Figure figures[] = {
         {"switch_ratio", median(shell) / median(bare), 1.5},
         {"switch_drift", last / first, 1.1},
@@ -293,6 +303,7 @@ int runAll(const QString& self)
         {"memory_ratio", median(startupMb[0]) / median(startupMb[1]), 1.5},
         {"tick_ratio", median(tickHidden) / median(tickNone), 1.1},
         {"idle_cpu_percent", median(idle), 1},
+        {"tick_flag_lapses", lapses.value("lapses").toDouble() / realTicks, 0.03},
     };
     QStringList missed;
     for (const Figure& f : figures) {
@@ -340,5 +351,7 @@ int main(int argc, char** argv)
         return runSwitchPhase(profile, data, out);
     if (phase == "tick")
         return runTickPhase(profile, data, option("--hidden") == "1");
+    if (phase == "lapses")
+        return runLapsePhase(profile, data, option("--out"));
     return fail(QStringLiteral("unknown phase %1").arg(phase));
 }

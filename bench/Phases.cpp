@@ -5,17 +5,21 @@
 #include "Terminal.h"
 
 #include "core/CUiManager.h"
+#include "platform/dock/Dock.h"
+#include "platform/panels/TradeDockableWidget.h"
 #include "platform/utils/Clock.h"
 #include "windows/CPanelGroupWindow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -206,6 +210,43 @@ int runTickPhase(const QString& profile, const QString& dataDir, bool hidden)
         std::fflush(stdout);
     }
     return 0;
+}
+
+int runLapsePhase(const QString& profile, const QString& dataDir, const QString& out)
+{
+    InProcessTerminal terminal;
+    QString problem;
+    if (!terminal.start(profile, dataDir, &problem))
+        return fail(problem);
+    settle(kSettleMSec);
+    // A panel in front: it hears of every tick that carries a flag.
+    TC::ITradeDockableWidget* probe = nullptr;
+    if (GK::CDockPanel* dock = terminal.window()->dockPanel())
+        for (GK::IDockableWidget* panel : dock->getDockableWidgets())
+            if ((probe = dynamic_cast<TC::ITradeDockableWidget*>(panel)))
+                break;
+    QTimer* tick = nullptr;
+    for (QTimer* timer : TC::CUiManager::instance()->findChildren<QTimer*>())
+        if (timer->isActive() && timer->interval() == 250)
+            tick = timer;
+    if (!probe || !tick)
+        return fail(QStringLiteral("no panel in front or no refresh timer"));
+    int ticks = 0;
+    int lapses = 0;
+    // Connected after the manager's own slot, so it runs once the tick has reached the panels.
+    QObject::connect(tick, &QTimer::timeout, [&, seen = probe->timerCount()]() mutable {
+        ++ticks;
+        const bool heard = probe->timerCount() != seen;
+        seen = probe->timerCount();
+        if (!heard || !probe->lastTimerFlags().testFlag(TC::TIMER_UPDATE_EVERY_250MS))
+            ++lapses;
+    });
+    // Left alone: the event loop wakes only for what the terminal itself asks.
+    QEventLoop idle;
+    QTimer::singleShot(kLapseSeconds * 1000, Qt::PreciseTimer, &idle, &QEventLoop::quit);
+    idle.exec();
+    const QJsonObject result{{"ticks", ticks}, {"lapses", lapses}};
+    return writeJson(out, result) ? 0 : fail(QStringLiteral("cannot write ") + out);
 }
 
 } // namespace bench

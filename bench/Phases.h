@@ -18,5 +18,10 @@ int runSwitchPhase(const QString& profile, const QString& dataDir, const QString
 // terminal of each kind on the same processor and asks them in turn, so that both states see
 // the same load on the machine.
 int runTickPhase(const QString& profile, const QString& dataDir, bool hidden);
+// The idle terminal's own refresh ticks on the real clock for `kLapseSeconds`: how many fired
+// and how many of them carried no quarter-second flag to the panels in front.
+int runLapsePhase(const QString& profile, const QString& dataDir, const QString& out);
+
+constexpr int kLapseSeconds = 40;
 
 } // namespace bench

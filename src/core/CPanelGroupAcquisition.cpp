@@ -64,6 +64,22 @@ bool validSize(const QSize& size)
     return size.width() >= 1 && size.height() >= 1;
 }
 
+// A cached panel of `key` that may be handed out again. Panels shown by a pop are
+// never acquired, yet they sit in a holder in a window of the group: taking one would
+// pull it out of that window.
+bool isReusable(const ITradeDockableWidget* panel, const QString& key, const QSet<GK::IDockWindow*>& windows)
+{
+    if (!panel || panel->id() != key || panel->isAcquired())
+        return false;
+    if (!panel->parentWidget())
+        return true;
+    const QWidget* top = panel->window();
+    for (GK::IDockWindow* window : windows)
+        if (window && window->asWidget() == top)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void CPanelGroup::handAccounts(ITradeDockableWidget* panel)
@@ -98,7 +114,7 @@ GK::IDockableWidget* CPanelGroup::acquireWidget(const GK::CLayoutPage* page, EVr
     }
     ITradeDockableWidget* panel = nullptr;
     for (ITradeDockableWidget* candidate : widgets[tt][key])
-        if (candidate && candidate->id() == key && !candidate->isAcquired()) {
+        if (isReusable(candidate, key, m_windows)) {
             panel = candidate;
             break;
         }
@@ -146,7 +162,7 @@ GK::IDockableWidget* CPanelGroup::acquireWidgetByID(const QString& key, bool fla
             continue;
         if (parameter.isEmpty())
             parameter = candidate->param();
-        if (!panel && !candidate->isAcquired())
+        if (!panel && isReusable(candidate, key, m_windows))
             panel = candidate;
     }
     GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();

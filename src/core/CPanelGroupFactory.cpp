@@ -369,15 +369,15 @@ ITradeDockableWidget* CPanelGroup::createOrderEntry(const QString& key, EVroTrad
 
 ITradeDockableWidget* CPanelGroup::createComposite(const QString& key, EVroTraderType tradeType)
 {
-    const QStringList parts = key.split('|');
-    if (parts.size() != 2)
+    QString inner;
+    int n = 0;
+    if (!splitCompositeKey(key, &inner, &n))
         return nullptr;
-    const int n = parts[1].toInt();
     if ((int(tradeType) & n) == 0 && tradeType != ttservice::TRADER_TYPE_FAST_TRADE)
         return nullptr;
     if (!hasTradeTypeAuth(n))
         return nullptr;
-    ITradeDockableWidget* panel = createWidget(parts[0], EVroTraderType(n), false);
+    ITradeDockableWidget* panel = createWidget(inner, EVroTraderType(n), false);
     if (!panel)
         return nullptr;
     GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();

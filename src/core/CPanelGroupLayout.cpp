@@ -213,8 +213,10 @@ void CPanelGroup::loadLayoutFromConfig()
             }
             window->setNavTreeParam(record.navParam);
             window->setFrameParam(record.frameParam);
-            if (auto* main = dynamic_cast<CMainWindow*>(window))
+            if (auto* main = dynamic_cast<CMainWindow*>(window)) {
                 main->firstShowTrigger();
+                main->reloadSubDialogs();
+            }
             addWindow(window);
             continue;
         }

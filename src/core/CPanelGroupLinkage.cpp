@@ -214,8 +214,12 @@ void CPanelGroup::connectOrderEntryLinkage(ITradeDockableWidget* panel)
     connect(panel, SIGNAL(sigBasketSettingChangedStr(QString)), this,
             SIGNAL(sigBasketSettingChangedStr(QString)));
     connect(panel, SIGNAL(sigLinkagePosition(set<string>&)), this, SLOT(slotLinkagePosition(set<string>&)));
-    connect(dock, SIGNAL(sigDragPositionActive()), this, SLOT(slotDragPositionActive()));
-    connect(dock, SIGNAL(sigChangeCustomID(int, QString)), this, SLOT(slotUpdateCustomID(int, QString)));
+    // Once per group, with its first order entry: every further connection would call the
+    // group again for the same notification.
+    connect(dock, SIGNAL(sigDragPositionActive()), this, SLOT(slotDragPositionActive()),
+            Qt::UniqueConnection);
+    connect(dock, SIGNAL(sigChangeCustomID(int, QString)), this, SLOT(slotUpdateCustomID(int, QString)),
+            Qt::UniqueConnection);
     connect(this, SIGNAL(sigTraderTradingAuthChanged()), panel, SLOT(slotTraderTradingAuthChanged()));
     connect(panel, SIGNAL(sigUpdateTradeUi()), manager, SLOT(slotUpdateTradeUi()));
     if (dynamic_cast<COperationPanel*>(panel))

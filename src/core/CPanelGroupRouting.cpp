@@ -105,7 +105,11 @@ void CPanelGroup::slotCommandGroup(TC::CFillCommandGroupParamPtr param)
             else if (isQuotationRepurchase(code.operationType))
                 key = "ficcpurchase";
             else
-                key = fast ? compositeKey("ficcincash", command->traderType) : QStringLiteral("ficcincash");
+                key = "ficcincash";
+            // The fast-trade view holds fixed-income order entries under composite keys only: a
+            // plain key there would make the view's own order entry, found under no such key.
+            if (fast)
+                key = compositeKey(key, command->traderType);
             activateWidget(key, true, false);
             if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(key)))
                 entry->setSingleCommand(command->getKey());
@@ -168,11 +172,12 @@ void CPanelGroup::slotPatchCommand(QString text)
 
 void CPanelGroup::slotClosePosition(TC::CPositionParam position, bool first, bool second)
 {
-    // A position without an account can be neither closed nor routed: it is ignored.
-    if (m_tradeType == ttservice::TRADER_TYPE_FICC || m_tradeType == ttservice::TRADER_TYPE_COMPOSE ||
-        !position.account)
+    if (m_tradeType == ttservice::TRADER_TYPE_FICC || m_tradeType == ttservice::TRADER_TYPE_COMPOSE)
         return;
     if (isIntegratedOrFast(m_tradeType)) {
+        // These views route by the account's trade type: without an account there is none.
+        if (!position.account)
+            return;
         EVroTraderType type = getTraderTypeByBrokerType(position.account->brokerType);
         if (first) {
             COrderClient::instance()->orderClose(type, position, second);

@@ -187,8 +187,9 @@ void CPositionPanelGroup::wirePanel(GK::IDockableWidget* panel)
                 SLOT(slotSetTableBackgroundColor(int, int, QString)));
         linked->setLinkProduct(m_product);
         linked->setData(m_lastResult, m_reference);
-    } else if (auto* other = dynamic_cast<IIndexDockableWidget*>(panel)) {
-        other->setProduct(m_product);
+    } else if (dynamic_cast<CDistributionConditionPanel*>(panel) || dynamic_cast<CBrinsonPanel*>(panel) ||
+               dynamic_cast<CStyleBoxPanel*>(panel)) {
+        static_cast<IIndexDockableWidget*>(panel)->setProduct(m_product);
     }
 }
 

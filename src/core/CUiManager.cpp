@@ -72,6 +72,11 @@ CUiManager::CUiManager()
 {
     quoteGroup = new CQuotePanelGroup(kQuoteGroupId);
     timer = new QTimer(this);
+    // Never early: the quarter-second flag allows a tick 0.00001 s, a coarse timer fires up to 5 %
+    // early, and a repeating one keeps its schedule, so a tick that came late is followed by one
+    // that comes early. Each tick arms the next from its own time instead.
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setSingleShot(true);
     connect(timer, SIGNAL(timeout()), this, SLOT(slotTimeout()));
 }
 
@@ -82,12 +87,12 @@ CUiManager::~CUiManager()
     QObject::disconnect(this, nullptr, nullptr, nullptr);
     if (CPanelGroupWindow* window = mainWindow())
         window->deleteLater();
-    // The manager made these groups and nothing else holds them: they go with it.
+    // Freed here, though nothing but the map and the member held them: the manager made the
+    // model-terminal groups and the quote group, and leaving them would leak them.
     for (const auto& [id, group] : positionGroups)
         delete group;
     positionGroups.clear();
     lastFired.clear();
-    // The manager owns the quote group.
     delete quoteGroup;
     quoteGroup = nullptr;
 }
@@ -302,6 +307,8 @@ void CUiManager::slotTimeout()
     if (!m_inited)
         return;
     const double now = utils::clock();
+    if (sender() == timer)
+        timer->start(kTickMSec);
     const CUserConfig* user = getUserConfig();
     QFlags<ETimerUpdateFlag> flags;
     testFlag(flags, TIMER_UPDATE_EVERY_2S, now, 2.0);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 
 namespace TC {
 
@@ -244,14 +245,34 @@ const PanelRule kPanelRules[] = {
 // A composite key "key|type" inside the integrated or fast-trade view.
 bool compositeAllowed(const QString& key, EVroTraderType tt, bool allowed)
 {
-    const QStringList parts = key.split('|');
-    if (parts.size() != 2)
+    QString inner;
+    int n = 0;
+    if (!splitCompositeKey(key, &inner, &n))
         return allowed;
-    const int n = parts[1].toInt();
     return ((int(tt) & n) != 0 || tt == ttservice::TRADER_TYPE_FAST_TRADE) && hasTradeTypeAuth(n);
 }
 
 } // namespace
+
+bool splitCompositeKey(const QString& text, QString* key, int* tradeType)
+{
+    const QStringList parts = text.split('|');
+    if (parts.size() != 2)
+        return false;
+    qint64 n = 0;
+    for (const QChar c : parts[1]) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        n = n * 10 + (c.unicode() - '0');
+        if (n > std::numeric_limits<int>::max()) {
+            n = 0; // more than an int holds: no trade type
+            break;
+        }
+    }
+    *key = parts[0];
+    *tradeType = int(n);
+    return true;
+}
 
 bool isPanelAllowed(const QString& key, EVroTraderType tradeType, bool flag)
 {

@@ -80,7 +80,7 @@ void CAutoRebootLogic::updateResetTimer()
 void CAutoRebootLogic::startResetTimer(int seconds)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_timer)
+    if (!m_timer || seconds <= 0) // a wait that ends at once would restart in a loop
         return;
     cancelLocked();
     m_timer->expires_from_now(boost::posix_time::seconds(seconds));
@@ -145,10 +145,8 @@ bool CAutoRebootLogic::reboot(bool gmReboot)
         GK::killProcesses(getConfig()->processName(), GK::KILL_PROCESS_FLAG_SELF, false);
         return true;
     }
+    // The caller tells the user; this object touches no widget.
     TLOG_ERROR("[reboot] could not start %1%; the terminal goes on.", program);
-    getMsgService()->showMsg(QStringLiteral("%1重新初始化失败：无法启动新的进程，本终端继续运行。")
-                                 .arg(getConfig()->productTitle()),
-                             0, MSG_LEVEL_ERROR);
     QString error;
     if (!getProxyClient()->lockDupLogin(&error))
         TLOG_ERROR("[reboot] the login lock could not be taken again: %1%", error);

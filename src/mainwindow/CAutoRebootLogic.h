@@ -38,7 +38,7 @@ public:
     void stopTimer();
     void onTimer(const boost::system::error_code& error);
     // Starts the program anew for the same user and ends this one. When the new
-    // process cannot be started, this one goes on: the user is told, the
+    // process cannot be started, this one goes on (the caller tells the user): the
     // duplicate-login lock is taken again and the next restart is scheduled.
     bool reboot(bool gmReboot);
     // Cancels the wait, lets the worker finish and joins it. Safe to call twice.

@@ -404,8 +404,9 @@ void CMainWindow::restart()
     m_rebootLogic->stopTimer();
     if (!m_rebootLogic->reboot(m_gmReboot))
         GK::CGlobalMessageDialog::showSingleMessage(
-            QStringLiteral("系统提示"), title() + QStringLiteral("重新初始化失败，将在下一个时间再试。"), 0,
-            1, true, getConfig()->brokerKey(), CUiManager::instance(), this);
+            QStringLiteral("系统提示"),
+            title() + QStringLiteral("重新初始化失败：无法启动新的进程，将在下一个时间再试。"), 0, 1, true,
+            getConfig()->brokerKey(), CUiManager::instance(), this);
 }
 
 void CMainWindow::setRestartFlag()

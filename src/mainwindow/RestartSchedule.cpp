@@ -12,7 +12,8 @@ bool validTime(const QString& text, int* value)
 {
     bool ok = false;
     const int v = text.toInt(&ok, 10);
-    if (!ok || v >= kTimeBound || (v / 100) % 100 >= kSixty || v % 100 >= kSixty)
+    // A negative time would give a delay that stays negative after a day is added.
+    if (!ok || v < 0 || v >= kTimeBound || (v / 100) % 100 >= kSixty || v % 100 >= kSixty)
         return false;
     *value = v;
     return true;
@@ -33,8 +34,8 @@ QStringList mergeConsoleRestartTimes(QStringList times, const std::string& conso
     const QStringList pieces = QString::fromStdString(consoleTimes).split('|');
     for (QString piece : pieces) {
         piece.remove(':');
-        if (piece.isEmpty())
-            continue;
+        if (piece.isEmpty() || piece.trimmed().startsWith('-'))
+            continue; // a negative time is no time of day
         piece += QStringLiteral("00");
         if (!times.contains(piece))
             times << piece;
@@ -54,6 +55,8 @@ int secondsUntilRestart(const QStringList& times, const QDateTime& now)
         qint64 delay = secondsAt(now.date(), timeOfDay) - nowSeconds;
         if (delay <= 0)
             delay += kNoRestartDelay;
+        if (delay <= 0)
+            continue; // never due at once: a restart would follow every start
         soonest = std::min(soonest, delay);
     }
     return int(soonest);

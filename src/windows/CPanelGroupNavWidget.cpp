@@ -198,15 +198,12 @@ void CPanelGroupNavWidget::setLockBtnChecked(bool locked)
 {
     const bool changed = locked != m_locked;
     m_locked = locked;
-    if (changed)
-        resize(shownWidth(), height());
+    if (changed) {
+        m_width = qMax(0, m_width + (locked ? -kLockStep : kLockStep));
+        resize(m_width, height());
+    }
     if (m_lockButton)
         m_lockButton->setImage(locked ? "img_nav_tree_widget_unlock" : "img_nav_tree_widget_locked");
-}
-
-int CPanelGroupNavWidget::shownWidth() const
-{
-    return m_baseWidth - (m_locked ? kLockStep : 0);
 }
 
 void CPanelGroupNavWidget::resizeLayout()
@@ -220,6 +217,9 @@ void CPanelGroupNavWidget::resizeLayout()
 void CPanelGroupNavWidget::resizeEvent(QResizeEvent* event)
 {
     GK::CBaseWidget::resizeEvent(event);
+    // Only a width it has on screen is the user's: a hidden widget is sized by whoever lays it out.
+    if (isVisible() && width() > 0)
+        m_width = width();
     resizeLayout();
     deliverEvent(ID_EVENT_NAV_RESIZED, 0, 0);
 }

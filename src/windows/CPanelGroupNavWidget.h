@@ -41,9 +41,10 @@ public:
     bool isLocked() const { return m_locked; }
     void setLockBtnChecked(bool locked);
     void resizeLayout();
-    // The width the widget takes when shown: its base width, less the lock's step while locked.
-    int shownWidth() const;
-    void setBaseWidth(int width) { m_baseWidth = width; }
+    // The width the widget takes when shown: the last width the user gave it while it was
+    // shown, at first its base width. The lock steps it by 10.
+    int shownWidth() const { return m_width; }
+    void setBaseWidth(int width) { m_width = width; }
     void clear() {}
     void createUi() {}
 
@@ -75,7 +76,7 @@ private:
     std::set<QString> m_offeredKeys;
     ttservice::EVroTraderType m_tradeType = ttservice::TRADER_TYPE_STOCK;
     bool m_locked = false;
-    int m_baseWidth = 160;
+    int m_width = 160;
     GK::CPushButton* m_lockButton = nullptr;
     QMap<int, bool> m_expandState;
 };

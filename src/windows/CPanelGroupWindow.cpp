@@ -139,6 +139,8 @@ void CPanelGroupWindow::createWidgets()
     m_navCloseArrow->setToolTip(QStringLiteral("收起功能导航"));
     m_navOpenArrow->show();
     m_navCloseArrow->hide();
+    styleArrows();
+    connect(ui(), &GK::CUiResource::sigThemeChanged, this, &CPanelGroupWindow::styleArrows);
     m_outerList->addStretchWidget(m_dragList, kOuterStretch);
     if (getUserConfig()->hasUserAuth(USER_AUTH_QUOTE_GRAPH))
         createQuoteArea();
@@ -335,6 +337,22 @@ bool CPanelGroupWindow::eventFilter(QObject* watched, QEvent* event)
     return GK::CCustomWindow::eventFilter(watched, event);
 }
 
+// The arrows lie over the panels' own labels and borders: a tab of their own keeps them in
+// sight on every theme.
+void CPanelGroupWindow::styleArrows()
+{
+    const QString sheet =
+        QStringLiteral("QToolButton { background: %1; border: 1px solid %2; border-radius: 3px; }"
+                       "QToolButton:hover { background: %3; }")
+            .arg(ui()->getColor("clr_button_bg").name(), ui()->getColor("clr_border_strong").name(),
+                 ui()->getColor("clr_button_hover_bg").name());
+    for (GK::CPushButton* arrow : {m_navOpenArrow, m_navCloseArrow})
+        if (arrow) {
+            arrow->setAutoRaise(false);
+            arrow->setStyleSheet(sheet);
+        }
+}
+
 void CPanelGroupWindow::placeArrows()
 {
     if (!m_navOpenArrow || !m_navCloseArrow || !m_navWidget || !m_dragList)
@@ -342,10 +360,12 @@ void CPanelGroupWindow::placeArrows()
     const int m = borderMargin();
     const int arrow = ui()->getSize("siz_arrow_button_width");
     const QSize size(arrow, qRound(arrow * 2.5));
+    // Measured from the drag list: above it a quote area may take part of the window, and the
+    // navigation's own height is the whole content's.
     const int left = m_dragList->x();
-    const int d = qMax(m_dragList->height(), m_navWidget->height()) - size.height();
-    m_navOpenArrow->setGeometry(left + m, d / 2, size.width(), size.height());
-    m_navCloseArrow->setGeometry(left + m_navWidget->width() - size.width() + arrow / 2, d / 2, size.width(),
+    const int top = m_dragList->y() + (m_dragList->height() - size.height()) / 2;
+    m_navOpenArrow->setGeometry(left + m, top, size.width(), size.height());
+    m_navCloseArrow->setGeometry(left + m_navWidget->width() - size.width() + arrow, top, size.width(),
                                  size.height());
     m_navOpenArrow->raise();
     m_navCloseArrow->raise();

@@ -156,6 +156,7 @@ private:
     void createQuoteArea();
     CTradeTypeTabWidget* createTabRow();
     void placeArrows();
+    void styleArrows();
     void fitFloatingNavigation();
     void updateDragLength();
     void autoHideNavigation();

@@ -90,8 +90,10 @@ TEST_F(Factory, CompositeKeysAreReKeyedToTheView)
     auto* dock = GK::CDockWindowManager::instance();
     EXPECT_NE(dock->getWidgetNo(0, 0xc5dff, "opt|8", credit->widgetID()), -1);
     EXPECT_EQ(dock->getWidgetNo(0, 0x8, "opt", credit->widgetID()), -1);
-    for (const char* bad : {"opt|8|1", "opt|", "opt|x"})
+    for (const char* bad : {"opt|8|1", "opt|", "opt|x", "opt| 8", "opt|99999999999"})
         EXPECT_EQ(make(bad, 0xc5dff), nullptr) << bad;
+    // The number is read from the leading digits.
+    EXPECT_TRUE(dynamic_cast<CCreditOperationPanel*>(make("opt|8x", 0xc5dff)));
     EXPECT_EQ(make("opt|8", 0x1), nullptr);
     EXPECT_EQ(make("ops", 0x1), nullptr);
     for (const char* nothing : {"rto", "otcapr", "btdqy", "ff"})

@@ -175,6 +175,24 @@ TEST_F(Linkage, EveryPanelOfEveryTradeTypeConnects)
     EXPECT_GT(typesWithOrderEntry.size(), 25);
 }
 
+// The dock window manager's two notifications reach a group once, however many order
+// entries it made.
+TEST_F(Linkage, TheDockManagerIsConnectedOncePerGroup)
+{
+    struct Receivers : GK::CDockWindowManager
+    {
+        using QObject::receivers;
+    };
+    auto* dock = static_cast<Receivers*>(GK::CDockWindowManager::instance());
+    const int drag = dock->receivers(SIGNAL(sigDragPositionActive()));
+    const int custom = dock->receivers(SIGNAL(sigChangeCustomID(int, QString)));
+    CPanelGroup* group = CPanelGroup::getGroup(7);
+    for (int type : {0x1, 0x1, 0x2, 0x8})
+        ASSERT_TRUE(group->createWidget("opt", EVroTraderType(type), false)) << type;
+    EXPECT_EQ(dock->receivers(SIGNAL(sigDragPositionActive())), drag + 1);
+    EXPECT_EQ(dock->receivers(SIGNAL(sigChangeCustomID(int, QString))), custom + 1);
+}
+
 // The fast order panel of a pb broker's user of type 200 is wired to nothing but its destruction.
 TEST_F(Linkage, TheDirectFastOrderPanelConnectsNothing)
 {

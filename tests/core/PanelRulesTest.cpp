@@ -79,6 +79,8 @@ TEST_F(PanelRules, CompositeKeysInTheIntegratedAndFastTradeViews)
 {
     ASSERT_TRUE(hasTradeTypeAuth(0x8));
     EXPECT_TRUE(allowed("opt|8", 0xc5dff));
+    EXPECT_TRUE(allowed("opt|8x", 0xc5dff)); // leading digits, as the factory reads them
+    EXPECT_FALSE(allowed("opt| 8", 0xc5dff));
     EXPECT_FALSE(allowed("opt|32768", 0xc5dff)); // no bit in common with the view
     EXPECT_TRUE(allowed("opt|32768", 0x1000000) == hasTradeTypeAuth(0x8000));
     EXPECT_FALSE(allowed("opt|8|1", 0xc5dff) && allowed("opt|8|1", 0x1));

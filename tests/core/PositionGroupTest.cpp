@@ -118,6 +118,15 @@ TEST_F(CasementTest, PositionViewOpensOneTerminalWithTheDefaultLayout)
     EXPECT_EQ(keys, (QStringList{"positionPanel", "operationDetailPanel", "positionAnalyzePanel",
                                  "buyPositionPanel", "sellPositionPanel", "historySectorSummarizingPanel",
                                  "historySummarizingPanel"}));
+    // Of the other analysis panels only the distribution-condition, Brinson and style-box panels
+    // follow the product.
+    for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
+        if (panel->id() == "positionAnalyzePanel") {
+            EXPECT_FALSE(static_cast<CTablePanel*>(panel)->note().contains("600000"));
+        }
+    auto* box = dynamic_cast<CStyleBoxPanel*>(group->acquireWidget(QString("styleBoxPanel")));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->note().contains("600000"));
 
     window->showMinimized();
     EXPECT_EQ(openTerminal(2001, "2001|双均线择时|600000|0"), window);

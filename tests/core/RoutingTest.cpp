@@ -110,6 +110,7 @@ TEST_F(Routing, CommandsReachTheOrderEntryOfTheirView)
     const auto shAgree = group(command("K-SHA", TRADER_TYPE_FICC, OPERATION_TYPE_AGREE_REPO_FINANCE, "SH"));
     const auto szAgree = group(command("K-SZA", TRADER_TYPE_FICC, OPERATION_TYPE_AGREE_REPO_LEND, "SZ"));
     const auto quote = group(command("K-QR", TRADER_TYPE_FICC, OPERATION_TYPE_QUOTE_REPO_FINANCE, "SH"));
+    const auto fastQuote = group(command("K-QRF", TRADER_TYPE_FICC, OPERATION_TYPE_QUOTE_REPO_FINANCE, "SH"));
     const auto spot = group(command("K-SPOT", TRADER_TYPE_FICC, OPERATION_TYPE_FICC_PLEDGE_IN, "SZ"));
     const auto bare = group(command("K-BARE", TRADER_TYPE_FICC, OPERATION_TYPE_NONE));
     const auto interbank = group(command("K-IB", TRADER_TYPE_INTERBANK));
@@ -128,9 +129,13 @@ TEST_F(Routing, CommandsReachTheOrderEntryOfTheirView)
         {0x4, "basket command", sendGroup(basket), filled(basket), {"opt"}},
         {0x1000000, "Beijing bond trade", sendGroup(bjBond), single("K-BJ"), {"ficcbjcash|1048576"}},
         {0x100000, "Shanghai bond trade", sendGroup(shBond), single("K-SHB"), {"ficcshcash"}},
-        // Plain "ficcshagree" in the fast-trade view makes the view's own order entry, which keeps
-        // the key "opt" and so is never found under "ficcshagree": a route that ends nowhere, kept.
-        {0x1000000, "Shanghai agreement repurchase", sendGroup(shAgree), single("K-SHA"), {}},
+        // The fast-trade view reaches every fixed-income order entry by its composite key.
+        {0x1000000,
+         "Shanghai agreement repurchase",
+         sendGroup(shAgree),
+         single("K-SHA"),
+         {"ficcshagree|1048576"}},
+        {0x1000000, "quotation repurchase", sendGroup(fastQuote), single("K-QRF"), {"ficcpurchase|1048576"}},
         {0x100000, "Shenzhen agreement repurchase", sendGroup(szAgree), single("K-SZA"), {"ficcszagree"}},
         {0x100000, "quotation repurchase", sendGroup(quote), single("K-QR"), {"ficcpurchase"}},
         {0x1000000, "other fixed income", sendGroup(spot), single("K-SPOT"), {"ficcincash|1048576"}},
@@ -374,8 +379,9 @@ TEST_F(Routing, GesturesOnSampleRecordsFillTheOrderEntry)
     EXPECT_EQ(main()->getOnlyWidget("fopt"), nullptr);
 }
 
-// Faults the routes must not have: a null command parameter, a null command and a
-// position without an account are ignored, never dereferenced.
+// Faults the routes must not have: a null command parameter and a null command are ignored,
+// never dereferenced; a position without an account is closed in its own view and ignored
+// only where the account's trade type picks the order entry.
 TEST_F(Routing, NullRequestsAreIgnored)
 {
     start();
@@ -387,16 +393,22 @@ TEST_F(Routing, NullRequestsAreIgnored)
         withNull->commands[1] = nullptr;
         main()->slotCommandGroup(withNull);
     }
-    const QStringList before = COrderClient::instance()->requests();
     view(TRADER_TYPE_STOCK);
-    main()->slotClosePosition(position("600000", nullptr), false, false);
+    open("opt");
+    const int before = COrderClient::instance()->requests().size();
     main()->slotClosePosition(position("600000", nullptr), true, false);
+    ASSERT_EQ(COrderClient::instance()->requests().size(), before + 1);
+    EXPECT_TRUE(COrderClient::instance()->requests().last().contains("600000"));
+    main()->slotClosePosition(position("600001", nullptr), false, false);
+    EXPECT_EQ(reached([](COperationPanel* e) { return e->statusText() == "平仓 600001"; }),
+              QStringList{"opt"});
+
     view(TRADER_TYPE_INTEGRATED);
     open("opt|1");
-    main()->slotClosePosition(position("600000", nullptr), false, false);
-    main()->slotClosePosition(position("600000", nullptr), true, false);
-    EXPECT_EQ(COrderClient::instance()->requests(), before);
-    EXPECT_TRUE(reached([](COperationPanel* e) { return e->statusText().startsWith("平仓"); }).isEmpty());
+    main()->slotClosePosition(position("600002", nullptr), false, false);
+    main()->slotClosePosition(position("600002", nullptr), true, false);
+    EXPECT_EQ(COrderClient::instance()->requests().size(), before + 1);
+    EXPECT_TRUE(reached([](COperationPanel* e) { return e->statusText() == "平仓 600002"; }).isEmpty());
 }
 
 // Portfolio revolving: a position goes to the floating order entry already on its instrument,

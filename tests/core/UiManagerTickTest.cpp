@@ -3,6 +3,8 @@
 #include "platform/utils/Clock.h"
 #include "support/Fixture.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 using namespace TC;
@@ -47,6 +49,19 @@ TEST_F(UiManagerTick, FlagsFollowTheirIntervals)
     // Not initialised: nothing, and nothing remembered.
     EXPECT_EQ(tickAt(10.0, panel), 0);
     manager->init();
+    // A tick that comes early lacks the quarter-second flag: the timer is precise, and each of
+    // its ticks arms the next from its own time, so that a late tick is not followed by an early one.
+    QTimer* timer = nullptr;
+    for (QTimer* child : manager->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isActive() && child->interval() == 250)
+            timer = child;
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(timer->isSingleShot());
+    timer->stop();
+    utils::CClock::set(5.0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+    EXPECT_TRUE(timer->isActive()) << "the tick armed the next";
     const int first = tickAt(10.0, panel);
     EXPECT_EQ(first, TIMER_UPDATE_EVERY_2S | TIMER_UPDATE_EVERY_250MS | TIMER_UPDATE_EVERY_5S);
     manager->stop();

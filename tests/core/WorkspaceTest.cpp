@@ -271,3 +271,33 @@ TEST_F(Workspace, AReplacedQuoteTreeIsReleasedAndNeverPointedAt)
     // The window shows the tree the group holds.
     EXPECT_EQ(group->mainWindow()->quoteDockPanel()->rootElement(), second.data());
 }
+
+TEST_F(Workspace, ReuseNeverTakesAPanelShownInAWindowOfItsOwn)
+{
+    start();
+    CPanelGroup* group = main();
+    ASSERT_EQ(group->tradeType(), ttservice::TRADER_TYPE_STOCK);
+    // A panel popped from the navigation bar is shown without being acquired.
+    group->popWidgetWindow("odr", QPoint(200, 400), true);
+    ITradeDockableWidget* popped = nullptr;
+    for (ITradeDockableWidget* p : group->panelTable()[ttservice::TRADER_TYPE_STOCK]["odr"])
+        if (!p->isAcquired())
+            popped = p;
+    ASSERT_TRUE(popped);
+    QPointer<QWidget> window = popped->window();
+    ASSERT_TRUE(window && window->isVisible() && window != group->mainWindow());
+
+    // The panel menu's pop of the same key gets a panel of its own.
+    ITradeDockableWidget* second = group->popTradeWidget("odr", false);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, popped);
+    EXPECT_EQ(popped->window(), window.data());
+    EXPECT_TRUE(popped->isVisible());
+
+    // A layout load of the same trade type closes the floating windows and acquires "odr" for
+    // its trees: every panel it shows is in one place, acquired.
+    group->loadAllWindows();
+    group->loadLayoutFromConfig();
+    QCoreApplication::processEvents();
+    expectConsistent(group);
+}

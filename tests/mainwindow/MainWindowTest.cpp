@@ -35,6 +35,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -324,6 +325,22 @@ TEST_F(MainWindowTest, SettingsPagesRaiseTheirBitsAndTheRestartTimeReschedules)
     EXPECT_EQ(getUserConfig()->restartTimes(), QStringList{"150000"});
     // Nothing changed: nothing raised.
     EXPECT_EQ(settings->apply(), 0);
+
+    // The field takes valid times only; a negative one would restart at once, again and again.
+    const QValidator* times = settings->restartTimes()->validator();
+    ASSERT_TRUE(times);
+    for (QString text : {"-240000", "-8:30", "083000, 256000", "12:60:00"}) {
+        int at = 0;
+        EXPECT_EQ(times->validate(text, at), QValidator::Invalid) << text.toStdString();
+    }
+    for (QString text : {"083000, 151000", "08:30:00", "240000", ""}) {
+        int at = 0;
+        EXPECT_EQ(times->validate(text, at), QValidator::Acceptable) << text.toStdString();
+    }
+    settings->restartTimes()->setText("-240000, 150000");
+    settings->apply();
+    EXPECT_EQ(getUserConfig()->restartTimes(), QStringList{"150000"});
+    EXPECT_EQ(main->rebootLogic()->pendingSeconds(), 60);
 
     // Turning the restart off drops the pending wait.
     settings->autoRestart()->setChecked(false);

@@ -284,3 +284,24 @@ TEST_F(MainWindowTest, EveryRowOfTheConnectionTablesIsMadeOnce)
     EXPECT_EQ(CAssistCenter::instance()->commandSignal.num_slots(), 1u);
     EXPECT_EQ(main->settingDialog()->restartSettingsChanged.num_slots(), 1u);
 }
+
+TEST_F(MainWindowTest, EveryLayoutLoadReloadsTheOrderServiceDialogsThatExist)
+{
+    LogCapture log;
+    start();
+    auto loads = [&] {
+        QStringList kinds;
+        for (const QString& line : log.lines())
+            if (line.contains("order service") && line.contains(" load: "))
+                kinds << line.section("order service ", 1).section(' ', 0, 0);
+        return kinds;
+    };
+    ASSERT_TRUE(getUserConfig()->hasOrderService());
+    ASSERT_TRUE(getUserConfig()->hasUserAuth(USER_AUTH_FILE_ORDER));
+    ASSERT_TRUE(getUserConfig()->hasUserAuth(USER_AUTH_SIGNAL_ORDER));
+    // Each dialog loads when it is made and again with the main window's layout: the interface,
+    // file and signal dialogs, in that order.
+    EXPECT_EQ(loads(), (QStringList{"2", "1", "0", "2", "1", "0"}));
+    CUiManager::instance()->loadLayoutFromConfig();
+    EXPECT_EQ(loads().mid(6), (QStringList{"2", "1", "0"}));
+}

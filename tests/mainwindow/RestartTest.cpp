@@ -7,6 +7,7 @@
 #include "mainwindow/CAutoRebootLogic.h"
 #include "mainwindow/CKickUserDialog.h"
 #include "mainwindow/RestartSchedule.h"
+#include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/services/Environment.h"
 #include "platform/services/IndexConfig.h"
 #include "platform/services/ProxyClient.h"
@@ -50,7 +51,9 @@ TEST(RestartSchedule, DelaysFollowTheBoundsAndTheFallback)
         {{"120000", "126000"}, today(11, 0, 0), 3600},  // 60 minutes: 12:00:00 again
         {{"250000"}, today(8, 0, 0), 50 * 60},
         {{"240000"}, today(23, 0, 0), 3600},
-        {{"245959"}, today(0, 0, 1), kNoRestartDelay}, // more than a day ahead
+        {{"-240000"}, today(8, 0, 0), 50 * 60},            // negative: counts as 08:50:00
+        {{"120000", "-083000"}, today(8, 0, 0), 4 * 3600}, // and then as 12:00:00 again
+        {{"245959"}, today(0, 0, 1), kNoRestartDelay},     // more than a day ahead
         {{}, today(8, 0, 0), kNoRestartDelay},
     };
     for (const auto& c : cases)
@@ -62,6 +65,7 @@ TEST(RestartSchedule, ConsoleTimesAreMergedOnce)
     EXPECT_EQ(mergeConsoleRestartTimes({}, "08:30|15:10"), (QStringList{"083000", "151000"}));
     EXPECT_EQ(mergeConsoleRestartTimes({"083000"}, "08:30||15:10"), (QStringList{"083000", "151000"}));
     EXPECT_EQ(mergeConsoleRestartTimes({}, "8:30|08:30:15"), (QStringList{"83000", "08301500"}));
+    EXPECT_EQ(mergeConsoleRestartTimes({}, "-8:30|15:10"), QStringList{"151000"});
 }
 
 class RebootLogic : public CasementTest
@@ -86,6 +90,9 @@ TEST_F(RebootLogic, ArmsTheSoonestTimeAndReArmingCancelsTheOldWaitOnce)
     QSignalSpy restarts(logic.get(), SIGNAL(sigRestart()));
     logic->updateResetTimer();
     EXPECT_EQ(logic->pendingSeconds(), 1800);
+    for (int atOnce : {0, -28800})
+        logic->startResetTimer(atOnce);
+    EXPECT_EQ(logic->pendingSeconds(), 1800) << "a wait that ends at once is never armed";
     logic->updateResetTimer();
     ASSERT_TRUE(waitFor([&] { return log.contains("[restart] timer error"); }));
     logic->shutdown();
@@ -160,7 +167,11 @@ TEST_F(MainWindowTest, CountDownAnswersRestartPostponeOrFailWithoutEnding)
     EXPECT_TRUE(QFile::exists(utils::CSingletonT<CUserConfigManager>::instance()->settingsFile()));
     EXPECT_TRUE(getProxyClient()->isDupLoginLocked());
     EXPECT_EQ(logic->pendingSeconds(), 3600);
-    EXPECT_TRUE(getMsgService()->shownMessages().last().contains("重新初始化失败"));
+    // One message for one failed relaunch.
+    int told = getMsgService()->shownMessages().filter("重新初始化失败").size();
+    for (GK::CGlobalMessageDialog* message : GK::CGlobalMessageDialog::shownMessages())
+        told += message->text().contains("重新初始化失败");
+    EXPECT_EQ(told, 1);
 
     launchWorks = true;
     {

@@ -652,6 +652,62 @@ TEST_F(GroupWindow, TheNavigationBelowAQuoteAreaLeavesTheDivisionWhereItIs)
     window->close();
 }
 
+TEST_F(GroupWindow, TheNavigationKeepsTheWidthTheUserGaveIt)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    window->showSecondaryMenu(ttservice::TRADER_TYPE_STOCK);
+    QCoreApplication::processEvents();
+    CPanelGroupNavWidget* nav = window->navWidget();
+    ASSERT_TRUE(nav->isVisible() && nav->isLocked());
+    // Dragged wider: the splitter gives it 240 pixels.
+    QSplitter* split = window->dragList()->splitter();
+    QList<int> sizes = split->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    split->setSizes({240, total - 240});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(nav->width(), 240);
+    auto widthAfter = [&](const std::function<void()>& step) {
+        step();
+        QCoreApplication::processEvents();
+        return nav->width();
+    };
+    EXPECT_EQ(widthAfter([&] {
+                  window->hideSecondaryMenu();
+                  window->showSecondaryMenu(ttservice::TRADER_TYPE_STOCK);
+              }),
+              240);
+    EXPECT_EQ(widthAfter([&] { window->setNavTreeParam(window->navTreeParam()); }), 240);
+    // The lock steps the width it has by 10, both ways.
+    EXPECT_EQ(widthAfter([&] {
+                  nav->setLockBtnChecked(false);
+                  window->updateSecondaryMenuDisplayMode(false);
+              }),
+              250);
+    EXPECT_EQ(widthAfter([&] {
+                  nav->setLockBtnChecked(true);
+                  window->updateSecondaryMenuDisplayMode(true);
+              }),
+              240);
+
+    // The arrows stand at the middle of the trading area, below the quote area: 51 at the
+    // navigation's right edge, 50 at the left of the drag list once the navigation is hidden.
+    ASSERT_TRUE(window->splitContainer());
+    const QWidget* list = window->dragList();
+    const int a = GK::CUiResource::instance()->getSize("siz_arrow_button_width");
+    GK::CPushButton* close = window->navCloseArrow();
+    const int middle = list->y() + (list->height() - close->height()) / 2;
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_EQ(close->geometry().topLeft(), QPoint(list->x() + 240 - close->width() + a, middle));
+    EXPECT_TRUE(window->outerList()->rect().contains(close->geometry()));
+    window->hideSecondaryMenu();
+    window->setNavTreeParam(window->navTreeParam());
+    QCoreApplication::processEvents();
+    GK::CPushButton* open = window->navOpenArrow();
+    EXPECT_EQ(open->geometry().topLeft(), QPoint(list->x() + window->borderMargin(), middle));
+    EXPECT_TRUE(window->outerList()->rect().contains(open->geometry()));
+    window->close();
+}
+
 TEST_F(GroupWindow, ACopyShowsItsNavigationAsWideAsTheSource)
 {
     loginAll();

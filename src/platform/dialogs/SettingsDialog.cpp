@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -55,11 +56,19 @@ QFormLayout* pageForm(QWidget* page)
     return form;
 }
 
+// One restart time of day: HHMMSS or HH:MM:SS, hours up to 24, minutes and seconds below 60.
+const char kRestartTime[] = "(?:[01]?\\d|2[0-4]):?[0-5]\\d:?[0-5]\\d";
+const char kTimeSeparator[] = "[,，\\s]+";
+
+// The field takes only a list of valid times; a text set from elsewhere keeps its valid ones.
 QStringList parseTimes(const QString& text)
 {
+    const QRegularExpression valid(QStringLiteral("^%1$").arg(QLatin1String(kRestartTime)));
     QStringList times;
-    for (const QString& piece : text.split(QRegularExpression("[,，\\s]+"), Qt::SkipEmptyParts))
-        times << QString(piece).remove(':');
+    for (const QString& piece :
+         text.split(QRegularExpression(QString::fromUtf8(kTimeSeparator)), Qt::SkipEmptyParts))
+        if (valid.match(piece).hasMatch())
+            times << QString(piece).remove(':');
     return times;
 }
 
@@ -142,6 +151,9 @@ QWidget* CSettingDialogNew::restartPage()
     m_autoRestart = new QCheckBox(QStringLiteral("每天在以下时间自动重新初始化"), w);
     m_restartTimes = new QLineEdit(w);
     m_restartTimes->setPlaceholderText(QStringLiteral("时分秒，逗号分隔，如 083000, 151000"));
+    const QString list = QStringLiteral("^(?:%1(?:%2%1)*)?(?:%2)?$")
+                             .arg(QLatin1String(kRestartTime), QString::fromUtf8(kTimeSeparator));
+    m_restartTimes->setValidator(new QRegularExpressionValidator(QRegularExpression(list), m_restartTimes));
     form->addRow(m_autoRestart);
     form->addRow(QStringLiteral("时间"), m_restartTimes);
     return w;
