@@ -158,7 +158,7 @@ int runHost(int argc, char** argv)
     user->loadState(dataDir, &notice);
     GK::CUiResource::instance()->setTheme(user->setting("theme", TC::getConfig()->theme()).toString());
 
-    // SIGTERM ends the terminal through the orderly shutdown, without the question.
+    // SIGTERM, SIGINT and SIGHUP end the terminal through the orderly shutdown, without the question.
     SignalBridge::install([] {
         if (auto* main = dynamic_cast<TC::CMainWindow*>(TC::CUiManager::instance()->mainWindow()))
             main->quitWithoutQuestion();
@@ -169,6 +169,7 @@ int runHost(int argc, char** argv)
     TC::CUiManager* manager = TC::CUiManager::instance();
     manager->init();
     manager->start();
+    TLOG_INFO_S("terminal is up");
     if (!notice.isEmpty())
         QTimer::singleShot(0, [notice] { TC::getMsgService()->showMsg(notice, 0, TC::MSG_LEVEL_WARNING); });
     const int code = app.exec();

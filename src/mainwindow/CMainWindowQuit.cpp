@@ -125,7 +125,6 @@ void CMainWindow::shutdown()
     CUiManager* manager = CUiManager::instance();
     manager->stop();
     getProxyClient()->stop();
-    getProxyClient()->unlockDupLogin();
     TLOG_INFO("QUIT : Main window (panel group = %1%) accept close.", id);
     for (QWidget* dialog :
          {static_cast<QWidget*>(m_interfaceDialog.data()), static_cast<QWidget*>(m_fileDialog.data()),
@@ -151,6 +150,9 @@ void CMainWindow::shutdown()
     QuoteSubClient::instance()->sendInteractiveParam("closeMainView");
     if (m_rebootLogic)
         m_rebootLogic->shutdown();
+    // Released after the last write: a terminal that starts on this folder meanwhile
+    // would otherwise read the old state and later overwrite what was just saved.
+    getProxyClient()->unlockDupLogin();
     QTimer::singleShot(0, qApp, &QApplication::quit);
 }
 
@@ -409,8 +411,8 @@ void CMainWindow::restart()
     static_cast<IUiManager*>(CUiManager::instance())->saveLayoutToConfig();
     utils::CSingletonT<CUserConfigManager>::instance()->saveSettings();
     reportFailedSave();
-    getProxyClient()->unlockDupLogin();
     setRestartFlag();
+    getProxyClient()->unlockDupLogin();
     QuoteSubClient::instance()->sendInteractiveParam("closeMainView");
     CTradeClient::instance()->printPushStatics();
     TLOG_INFO("[reboot] auto reboot finish");

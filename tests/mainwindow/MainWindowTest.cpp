@@ -90,8 +90,9 @@ TEST_F(MainWindowTest, CancelDoesNothingOkShutsDownInOrder)
     EXPECT_FALSE(getProxyClient()->isDupLoginLocked());
     EXPECT_TRUE(QFile::exists(getUserConfig()->stateFile()));
     const QStringList lines = quitLines(log);
-    const QStringList order = {"login proxy stop", "accept close", "before save layout",
-                               "before close other windows", "after close other windows"};
+    const QStringList order = {"login proxy stop",          "accept close",
+                               "before save layout",        "before close other windows",
+                               "after close other windows", "login lock released"};
     int at = -1;
     for (const QString& step : order) {
         const int found =
