@@ -170,6 +170,11 @@ CTablePanel::CTablePanel(const CPanelSpec& definition, int widgetId, int tradeTy
     for (const CColumnSpec& column : definition.columns)
         headings << column.heading;
     m_model->setHorizontalHeaderLabels(headings);
+    // A heading stands over its values: figures are right-aligned, and so are their headings.
+    for (int i = 0; i < definition.columns.size(); ++i) {
+        const Qt::Alignment side = definition.columns.at(i).numeric ? Qt::AlignRight : Qt::AlignLeft;
+        m_model->horizontalHeaderItem(i)->setTextAlignment(side | Qt::AlignVCenter);
+    }
     m_view->setModel(m_model);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -178,7 +183,8 @@ CTablePanel::CTablePanel(const CPanelSpec& definition, int widgetId, int tradeTy
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     m_view->horizontalHeader()->setHighlightSections(false);
-    m_view->horizontalHeader()->setStretchLastSection(true);
+    // Columns are as wide as their content; spare width stays at the right, empty.
+    m_view->horizontalHeader()->setStretchLastSection(false);
     m_view->setSortingEnabled(true);
     connect(m_view, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { Q_EMIT sigRowActivated(index.row()); });

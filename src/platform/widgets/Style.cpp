@@ -101,6 +101,18 @@ void drawButtonPanel(const QStyleOption* option, QPainter* painter, bool raised)
     painter->restore();
 }
 
+// Input fields stand apart from the panel they sit on: their own fill and an outline that keeps
+// the contrast of a control, which the base style's outline (a shade of the window) does not on
+// a dark theme.
+void drawInputFrame(const QRect& rect, QPainter* painter)
+{
+    painter->save();
+    painter->setPen(color("clr_input_border"));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
 } // namespace
 
 CStyle::CStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -115,7 +127,7 @@ QPalette CStyle::themePalette()
     set(QPalette::AlternateBase, "clr_panel_alt_bg");
     set(QPalette::ToolTipBase, "clr_tooltip_bg");
     set(QPalette::ToolTipText, "clr_tooltip_text");
-    set(QPalette::PlaceholderText, "clr_text_disabled");
+    set(QPalette::PlaceholderText, "clr_table_empty_text");
     set(QPalette::Text, "clr_text_default");
     set(QPalette::Button, "clr_button_bg");
     set(QPalette::ButtonText, "clr_text_default");
@@ -208,6 +220,13 @@ void CStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
     case PE_PanelButtonCommand:
         drawButtonPanel(option, painter, false);
         return;
+    case PE_PanelLineEdit: {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        painter->fillRect(option->rect, color("clr_input_bg"));
+        if (frame && frame->lineWidth > 0)
+            drawInputFrame(option->rect, painter);
+        return;
+    }
     case PE_FrameFocusRect:
         return; // the dense look marks focus by selection, not by dotted frames
     case PE_IndicatorCheckBox:
@@ -306,6 +325,22 @@ void CStyle::drawControl(ControlElement element, const QStyleOption* option, QPa
         break;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void CStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                const QWidget* widget) const
+{
+    const auto* spin =
+        control == CC_SpinBox ? qstyleoption_cast<const QStyleOptionSpinBox*>(option) : nullptr;
+    if (!spin) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    QStyleOptionSpinBox copy(*spin);
+    copy.palette.setColor(QPalette::Base, color("clr_input_bg"));
+    QProxyStyle::drawComplexControl(control, &copy, painter, widget);
+    if (spin->frame)
+        drawInputFrame(spin->rect, painter);
 }
 
 void CStyle::polish(QWidget* widget)

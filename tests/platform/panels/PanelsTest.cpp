@@ -298,14 +298,25 @@ TEST_F(PanelsTest, RebuildThatChangesNoRowKeepsTheRowsAsTheUserSortedThem)
     EXPECT_EQ(positions.cellText(0, "account"), "A1001");
 }
 
-TEST_F(PanelsTest, FiguresAreRightAlignedAndColouredBySign)
+TEST_F(PanelsTest, FiguresAndTheirHeadingsAreRightAlignedAndColumnsFitTheirContent)
 {
     CQuotesPanel quotes(1, TRADER_TYPE_STOCK);
     ASSERT_EQ(quotes.rowCount(), 2); // quotes belong to no account
     const auto& columns = quotes.definition().columns;
-    for (int c = 0; c < columns.size(); ++c)
+    auto* view = quotes.findChild<QTableView*>();
+    ASSERT_TRUE(view);
+    for (int c = 0; c < columns.size(); ++c) {
         EXPECT_EQ(bool(quotes.cellAlignment(0, c) & Qt::AlignRight), columns[c].numeric) << columns[c].field;
+        const auto heading = view->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+        EXPECT_EQ(bool(heading & Qt::AlignRight), columns[c].numeric) << "heading of " << columns[c].field;
+    }
     EXPECT_EQ(quotes.cellText(1, "涨跌"), "-0.06");
+
+    // Columns are as wide as their content: a wide table leaves its spare width at the right.
+    quotes.resize(2400, 300);
+    quotes.show();
+    const int last = columns.size() - 1;
+    EXPECT_LT(view->columnViewportPosition(last) + view->columnWidth(last), view->viewport()->width() / 2);
 }
 
 TEST_F(PanelsTest, AccountsPanelShowsTheHandedAccountsAndKeepsTheFuturesFilter)

@@ -163,41 +163,91 @@ TEST(UiResource, SwitchingThemeChangesApplication)
     EXPECT_NE(darkIcon, lightIcon);
 }
 
-// Pairs of text and background that must stay readable in every theme, and the
-// market convention: red for rise, green for fall.
-TEST(UiResource, ColoursAreReadableInEveryTheme)
+// Every colour key of every theme keeps WCAG 2.1 contrast where it is drawn: 4.5:1 for text, 3:1
+// for the parts of a control that tell it apart or tell its state. A key is either such a
+// foreground, listed with the surfaces it is drawn on, or a surface, separator or disabled shade,
+// which needs none; a new key must be placed in one of the two. Red still means rise, green fall.
+TEST(UiResource, EveryColourKeepsItsContrastInEveryTheme)
 {
+    constexpr double kText = 4.5, kControl = 3.0;
     const struct
     {
-        const char* text;
-        const char* background;
+        const char* key;
+        QStringList on;
         double minimum;
-    } pairs[] = {
-        {"clr_text_default", "clr_window_bg", 7.0},
-        {"clr_text_default", "clr_panel_bg", 7.0},
-        {"clr_text_secondary", "clr_panel_bg", 4.5},
-        {"clr_tab_text", "clr_tab_bg", 4.5},
-        {"clr_tab_text_selected", "clr_tab_selected_bg", 7.0},
-        {"clr_table_header_text", "clr_table_header_bg", 4.5},
-        {"clr_table_selection_text", "clr_table_selection_bg", 4.5},
-        {"clr_text_highlight_default", "clr_nav_tree_selection_bg", 4.5},
-        {"clr_data_query_btn_text", "clr_data_query_btn_checked", 4.5},
-        {"clr_data_query_btn_text", "clr_data_query_btn_unchecked", 4.5},
-        {"clr_text_mian_bar", "clr_title_bg", 7.0},
-        {"clr_tooltip_text", "clr_tooltip_bg", 7.0},
-        {"clr_icon", "clr_title_bg", 4.5},
-        {"clr_global_rise", "clr_panel_bg", 3.0},
-        {"clr_global_fall", "clr_panel_bg", 3.0},
-        {"clr_global_equal_d", "clr_global_white", 7.0},
-        {"ic_clr_timewidget_text_color", "ic_clr_timewidget_bg", 7.0},
-        {"clr_navigation_time_time_text", "clr_navigation_winodw_background", 7.0},
+    } foregrounds[] = {
+        {"clr_text_default",
+         {"clr_window_bg", "clr_panel_bg", "clr_panel_alt_bg", "clr_button_bg", "clr_button_hover_bg",
+          "clr_menu_bg", "clr_menu_hover_bg", "clr_input_bg", "clr_table_bg", "clr_table_alt_bg",
+          "clr_title_bg"},
+         kText},
+        {"clr_text_secondary", {"clr_window_bg", "clr_panel_bg", "clr_panel_alt_bg"}, kText},
+        {"clr_text_highlight_default", {"clr_nav_tree_selection_bg"}, kText},
+        {"clr_text_default_new", {"clr_tree_background_new"}, kText},
+        {"clr_link", {"clr_panel_bg"}, kText},
+        {"clr_accent_text", {"clr_accent"}, kText},
+        {"clr_tab_text", {"clr_tab_bg", "clr_tab_hover_bg"}, kText},
+        {"clr_tab_text_selected", {"clr_tab_selected_bg"}, kText},
+        {"clr_table_header_text", {"clr_table_header_bg"}, kText},
+        {"clr_table_selection_text", {"clr_table_selection_bg"}, kText},
+        {"clr_table_empty_text", {"clr_table_bg"}, kText},
+        {"clr_tooltip_text", {"clr_tooltip_bg"}, kText},
+        {"clr_main_toolbar_text_default", {"clr_title_bg"}, kText},
+        {"clr_text_mian_bar", {"clr_title_bg"}, kText},
+        {"clr_data_query_btn_text", {"clr_data_query_btn_checked", "clr_data_query_btn_unchecked"}, kText},
+        {"clr_tree_text", {"clr_nav_tree_bg", "clr_nav_tree_hover_bg"}, kText},
+        {"clr_navigation_time_time_text", {"clr_navigation_winodw_background"}, kText},
+        {"clr_navigation_time_date_text", {"clr_navigation_winodw_background"}, kText},
+        {"ic_clr_timewidget_text_color", {"ic_clr_timewidget_bg", "ic_clr_timewidget_close_bg"}, kText},
+        {"clr_global_rise", {"clr_table_bg", "clr_table_alt_bg"}, kText},
+        {"clr_global_fall", {"clr_table_bg", "clr_table_alt_bg"}, kText},
+        {"clr_global_equal", {"clr_table_bg", "clr_table_alt_bg"}, kText},
+        {"clr_global_red", {"clr_panel_bg"}, kText},
+        {"clr_global_equal_d", {"clr_global_white"}, kText},
+        {"clr_icon",
+         {"clr_title_bg", "clr_tab_bg", "clr_tab_selected_bg", "clr_panel_bg", "clr_window_bg",
+          "clr_button_bg"},
+         kText}, // the dense look leans on icons more than on labels
+        {"clr_icon_hover", {"clr_button_hover_bg", "clr_tab_hover_bg"}, kControl},
+        {"clr_icon_accent", {"clr_panel_bg"}, kControl},
+        {"clr_mainbar_icon", {"clr_title_bg"}, kControl},
+        {"clr_accent", {"clr_panel_bg", "clr_title_bg"}, kControl},
+        {"clr_tab_indicator", {"clr_tab_selected_bg", "clr_title_bg"}, kControl},
+        {"clr_focus_frame", {"clr_panel_bg"}, kControl},
+        {"clr_check_box_border", {"clr_panel_bg", "clr_table_bg"}, kControl},
+        {"clr_input_border", {"clr_input_bg", "clr_panel_bg"}, kControl},
+        {"clr_warning", {"clr_panel_bg", "clr_nav_tree_bg"}, kControl},
     };
+    const QStringList needNone = {
+        // surfaces
+        "clr_accent_soft", "clr_window_bg", "clr_panel_bg", "clr_panel_alt_bg", "clr_title_bg",
+        "clr_button_bg", "clr_button_hover_bg", "clr_button_pressed_bg", "clr_button_checked_bg",
+        "clr_tab_bg", "clr_tab_hover_bg", "clr_tab_selected_bg", "clr_table_bg", "clr_table_alt_bg",
+        "clr_table_header_bg", "clr_table_selection_bg", "clr_tooltip_bg", "clr_menu_bg", "clr_menu_hover_bg",
+        "clr_input_bg", "clr_graph_background", "clr_data_query_btn_checked", "clr_data_query_btn_unchecked",
+        "clr_nav_tree_bg", "clr_nav_tree_hover_bg", "clr_nav_tree_selection_bg", "clr_tree_background_new",
+        "clr_navigation_winodw_background", "ic_clr_timewidget_bg", "ic_clr_timewidget_close_bg",
+        "clr_tc_main_window_icon_bg", "clr_global_white", "clr_dock_drop_preview",
+        // separators between surfaces
+        "clr_border", "clr_border_strong", "clr_table_grid", "clr_splitter", "clr_window_border",
+        "clr_mainwindow_frame_border", "clr_tc_main_window_bottom_border", "clr_navigation_time_split",
+        "ic_clr_timewidget_line", "clr_dock_border",
+        // what is disabled asks for no contrast
+        "clr_text_disabled", "clr_icon_disabled"};
+
+    QStringList placed = needNone;
+    for (const auto& f : foregrounds)
+        placed << f.key;
+    for (const QString& key : baseTheme().value("colors").toObject().keys())
+        EXPECT_TRUE(placed.contains(key)) << key.toStdString() << " is neither a foreground nor a surface";
+
     auto* ui = CUiResource::instance();
     for (const QString& theme : CUiResource::themeNames()) {
         ASSERT_TRUE(ui->setTheme(theme));
-        for (const auto& p : pairs)
-            EXPECT_GE(contrast(ui->getColor(p.text), ui->getColor(p.background)), p.minimum)
-                << theme.toStdString() << ": " << p.text << " on " << p.background;
+        for (const auto& f : foregrounds)
+            for (const QString& surface : f.on)
+                EXPECT_GE(contrast(ui->getColor(f.key), ui->getColor(surface)), f.minimum)
+                    << theme.toStdString() << ": " << f.key << " on " << surface.toStdString();
         const QColor rise = ui->getColor("clr_global_rise"), fall = ui->getColor("clr_global_fall");
         EXPECT_TRUE(rise.red() > 2 * rise.green() && rise.red() > 2 * rise.blue()) << theme.toStdString();
         EXPECT_TRUE(fall.green() > 2 * fall.red() && fall.green() > fall.blue()) << theme.toStdString();
