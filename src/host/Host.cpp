@@ -3,6 +3,7 @@
 #include "core/CUiManager.h"
 #include "host/Options.h"
 #include "host/SignalBridge.h"
+#include "mainwindow/CAutoRebootLogic.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
@@ -170,6 +171,10 @@ int runHost(int argc, char** argv)
 
     TC::CUiManager* manager = TC::CUiManager::instance();
     manager->init();
+    // A terminal that restarted while locked comes back locked, before anything shows.
+    if (options.relaunch && qgetenv(TC::kRelaunchLockedEnv) == "1")
+        if (auto* main = dynamic_cast<TC::CMainWindow*>(manager->mainWindow()))
+            main->onLockWindowTriggered(true);
     manager->start();
     TLOG_INFO_S("terminal is up");
     if (!notice.isEmpty())

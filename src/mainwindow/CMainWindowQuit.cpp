@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <set>
 
 namespace TC {
@@ -245,11 +246,20 @@ void CMainWindow::onLockWindowTriggered(bool)
     m_lockDialog->setPassword(getProxyClient()->password());
     m_lockDialog->setEnabled(true);
     m_lockDialog->setAppName(title());
+    showLockDialog();
+    TLOG_INFO("terminal locked.");
+}
+
+void CMainWindow::showLockDialog()
+{
+    if (!m_locked || !m_lockDialog)
+        return;
+    if (m_lockDialog->isMinimized())
+        m_lockDialog->showNormal();
     m_lockDialog->show();
     GK::widgetCenterScreen(this, m_lockDialog);
     m_lockDialog->raise();
     m_lockDialog->activateWindow();
-    TLOG_INFO("terminal locked.");
 }
 
 void CMainWindow::hideForLock()
@@ -269,8 +279,11 @@ void CMainWindow::hideForLock()
 void CMainWindow::showAfterLock()
 {
     CUiManager::instance()->showWindows(true);
+    // The order dialogs come back only when the lock dialog's "订单服务" asks for them.
+    const QWidget* orderDialogs[] = {m_interfaceDialog, m_fileDialog, m_signalDialog};
     for (const QPointer<QWidget>& window : m_hiddenByLock)
-        if (window)
+        if (window && std::find(std::begin(orderDialogs), std::end(orderDialogs), window.data()) ==
+                          std::end(orderDialogs))
             window->show();
     m_hiddenByLock.clear();
     CShortcutManager::instance()->setEnabled(true);
@@ -286,6 +299,10 @@ void CMainWindow::onLockMain(bool)
         m_trayIcon->hide();
     resetWaitTime();
     TLOG_INFO("terminal unlocked.");
+    if (m_firstShowPending) {
+        m_firstShowPending = false;
+        slotTimerFirstShow();
+    }
 }
 
 void CMainWindow::slotShowOrderService()
@@ -378,6 +395,13 @@ void CMainWindow::slotGmDoRestart()
 
 void CMainWindow::slotDoRestart()
 {
+    if (m_locked) {
+        // Nobody can answer the count-down without unlocking, and it must not show above
+        // the lock: the restart runs as when the count-down runs out, and comes back locked.
+        TLOG_INFO("[reboot] the terminal is locked; it restarts without the count-down.");
+        restart();
+        return;
+    }
     getMsgService()->showMsg(QStringLiteral("%1将于10秒后重启.").arg(title()), 0, MSG_LEVEL_WARNING);
     const int answer = GK::CReBootCountDownDialog::getChooseResult(
         0, this, QStringLiteral("系统提示"), title() + QStringLiteral("将于"), kRestartNoticeSeconds,
@@ -417,6 +441,7 @@ void CMainWindow::restart()
     CTradeClient::instance()->printPushStatics();
     TLOG_INFO("[reboot] auto reboot finish");
     m_rebootLogic->stopTimer();
+    qputenv(kRelaunchLockedEnv, m_locked ? "1" : "0");
     if (!m_rebootLogic->reboot(m_gmReboot))
         GK::CGlobalMessageDialog::showSingleMessage(
             QStringLiteral("系统提示"), title() + QStringLiteral("重新初始化失败，将在下一个时间再试。"), 0,
