@@ -569,20 +569,10 @@ GK::CMenu* CMainToolBar::buildThemeMenu()
     if (!m_themeMenu)
         m_themeMenu = new GK::CMenu(this);
     m_themeMenu->clear();
-    struct Theme
-    {
-        const char* text;
-        int id;
-        const char* name;
-    };
-    QList<Theme> themes = {{"海蓝色", 5, "new"}, {"蔚蓝色", 6, "skyblue"}};
-    if (luawrapper::LuaModuleCtrl::checkModule("mdl_auth", "mdl_auth_darkstyle"))
-        themes.append({"暗夜色", 7, "dark"});
-    for (const Theme& theme : themes) {
-        auto* item =
-            new GK::CParameterAction(QString::fromUtf8(theme.text), theme.id, QString(), m_themeMenu);
+    for (const SThemeChoice& theme : themeChoices()) {
+        auto* item = new GK::CParameterAction(theme.title, theme.id, QString(), m_themeMenu);
         item->setCheckable(true);
-        item->setChecked(getConfig()->theme() == QLatin1String(theme.name));
+        item->setChecked(getConfig()->theme() == theme.theme);
         connect(item, &GK::CParameterAction::triggered, this, &CMainToolBar::slotChildMenuTriggered);
         m_themeMenu->addAction(item);
     }

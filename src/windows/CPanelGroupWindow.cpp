@@ -132,6 +132,8 @@ void CPanelGroupWindow::createWidgets()
     m_dragList->addStretchWidget(m_dockPanel, kDockStretch);
     m_navOpenArrow = new GK::CPushButton(BUTTON_NAV_OPEN, "tc_img_btn_dock_window_left", m_outerList);
     m_navCloseArrow = new GK::CPushButton(BUTTON_NAV_CLOSE, "tc_img_btn_dock_window_right", m_outerList);
+    // The keys name where the arrows stand, at the left edge and at the navigation's right edge;
+    // their images point the way the navigation goes.
     m_navOpenArrow->setToolTip(QStringLiteral("展开功能导航"));
     m_navCloseArrow->setToolTip(QStringLiteral("收起功能导航"));
     m_navOpenArrow->show();

@@ -195,10 +195,10 @@ void CPanelGroupWindow::buildPanelMenu()
     const ttservice::EVroTraderType t = tradeType();
     const bool fullQuery = t == ttservice::TRADER_TYPE_PB_FULL;
     auto allowed = [this, t](const QString& key) { return m_group->isAllowCreateWidget(key, t, false); };
-    auto open = [this](const QString& key) {
-        ITradeDockableWidget* panel = m_group->getOnlyWidget(key);
-        return panel && panel->isAcquired();
-    };
+    // Open: some panel of the key is acquired, docked or floating. A copiable key is ticked too
+    // while one copy is open, so that no item says a panel on screen is closed; choosing it still
+    // opens another copy.
+    auto open = [this](const QString& key) { return m_group->getFirstVisibleWidget(key) != nullptr; };
     auto addItem = [this](const QString& key, int id, bool checked) {
         auto* item = new GK::CParameterAction(getTitle(key, tradeType()), id, key, m_panelMenu);
         item->setCheckable(true);
@@ -236,7 +236,7 @@ void CPanelGroupWindow::buildPanelMenu()
     if (fullQuery) {
         for (int i = 0; i < SHORT_PANEL_KEY_COUNT; ++i)
             if (allowed(g_shortPanelKeys[i]) && isTradeDockWidgetCopiable(g_shortPanelKeys[i], t))
-                addItem(g_shortPanelKeys[i], i, false);
+                addItem(g_shortPanelKeys[i], i, open(g_shortPanelKeys[i]));
         return;
     }
     for (int i = 0; i < PANEL_KEY_COUNT; ++i) {
@@ -244,7 +244,7 @@ void CPanelGroupWindow::buildPanelMenu()
         if (key == QLatin1String("opt") && isIntegratedView(t))
             createIntegratedOptMenu(m_panelMenu);
         else if (allowed(key) && isTradeDockWidgetCopiable(key, t))
-            addItem(key, i, false);
+            addItem(key, i, open(key));
     }
 }
 

@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QSplitter>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -205,6 +206,13 @@ TEST_F(GroupWindowPointer, TabsNodesPanelMenuAndACopy)
     QAction* deals = panelMenuItem(window->panelMenu(), "cmd");
     ASSERT_TRUE(deals);
     screenshot("panel-menu");
+    // The panels on screen are ticked, those that may be copied as well.
+    for (const char* key : {"opt", "odr", "dal", "pst"}) {
+        ASSERT_TRUE(holds(window, key)) << key;
+        QAction* item = panelMenuItem(window->panelMenu(), key);
+        ASSERT_TRUE(item) << key;
+        EXPECT_TRUE(item->isChecked()) << key;
+    }
     const bool wasOpen = deals->isChecked();
     auto dealsOpen = [group] {
         ITradeDockableWidget* panel = group->getOnlyWidget("cmd");
@@ -246,6 +254,33 @@ TEST_F(GroupWindowPointer, TabsNodesPanelMenuAndACopy)
     EXPECT_TRUE(window->isVisible());
     // Closing the copy leaves the source's tree as it was.
     EXPECT_EQ(window->dockPanel()->checkTree(), treeBefore);
+    window->close();
+}
+
+// The trade-management pop-up of the tool bar, by pointer: a business chosen there switches the
+// window as its tab does.
+TEST_F(GroupWindowPointer, TradeManagementChoicesSwitchTheWindow)
+{
+    casement::test::loginAll();
+    CPanelGroupWindow* window = open(3);
+    CPanelGroup* group = window->panelGroup();
+    for (const auto type : {ttservice::TRADER_TYPE_FUTURE, ttservice::TRADER_TYPE_FICC}) {
+        ASSERT_TRUE(click(window->toolBar()->tradeManagementButton()));
+        auto popupShown = [window] {
+            return window->toolBar()->popup() && window->toolBar()->popup()->isVisible();
+        };
+        ASSERT_TRUE(waitFor(popupShown));
+        QWidget* popup = window->toolBar()->popup();
+        const QString caption = QString(ttservice::tabCaption(type)).remove(QStringLiteral("\r\n"));
+        QToolButton* tile = childWithText<QToolButton>(popup, caption);
+        ASSERT_TRUE(tile) << caption.toStdString();
+        screenshot("trade-management");
+        ASSERT_TRUE(click(tile));
+        ASSERT_TRUE(waitFor([&] { return group->tradeType() == type; })) << caption.toStdString();
+        EXPECT_EQ(window->tabRow()->buttonList()->checkedId(), int(type));
+        if (popup->isVisible())
+            popup->hide();
+    }
     window->close();
 }
 

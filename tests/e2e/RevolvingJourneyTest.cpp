@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 using namespace TC;
@@ -127,6 +128,10 @@ TEST_F(RevolvingJourney, WorkedFromTheNavigationBar)
         })) << round;
         EXPECT_EQ(added->getSelectStock(), "000001.SZ");
         placed << added->window()->pos();
+        // Out of the way, so that the pool's row stays within reach of the next double click (the
+        // next entry's place follows the terminal's cascade, not this window).
+        const QRect screen = added->window()->screen()->geometry();
+        added->window()->move(screen.right() - 40, screen.bottom() - 40);
     }
     EXPECT_EQ(placed[1], placed[0] + QPoint(30, 0));
     screenshot("journey-revolving-cascade");

@@ -169,6 +169,27 @@ TEST_F(MainWindowTest, ThemesSwitchLiveAndAreKept)
     EXPECT_EQ(GK::CUiResource::instance()->theme(), "skyblue");
 }
 
+// The settings page offers the themes of the tool bar's menu, under the same names: the dark one
+// only while its switch is on.
+TEST_F(MainWindowTest, SettingsOfferTheThemesOfTheThemeMenu)
+{
+    for (const bool dark : {false, true}) {
+        loadEditedProfile("trader", [dark](QJsonObject& profile) {
+            QJsonArray switches = profile.value("switches").toArray();
+            if (dark)
+                switches.append("mdl_auth.mdl_auth_darkstyle");
+            profile.insert("switches", switches);
+        });
+        CSettingDialogNew settings(nullptr);
+        QStringList offered;
+        for (QRadioButton* button : settings.themes())
+            offered << button->text();
+        const QStringList expected =
+            dark ? QStringList({"海蓝色", "蔚蓝色", "暗夜色"}) : QStringList({"海蓝色", "蔚蓝色"});
+        EXPECT_EQ(offered, expected) << "dark switch " << dark;
+    }
+}
+
 TEST_F(MainWindowTest, CommandNamingAnAccountNotReadyIsHandedBackFromTheAssistThread)
 {
     CMainWindow* main = start();

@@ -119,3 +119,33 @@ TEST_F(PanelLife, AReloadLetsGoOfTheQuoteTreeTheWindowMadeItself)
     EXPECT_EQ(window->quoteDockPanel()->rootElement(), group->quoteRootElement());
     window->close();
 }
+
+// A tick in the panel menu says that the panel is open, docked or floating, copiable or not, in
+// every trade type; no tick says that it is not.
+TEST_F(PanelLife, ThePanelMenuTicksExactlyThePanelsThatAreOpen)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    CPanelGroup* group = window->panelGroup();
+    GK::CDockDrag::floatWidget(shown(window).first(), QPoint(3000, 3000));
+    for (const auto type : {ttservice::TRADER_TYPE_STOCK, ttservice::TRADER_TYPE_FUTURE}) {
+        group->setTradeType(type);
+        QSet<QString> open;
+        for (GK::IDockWindow* w : group->windows())
+            if (w->dockPanel())
+                for (GK::IDockableWidget* p : w->dockPanel()->getDockableWidgets())
+                    open << p->id();
+        ASSERT_FALSE(open.isEmpty());
+        window->buildPanelMenu();
+        QSet<QString> offered;
+        for (QAction* action : window->panelMenu()->actions()) {
+            auto* item = qobject_cast<GK::CParameterAction*>(action);
+            if (!item || item->parameter().isEmpty())
+                continue;
+            offered << item->parameter();
+            EXPECT_EQ(item->isChecked(), open.contains(item->parameter()))
+                << "type " << int(type) << ": " << item->parameter().toStdString();
+        }
+        EXPECT_TRUE(offered.intersects(open)) << "type " << int(type);
+    }
+    window->close();
+}

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSplitter>
+#include <QToolButton>
 
 #include <QJsonArray>
 
@@ -150,6 +151,26 @@ TEST_F(GroupWindow, TabRowOrdersMarksClosesAndScrolls)
     list->setChecked(last);
     EXPECT_TRUE(list->button(last)->isVisible());
     EXPECT_TRUE(list->canScrollUp());
+}
+
+// A business chosen in the tool bar's trade-management pop-up switches the window as its tab does.
+TEST_F(GroupWindow, ATradeManagementChoiceSwitchesAsItsTabDoes)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    window->toolBar()->showTradeManagement();
+    ASSERT_TRUE(window->toolBar()->popup());
+    for (const auto type : {ttservice::TRADER_TYPE_FUTURE, ttservice::TRADER_TYPE_FICC}) {
+        const QString caption = QString(ttservice::tabCaption(type)).remove(QStringLiteral("\r\n"));
+        QToolButton* open = nullptr;
+        for (QToolButton* button : window->toolBar()->popup()->findChildren<QToolButton*>())
+            if (button->text() == caption)
+                open = button;
+        ASSERT_TRUE(open) << caption.toStdString();
+        open->click();
+        EXPECT_EQ(window->panelGroup()->tradeType(), type) << caption.toStdString();
+        EXPECT_EQ(window->tabRow()->buttonList()->checkedId(), int(type)) << caption.toStdString();
+    }
+    window->close();
 }
 
 TEST_F(GroupWindow, TabRowsOfSpecialUsers)

@@ -97,7 +97,7 @@ bool CSimpleInputDialog::tryAccept()
     }
     if (name != m_initial && m_existing.contains(name)) {
         const auto answer = CMessageBox::question(0, this, QStringLiteral("提示"),
-                                                  QStringLiteral("模板[%1]已存在, 确定替换吗?").arg(name),
+                                                  QStringLiteral("模板[%1]已存在，确定替换吗？").arg(name),
                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No, false);
         if (answer != QMessageBox::Yes)
             return false;
@@ -160,7 +160,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
                                                      : QCoreApplication::applicationVersion()),
                    this),
         1, 1);
-    auto* note = new QLabel(QStringLiteral("机构交易终端界面外壳。本机为演示环境, 数据来自样例配置。"), this);
+    auto* note = new QLabel(QStringLiteral("机构交易终端界面外壳。本机为演示环境，数据来自样例配置。"), this);
     note->setWordWrap(true);
     note->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(note, 2, 1);
@@ -185,7 +185,7 @@ CTransferNoticeDialog::CTransferNoticeDialog(const QString& title, QWidget* pare
     layout->addWidget(heading, 0, 1);
     m_detail->setWordWrap(true);
     layout->addWidget(m_detail, 1, 1);
-    auto* backend = new QLabel(QStringLiteral("此功能需要连接交易后台, 当前未连接, 无法提交。"), this);
+    auto* backend = new QLabel(QStringLiteral("此功能需要连接交易后台，当前未连接，无法提交。"), this);
     backend->setWordWrap(true);
     backend->setForegroundRole(QPalette::Link);
     layout->addWidget(backend, 2, 1);

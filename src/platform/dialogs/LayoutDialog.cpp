@@ -70,7 +70,7 @@ bool CLayoutPreviewGenerator::generate(const QString& name)
 
 CLayoutDialog::CLayoutDialog(int groupId, QWidget* parent)
     : QDialog(parent), m_groupId(groupId), m_list(new QListWidget(this)), m_preview(new QLabel(this)),
-      m_empty(new QLabel(QStringLiteral("暂无模板, 请先在布局菜单中保存当前布局"), this)),
+      m_empty(new QLabel(QStringLiteral("暂无模板，请先在布局菜单中保存当前布局"), this)),
       m_apply(new QPushButton(QStringLiteral("应用"), this)),
       m_rename(new QPushButton(QStringLiteral("重命名"), this)),
       m_delete(new QPushButton(QStringLiteral("删除"), this))
@@ -113,7 +113,7 @@ CLayoutDialog::CLayoutDialog(int groupId, QWidget* parent)
     });
     connect(m_delete, &QPushButton::clicked, this, [this] {
         if (GK::CMessageBox::question(
-                0, this, QStringLiteral("提示"), QStringLiteral("确定删除模板[%1]吗?").arg(currentName()),
+                0, this, QStringLiteral("提示"), QStringLiteral("确定删除模板[%1]吗？").arg(currentName()),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No, false) == QMessageBox::Yes)
             deleteCurrent();
     });
@@ -200,7 +200,7 @@ CTradeTypeManageWidget::CTradeTypeManageWidget(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(8);
-    auto* title = new QLabel(QStringLiteral("交易管理  ·  点击业务打开, 勾选设为常用"), this);
+    auto* title = new QLabel(QStringLiteral("交易管理  ·  点击业务打开，勾选设为常用"), this);
     title->setFont(ui()->getFont("fnt_dialog_title"));
     layout->addWidget(title);
     m_grid->setHorizontalSpacing(8);

@@ -3,6 +3,7 @@
 #include "platform/dialogs/MessageBox.h"
 #include "platform/dialogs/PasswordDialogs.h"
 #include "platform/dialogs/ServiceDialogs.h"
+#include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
@@ -45,14 +46,13 @@ const StickPanel kStickPanels[] = {
 
 constexpr int kDefaultAutoLockSeconds = 600;
 
-// Themes and the ids the theme event carries for them.
-struct ThemeChoice
+// A page's form: fields keep the width they need instead of stretching across the page.
+QFormLayout* pageForm(QWidget* page)
 {
-    const char* name;
-    const char* title;
-    int eventId;
-};
-const ThemeChoice kThemes[] = {{"new", "海蓝", 5}, {"skyblue", "天蓝", 6}, {"dark", "暗黑", 7}};
+    auto* form = new QFormLayout(page);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    return form;
+}
 
 QStringList parseTimes(const QString& text)
 {
@@ -121,7 +121,7 @@ QWidget* CSettingDialogNew::autoLockPage()
 {
     auto* w = new QWidget;
     w->setWindowTitle(QStringLiteral("自动锁屏"));
-    auto* form = new QFormLayout(w);
+    auto* form = pageForm(w);
     m_autoLock = new QCheckBox(QStringLiteral("无操作时自动锁定终端"), w);
     m_autoLockSeconds = new QSpinBox(w);
     m_autoLockSeconds->setRange(10, 86400);
@@ -135,7 +135,7 @@ QWidget* CSettingDialogNew::restartPage()
 {
     auto* w = new QWidget;
     w->setWindowTitle(QStringLiteral("自动重新初始化"));
-    auto* form = new QFormLayout(w);
+    auto* form = pageForm(w);
     m_autoRestart = new QCheckBox(QStringLiteral("每天在以下时间自动重新初始化"), w);
     m_restartTimes = new QLineEdit(w);
     m_restartTimes->setPlaceholderText(QStringLiteral("时分秒，逗号分隔，如 083000, 151000"));
@@ -148,7 +148,7 @@ QWidget* CSettingDialogNew::refreshPage()
 {
     auto* w = new QWidget;
     w->setWindowTitle(QStringLiteral("刷新频率"));
-    auto* form = new QFormLayout(w);
+    auto* form = pageForm(w);
     m_intervalA = new QDoubleSpinBox(w);
     m_intervalB = new QDoubleSpinBox(w);
     for (QDoubleSpinBox* box : {m_intervalA, m_intervalB}) {
@@ -165,7 +165,7 @@ QWidget* CSettingDialogNew::cancelPage()
 {
     auto* w = new QWidget;
     w->setWindowTitle(QStringLiteral("撤单确认"));
-    auto* form = new QFormLayout(w);
+    auto* form = pageForm(w);
     m_confirmCancel = new QCheckBox(QStringLiteral("快捷键撤单前询问"), w);
     form->addRow(m_confirmCancel);
     return w;
@@ -175,10 +175,10 @@ QWidget* CSettingDialogNew::windowPage()
 {
     auto* w = new QWidget;
     w->setWindowTitle(QStringLiteral("窗口"));
-    auto* form = new QFormLayout(w);
+    auto* form = pageForm(w);
     m_navigationStyle = new QCheckBox(QStringLiteral("导航栏风格"), w);
     form->addRow(m_navigationStyle);
-    form->addRow(new QLabel(QStringLiteral("浮动窗口置顶:"), w));
+    form->addRow(new QLabel(QStringLiteral("浮动窗口置顶："), w));
     for (const StickPanel& p : kStickPanels) {
         auto* box = new QCheckBox(QString::fromUtf8(p.title), w);
         box->setProperty("panelKey", QString::fromLatin1(p.key));
@@ -192,7 +192,7 @@ QWidget* CSettingDialogNew::passwordPage()
 {
     auto* w = new QWidget;
     w->setWindowTitle(QStringLiteral("登录密码"));
-    auto* form = new QFormLayout(w);
+    auto* form = pageForm(w);
     auto* change = new QPushButton(QStringLiteral("修改密码..."), w);
     connect(change, &QPushButton::clicked, this, &CSettingDialogNew::changePassword);
     form->addRow(QStringLiteral("用户 %1").arg(getUserConfig()->getUserNameQs()), change);
@@ -203,9 +203,11 @@ QWidget* CSettingDialogNew::themePage()
 {
     auto* w = new QWidget;
     w->setWindowTitle(QStringLiteral("界面风格"));
-    auto* form = new QFormLayout(w);
-    for (const ThemeChoice& t : kThemes) {
-        auto* button = new QRadioButton(QString::fromUtf8(t.title), w);
+    auto* form = pageForm(w);
+    for (const SThemeChoice& t : themeChoices()) {
+        auto* button = new QRadioButton(t.title, w);
+        button->setProperty("theme", t.theme);
+        button->setProperty("themeId", t.id);
         m_themes << button;
         form->addRow(button);
     }
@@ -253,8 +255,8 @@ void CSettingDialogNew::load()
     for (QCheckBox* box : m_stick)
         box->setChecked(stick.value(box->property("panelKey").toString(), false));
     const QString theme = GK::CUiResource::instance()->theme();
-    for (int i = 0; i < m_themes.size(); ++i)
-        m_themes[i]->setChecked(theme == QLatin1String(kThemes[i].name));
+    for (QRadioButton* button : m_themes)
+        button->setChecked(theme == button->property("theme").toString());
 }
 
 int CSettingDialogNew::apply()
@@ -291,10 +293,10 @@ int CSettingDialogNew::apply()
     if (bits)
         deliverEvent(SETTING_EVENT_CHANGED, bits, 0);
     // The window that owns the dialog switches the theme, live.
-    for (int i = 0; i < m_themes.size(); ++i)
-        if (m_themes[i]->isChecked() &&
-            GK::CUiResource::instance()->theme() != QLatin1String(kThemes[i].name))
-            deliverEvent(SETTING_EVENT_THEME, kThemes[i].eventId, 0);
+    for (QRadioButton* button : m_themes)
+        if (button->isChecked() &&
+            GK::CUiResource::instance()->theme() != button->property("theme").toString())
+            deliverEvent(SETTING_EVENT_THEME, button->property("themeId").toInt(), 0);
     return bits;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/panels/KeyedPanels.h"
 
 #include "platform/data/SharedConstants.h"
+#include "platform/services/AssistCenter.h"
 #include "platform/services/SampleRecords.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/SeriesChart.h"
@@ -186,11 +187,14 @@ bool COrdersPanel::acceptRecord(const QVariantMap& record) const
     return CTradeRecordsPanel::acceptRecord(record);
 }
 
+// The count is of the uncompleted orders the terminal holds, those the cancel shortcuts act on, not
+// of the rows this panel happens to show: a view with other accounts or a filter must not make the
+// status bar say otherwise.
 void COrdersPanel::onRebuilt()
 {
-    int running = 0;
-    for (int row = 0; row < rowCount(); ++row)
-        running += rowRecord(row).value(QStringLiteral("running")).toBool() ? 1 : 0;
+    std::list<ttservice::COrderDetailPtr> uncompleted;
+    CAssistCenter::instance()->getUnCompleteOrder(uncompleted);
+    const int running = int(uncompleted.size());
     if (running == m_lastRunning)
         return;
     m_lastRunning = running;

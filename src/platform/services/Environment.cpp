@@ -13,6 +13,15 @@
 
 namespace TC {
 
+QVector<SThemeChoice> themeChoices()
+{
+    QVector<SThemeChoice> choices = {{QStringLiteral("new"), QStringLiteral("海蓝色"), 5},
+                                     {QStringLiteral("skyblue"), QStringLiteral("蔚蓝色"), 6}};
+    if (luawrapper::LuaModuleCtrl::checkModule("mdl_auth", "mdl_auth_darkstyle"))
+        choices.append({QStringLiteral("dark"), QStringLiteral("暗夜色"), 7});
+    return choices;
+}
+
 namespace {
 
 // Messages kept for the message viewer; older ones are dropped.

@@ -9,12 +9,26 @@
 #include <QTimer>
 #include <QVariant>
 #include <QVariantMap>
+#include <QVector>
 #include <QWidget>
 
 #include <initializer_list>
+
 #include <utility>
 
 namespace TC {
+
+// A theme the user may choose, with the name menus and settings show it under and the id that
+// asks for it in ID_EVENT_SET_THEME.
+struct SThemeChoice
+{
+    QString theme; // "new", "skyblue", "dark"
+    QString title;
+    int id;
+};
+
+// The themes on offer, in menu order; the dark one only while its module switch is on.
+QVector<SThemeChoice> themeChoices();
 
 // Read-only environment configuration (from the profile's "environment" part).
 class CConfig

@@ -12,7 +12,7 @@ namespace GK {
 CExpandWidget::CExpandWidget(const QString& title, QWidget* parent)
     : CBaseWidget(parent), m_title(new QLabel(title, this)),
       m_pin(new CPushButton(BUTTON_PIN, "img_nav_tree_widget_unlock", this)),
-      m_fold(new CPushButton(BUTTON_FOLD, "tc_img_btn_dock_window_left", this))
+      m_fold(new CPushButton(BUTTON_FOLD, "tc_img_btn_dock_window_right", this))
 {
     setAutoFillBackground(true);
     auto* header = new QHBoxLayout;
@@ -55,7 +55,7 @@ void CExpandWidget::setStatus(int status)
     m_pin->setVisible(!folded);
     if (m_centre)
         m_centre->setVisible(!folded);
-    m_fold->setImage(folded ? "img_tree_view_branch_close" : "tc_img_btn_dock_window_left");
+    m_fold->setImage(folded ? "img_tree_view_branch_close" : "tc_img_btn_dock_window_right");
     m_fold->setToolTip(folded ? QStringLiteral("展开") : QStringLiteral("收起"));
     m_pin->setImage(status == STATUS_DOCKED ? "img_nav_tree_widget_locked" : "img_nav_tree_widget_unlock");
     m_pin->setToolTip(status == STATUS_DOCKED ? QStringLiteral("取消固定") : QStringLiteral("固定"));

@@ -5,6 +5,7 @@
 #include "platform/widgets/UiResource.h"
 
 #include "platform/utils/Log.h"
+#include "platform/widgets/DialogFrame.h"
 #include "platform/widgets/Style.h"
 
 #include <QApplication>
@@ -246,6 +247,7 @@ void CUiResource::apply()
         QApplication::setStyle(new CStyle());
     QApplication::setPalette(CStyle::themePalette());
     QApplication::setFont(getFont("fnt_default"));
+    CDialogFrame::install();
     m_applied = true;
     for (QWidget* widget : QApplication::allWidgets())
         widget->update();

@@ -355,7 +355,17 @@ TEST_F(PanelsTest, OrdersPanelCountsAndShowsRunningOrders)
     orders.showRunning();
     ASSERT_EQ(orders.rowCount(), 1);
     EXPECT_EQ(orders.cellText(0, "状态"), QStringLiteral("部分成交"));
-    EXPECT_EQ(counts, std::vector<int>{1}); // announced once, when it changed from none
+    // Announced once, when it changed from none: the terminal's uncompleted orders, the stock order
+    // 0001 shown here and the futures order 0003 that this stock view does not show.
+    EXPECT_EQ(counts, std::vector<int>{2});
+
+    // A view that shows none of those orders still tells the terminal's count, not its own rows.
+    COrdersPanel other(2, TRADER_TYPE_RISK_CONTROL);
+    QObject::connect(&other, &COrdersPanel::sigRunningOrders,
+                     [&](EVroTraderType, int count) { counts.push_back(count); });
+    other.showRunning();
+    ASSERT_EQ(other.rowCount(), 0);
+    EXPECT_EQ(counts, (std::vector<int>{2, 2}));
 }
 
 TEST_F(PanelsTest, CommandsPanelShowsItsSwitchesAndLinksTheChosenCommand)
@@ -414,6 +424,31 @@ TEST_F(PanelsTest, QuotesAndInstrumentsMarkOptionalCodes)
     EXPECT_EQ(instruments.optionalCodes(), QSet<QString>{"000001"});
     instruments.refreshBondTenderWinBidAmount("600000", 1.5);
     EXPECT_EQ(instruments.cellText(0, "中标金额"), "1.5");
+}
+
+// A business that buys or sells, handed by the navigation, shows that side in the form's own box;
+// any other business leaves the side as it was.
+TEST_F(PanelsTest, ABuyingOrSellingBusinessSetsTheSideTheFormShows)
+{
+    const struct
+    {
+        int business;
+        const char* business_name;
+        const char* side;
+    } cases[] = {
+        {102, "卖出", "卖出"},      {101, "买入", "买入"},      {9002, "卖出", "卖出"},
+        {9003, "零股卖出", "卖出"}, {2001, "两融买入", "买入"}, {2002, "两融卖出", "卖出"},
+        {7004, "基金卖出", "卖出"}, {1002, "组合卖出", "卖出"}, {103, "质押出入库", "买入"},
+        {11, "下单", "买入"},
+    };
+    for (const auto& c : cases) {
+        CStockOperationPanel entry(1);
+        ASSERT_EQ(entry.operationText(), QStringLiteral("买入"));
+        entry.setCurrentOperationType(c.business);
+        EXPECT_EQ(entry.tradeOperationType(), c.business);
+        EXPECT_EQ(entry.statusText(), QStringLiteral("业务: %1").arg(QString::fromUtf8(c.business_name)));
+        EXPECT_EQ(entry.operationText(), QString::fromUtf8(c.side)) << c.business;
+    }
 }
 
 TEST_F(PanelsTest, OperationPanelKeepsWhatItWasHanded)
