@@ -32,7 +32,7 @@ bool skipsFirstActivation(EVroTraderType tt)
 void showStored(GK::CBaseWindow* window, const CLayoutWindow& record)
 {
     if (record.maximized)
-        window->showInScreen(record.screen);
+        window->showInScreen(record.screen, record.geometry);
     else
         window->showInRect(record.geometry);
 }
@@ -262,7 +262,7 @@ void CPanelGroup::saveLayoutToConfig()
             stored.isMainWindow = window->isMainWindow();
             stored.screen = base->currentScreen();
             stored.maximized = base->maximized();
-            stored.geometry = base->geometry();
+            stored.geometry = base->normalRect();
             stored.shown = base->shown();
         }
         auto* groupWindow = dynamic_cast<CPanelGroupWindow*>(window->asWidget());

@@ -556,7 +556,7 @@ CPanelGroupLayoutSetting CPositionPanelGroup::saveLayout()
             stored.isMainWindow = window->isMainWindow();
             stored.screen = base->currentScreen();
             stored.maximized = base->maximized();
-            stored.geometry = base->geometry();
+            stored.geometry = base->normalRect();
             stored.shown = base->shown();
         }
         if (auto* terminal = dynamic_cast<CPositionPanelGroupWindow*>(window))
@@ -625,7 +625,7 @@ void CPositionPanelGroup::loadLayoutFromConfig(const CPanelGroupLayoutSetting& s
             auto* window = new CPositionPanelGroupWindow(m_id, tree);
             window->setNavParam(record.navParam);
             if (record.maximized)
-                window->showInScreen(record.screen);
+                window->showInScreen(record.screen, record.geometry);
             else
                 window->showInRect(record.geometry);
             terminal = window;

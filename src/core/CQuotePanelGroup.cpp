@@ -84,7 +84,7 @@ void CQuotePanelGroup::loadLayoutFromConfig()
             auto* window = new GK::CDockWindow(getConfig()->productTitle(), kWindowIcon, tree);
             // Every stored quote window comes back visible, whatever its shown flag said.
             if (entry.maximized)
-                window->showInScreen(entry.screen);
+                window->showInScreen(entry.screen, entry.geometry);
             else
                 window->showInRect(entry.geometry);
             m_windows.insert(window);
@@ -110,7 +110,7 @@ void CQuotePanelGroup::saveLayoutToConfig()
             stored.isMainWindow = false;
             stored.screen = base->currentScreen();
             stored.maximized = base->maximized();
-            stored.geometry = base->geometry();
+            stored.geometry = base->normalRect();
             stored.shown = base->shown();
         }
         if (GK::IDockElement* root = window->dockPanel()->rootElement())

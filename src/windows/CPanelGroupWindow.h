@@ -65,6 +65,7 @@ public:
     void setNavTreeParam(const QString& param);
 
     void showInScreen(int screen) override;
+    using GK::CCustomWindow::showInScreen;
     void showInRect(const QRect& rect) override;
 
     // Trade types and panels.

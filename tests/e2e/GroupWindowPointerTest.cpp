@@ -284,6 +284,44 @@ TEST_F(GroupWindowPointer, TradeManagementChoicesSwitchTheWindow)
     window->close();
 }
 
+// A copy of a maximised window opens maximised too; restored by its own button it comes back to
+// the normal size of its source, with room for its panels, not to a bare minimum.
+TEST_F(GroupWindowPointer, ACopyOfAMaximisedWindowRestoresToAUsableSize)
+{
+    casement::test::loginAll();
+    CPanelGroupWindow* window = open(3);
+    const QSize normal(1300, 780);
+    window->showInScreen(-1, QRect(QPoint(40, 40), normal));
+    ASSERT_TRUE(waitFor([window] { return window->isMaximized() && window->windowHandle()->isExposed(); }));
+    const std::map<int, CPanelGroup*> before = CPanelGroup::allGroups();
+    window->handleEvent(ID_EVENT_COPY_WINDOW, 0, 0, {}, nullptr);
+    QPointer<CPanelGroupWindow> copy;
+    for (const auto& [id, g] : CPanelGroup::allGroups())
+        if (!before.count(id))
+            copy = g->mainWindow();
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(waitFor([&] { return copy->isMaximized() && copy->windowHandle()->isExposed(); }));
+    GK::CPushButton* restore = nullptr;
+    for (GK::CPushButton* button :
+         copy->findChildren<GK::CPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->buttonId() == BUTTON_MAXIMIZE)
+            restore = button;
+    ASSERT_TRUE(restore);
+    ASSERT_TRUE(click(restore));
+    ASSERT_TRUE(waitFor([&] { return !copy->isMaximized() && copy->size() == normal; }))
+        << copy->width() << "x" << copy->height();
+    settle(300);
+    screenshot("copy-restored");
+    for (GK::IDockableWidget* panel : copy->dockPanel()->getDockableWidgets()) {
+        auto* widget = dynamic_cast<QWidget*>(panel);
+        if (widget && widget->isVisible()) {
+            EXPECT_GE(widget->height(), 80) << panel->id().toStdString();
+        }
+    }
+    copy->close();
+    window->close();
+}
+
 TEST_F(GroupWindowPointer, TemplatesAndTheAlwaysShownDialogByPointerAndKeys)
 {
     casement::test::loginAll();

@@ -83,6 +83,26 @@ void CBaseWindow::showInScreen(int index)
     showMaximized();
 }
 
+void CBaseWindow::showInScreen(int screen, const QRect& normal)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* target =
+        screen >= 0 && screen < screens.size() ? screens[screen] : QGuiApplication::primaryScreen();
+    if (!target)
+        return;
+    if (isMaximized())
+        showNormal();
+    const QRect area = target->availableGeometry();
+    const QSize minimum = minimumSize();
+    const bool usable = normal.width() >= minimum.width() && normal.height() >= minimum.height() &&
+                        normal.width() < area.width() && normal.height() < area.height();
+    // Four fifths of the screen leave the panels their room and the title its place.
+    const QSize size =
+        usable ? normal.size() : (area.size() * 4 / 5).expandedTo(minimum).boundedTo(area.size());
+    resize(size);
+    showInScreen(screen);
+}
+
 void CBaseWindow::showInRect(const QRect& rect)
 {
     const QSize minimum = QSize(320, 240).expandedTo(minimumSize());

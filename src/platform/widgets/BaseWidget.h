@@ -49,6 +49,11 @@ public:
     int currentScreen() const;
     // Shows the window maximised on screen `screen` (-1: the primary screen).
     virtual void showInScreen(int screen);
+    // The same, restoring later to `normal`; a rectangle too small for the window's minimum, or
+    // larger than the screen, gives way to one that leaves the window room on that screen.
+    void showInScreen(int screen, const QRect& normal);
+    // Where the window stands when it is not maximised: what a layout record keeps.
+    QRect normalRect() const { return isMaximized() ? normalGeometry() : geometry(); }
     // Shows the window with `rect`, moved onto an existing screen and cut to a usable size.
     virtual void showInRect(const QRect& rect);
     // The rectangle `rect` brought onto the screen that holds most of it, or the primary screen.

@@ -89,6 +89,35 @@ TEST(BaseWindow, ShowInRectKeepsTheWindowOnAScreen)
     EXPECT_EQ(window.currentScreen(), 0);
 }
 
+// A window shown maximised comes back, when restored, to the normal rectangle it was given, unless
+// that leaves it no room: smaller than its minimum, or as large as the screen.
+TEST(BaseWindow, MaximisedWindowsRestoreToAUsableNormalSize)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize minimum(area.width() / 3, area.height() / 3);
+    const QSize fifths = area.size() * 4 / 5;
+    const struct
+    {
+        QSize normal;
+        QSize restored;
+    } cases[] = {
+        {area.size() / 2, area.size() / 2},
+        {minimum / 2, fifths},
+        {area.size(), fifths},
+        {QSize(), fifths},
+    };
+    for (const auto& c : cases) {
+        GK::CBaseWindow window;
+        window.setMinimumSize(minimum);
+        window.showInScreen(-1, QRect(area.topLeft(), c.normal));
+        EXPECT_TRUE(window.isMaximized());
+        window.showNormal();
+        EXPECT_EQ(window.size(), c.restored) << c.normal.width() << "x" << c.normal.height();
+        window.showInScreen(-1, QRect(area.topLeft(), area.size() / 2));
+        EXPECT_EQ(window.normalRect().size(), area.size() / 2);
+    }
+}
+
 TEST(CustomWindow, EdgesAndMoveArea)
 {
     CTestWindow window;
