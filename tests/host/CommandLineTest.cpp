@@ -140,6 +140,11 @@ TEST(CommandLine, InterruptAndHangUpEndThroughTheOrderlyShutdown)
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // Under the address sanitizer: the logging library's own appender, freed at exit,
+        // is deleted through a base of another size; that is the library's, not the terminal's.
+        if (environment.contains("ASAN_OPTIONS"))
+            environment.insert("ASAN_OPTIONS",
+                               environment.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0");
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement"), {"--data-dir", dir.path()});
         ASSERT_TRUE(process.waitForStarted(10000));
