@@ -1,8 +1,9 @@
 # Thin names over the CMake presets. Each target first installs what is missing.
-.PHONY: run test sanitize lint tidy deps build build-debug format e2e bench clean
+.PHONY: run test sanitize lint tidy deps build build-debug install format e2e bench clean
 
 JOBS ?= $(shell nproc)
 ARGS ?=
+PREFIX ?= /usr/local
 
 deps:
 	@scripts/install-deps.sh
@@ -10,6 +11,10 @@ deps:
 build: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
+
+# The libraries, the program, the headers and the CMake package, from the release build.
+install: build
+	@cmake --install build/release --prefix $(PREFIX)
 
 run: build
 	build/release/bin/casement $(ARGS)

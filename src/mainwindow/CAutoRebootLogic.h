@@ -4,8 +4,6 @@
 // When it expires, sigRestart is raised on the worker thread; the main window
 // receives it queued, asks the user, and calls reboot().
 
-#include "core/Export.h"
-
 #include <QObject>
 #include <QStringList>
 
@@ -25,8 +23,7 @@ namespace TC {
 // process comes back locked. It travels with the process, never through a file.
 inline constexpr const char* kRelaunchLockedEnv = "CASEMENT_RELAUNCH_LOCKED";
 
-class CASEMENT_EXPORT CAutoRebootLogic : public QObject,
-                                         public boost::enable_shared_from_this<CAutoRebootLogic>
+class CAutoRebootLogic : public QObject, public boost::enable_shared_from_this<CAutoRebootLogic>
 {
     Q_OBJECT
 public:

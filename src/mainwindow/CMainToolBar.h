@@ -4,7 +4,6 @@
 // main window only, the settings buttons, the companion-client launchers and
 // the user's name. Clicks become UI events for the window.
 
-#include "core/Export.h"
 #include "platform/data/Records.h"
 #include "platform/data/TradeTypes.h"
 #include "platform/services/TradeClient.h"
@@ -77,7 +76,7 @@ private:
     bool m_pointerInside = false;
 };
 
-class CASEMENT_EXPORT CMainToolBar : public GK::CWidgetList
+class CMainToolBar : public GK::CWidgetList
 {
     Q_OBJECT
 public:

@@ -322,6 +322,52 @@ TEST_F(GroupWindowPointer, ACopyOfAMaximisedWindowRestoresToAUsableSize)
     window->close();
 }
 
+// The window manager's stacking, bottom to top, of the client windows.
+QList<WId> stacking()
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    xprop.waitForFinished(5000);
+    QList<WId> ids;
+    const QString line = QString::fromLatin1(xprop.readAllStandardOutput());
+    for (const QString& part : line.section('#', 1).split(',', Qt::SkipEmptyParts))
+        ids << part.trimmed().toULongLong(nullptr, 16);
+    return ids;
+}
+
+// A floating panel stays above its maximised group window when the user clicks in that window.
+TEST_F(GroupWindowPointer, FloatingPanelsStayAboveTheirGroupWindow)
+{
+    casement::test::loginAll();
+    CPanelGroupWindow* window = open(3);
+    window->showInScreen(-1, QRect(40, 40, 1300, 780));
+    ASSERT_TRUE(waitFor([window] { return window->isMaximized() && window->windowHandle()->isExposed(); }));
+    // A copy of the deals panel from the panel menu opens in a window of its own.
+    window->buildPanelMenu();
+    QAction* deals = panelMenuItem(window->panelMenu(), "dal");
+    ASSERT_TRUE(deals);
+    const QList<GK::IDockWindow*> before = GK::CDockWindowManager::instance()->getAllWindows();
+    deals->trigger();
+    QWidget* floating = nullptr;
+    for (GK::IDockWindow* w : GK::CDockWindowManager::instance()->getAllWindows())
+        if (!before.contains(w))
+            floating = w->asWidget();
+    ASSERT_TRUE(floating);
+    ASSERT_TRUE(
+        waitFor([floating] { return floating->windowHandle() && floating->windowHandle()->isExposed(); }));
+    // A click in the group window, beside the floating one.
+    const QRect over = floating->frameGeometry();
+    ASSERT_TRUE(
+        clickAt(QPoint(over.right() + 20 < window->width() ? over.right() + 20 : 10, window->height() - 20)));
+    settle(300);
+    const QList<WId> order = stacking();
+    ASSERT_TRUE(order.contains(window->winId()) && order.contains(floating->winId()));
+    EXPECT_GT(order.indexOf(floating->winId()), order.indexOf(window->winId()));
+    screenshot("float-above-group");
+    floating->close();
+    window->close();
+}
+
 TEST_F(GroupWindowPointer, TemplatesAndTheAlwaysShownDialogByPointerAndKeys)
 {
     casement::test::loginAll();

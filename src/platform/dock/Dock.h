@@ -251,6 +251,7 @@ protected:
     void resetLayout(QSize size) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool isMoveArea(const QPoint& pos) const override;
 
 private:
@@ -305,6 +306,7 @@ Q_SIGNALS:
 
 private:
     CDockWindowManager() = default;
+    void forgetActive(int widgetId);
     struct Key
     {
         int group;
@@ -318,6 +320,8 @@ private:
     std::map<Key, std::map<int, int>> m_numbers; // widget id -> number
     std::map<Key, int> m_highest;                // without the limit: the highest number given
     std::map<Key, int> m_active;
+    // Panels that were once active; the manager forgets them when they are destroyed.
+    QSet<int> m_watchedPanels;
     QPointer<IDockableWidget> m_activePanel;
     QList<IDockWindow*> m_windows;
     bool m_locked = false;

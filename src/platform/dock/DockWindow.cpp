@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
+#include <QWindow>
 
 namespace GK {
 
@@ -84,11 +85,11 @@ void IDockWindow::withdraw()
 
 CDockWindow::CDockWindow(const QString& title, const QString& icon, IDockElement* root, QWidget* parent,
                          Qt::WindowFlags flags, int groupId)
-    : CCustomWindow(titleHeightForFont(), parent, flags | Qt::Window),
-      IDockWindow(groupId != -1 ? groupId
-                  : root        ? root->panelGroupID()
-                                : -1,
-                  false)
+    // A tool window: the window manager keeps it above the group window it belongs to.
+    : CCustomWindow(titleHeightForFont(), parent, flags | Qt::Tool), IDockWindow(groupId != -1 ? groupId
+                                                                                 : root ? root->panelGroupID()
+                                                                                        : -1,
+                                                                                 false)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
@@ -109,6 +110,17 @@ CDockWindow::CDockWindow(const QString& title, const QString& icon, IDockElement
 CDockWindow::~CDockWindow()
 {
     withdraw();
+}
+
+// A floating window belongs to its group's window, and as a tool window it is kept above that
+// window: a click in a maximised group window never buries it where nobody finds it.
+void CDockWindow::showEvent(QShowEvent* event)
+{
+    CCustomWindow::showEvent(event);
+    IDockWindow* owner = CDockWindowManager::instance()->mainWindow(panelGroupID());
+    QWidget* ownerWidget = owner ? owner->asWidget() : nullptr;
+    if (ownerWidget && ownerWidget != this && windowHandle() && ownerWidget->windowHandle())
+        windowHandle()->setTransientParent(ownerWidget->windowHandle());
 }
 
 void CDockWindow::buildTitleBar(const QString& icon)

@@ -108,7 +108,13 @@ void CDockWindowManager::activatePanel(IDockableWidget* widget)
 {
     if (!widget)
         return;
-    setActiveWidget(widget->panelGroupID(), widget->getTradeType(), widget->id(), widget->widgetID());
+    const int widgetId = widget->widgetID();
+    setActiveWidget(widget->panelGroupID(), widget->getTradeType(), widget->id(), widgetId);
+    // A panel destroyed without being closed (its window went) is no key's active copy.
+    if (!m_watchedPanels.contains(widgetId)) {
+        m_watchedPanels.insert(widgetId);
+        connect(widget, &QObject::destroyed, this, [this, widgetId] { forgetActive(widgetId); });
+    }
     if (m_activePanel == widget)
         return;
     if (m_activePanel)
@@ -116,6 +122,13 @@ void CDockWindowManager::activatePanel(IDockableWidget* widget)
     m_activePanel = widget;
     widget->setWidgetActive(true);
     widget->setActiveWidgetId(widget->widgetID());
+}
+
+void CDockWindowManager::forgetActive(int widgetId)
+{
+    m_watchedPanels.remove(widgetId);
+    for (auto it = m_active.begin(); it != m_active.end();)
+        it = it->second == widgetId ? m_active.erase(it) : std::next(it);
 }
 
 void CDockWindowManager::setLocked(bool locked)

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -348,6 +349,8 @@ TEST(DockTree, NumberingAndLastActiveCopy)
     EXPECT_FALSE(copies[2]->isActive());
     host.panel->clear();
     delete holder;
+    // Panels that go with their holder, never closed, are no longer any key's active copy.
+    EXPECT_EQ(manager->getActiveWidgetID(1, 1, "odr"), -1);
 }
 
 // Long titles are cut to a width that follows the font; the tool tip keeps the whole title.
@@ -394,6 +397,13 @@ TEST(DockTree, WindowsRegisterWithTheManager)
         MainWindow main;
         EXPECT_EQ(manager->mainWindow(7), &main);
         EXPECT_EQ(manager->getAllWindows().size(), 2);
+        // Shown, a floating window belongs to its group's window, which the window manager keeps it
+        // above.
+        main.show();
+        floating->show();
+        ASSERT_TRUE(floating->windowHandle());
+        EXPECT_EQ(floating->windowHandle()->transientParent(), main.windowHandle());
+        floating->hide();
     }
     EXPECT_EQ(manager->mainWindow(7), nullptr);
     delete floating;
