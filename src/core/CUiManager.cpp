@@ -566,9 +566,13 @@ void CUiManager::slotSetRemindTask(bool popDialog, QString category)
 
 void CUiManager::slotActivateWidget(int groupId, QString key)
 {
-    // The shortcut manager is disabled while the terminal is locked: no panel comes up.
-    if (!CShortcutManager::instance()->isEnabled())
+    // The shortcut manager is disabled while the terminal is locked: no panel comes up,
+    // and the lock dialog is brought forward instead.
+    if (!CShortcutManager::instance()->isEnabled()) {
+        if (auto* main = dynamic_cast<CMainWindow*>(mainWindow()))
+            main->showLockDialog();
         return;
+    }
     CPanelGroup::getGroup(groupId)->activateWidget(key, true, false);
 }
 

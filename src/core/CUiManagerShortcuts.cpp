@@ -140,10 +140,8 @@ void CUiManager::resetTradeTypeSet()
 
 void CUiManager::handleGlobalShortCut(int groupId, int action, int param)
 {
-    // Any thread: only the assist center is called here. While the terminal is locked
-    // the shortcut manager is disabled and no action is carried out.
-    if (!CShortcutManager::instance()->isEnabled())
-        return;
+    // Any thread: only the assist center is called here. Keys are gated in one place:
+    // while the terminal is locked the shortcut manager is disabled and raises nothing.
     if (action == SHORTCUT_ACCEPT_COMMANDS && utils::CSingletonT<CAssistCenter>::exists())
         CAssistCenter::instance()->acceptCommands(param);
     Q_EMIT sigHandleGlobalShortCut(groupId, action, param);
@@ -151,8 +149,6 @@ void CUiManager::handleGlobalShortCut(int groupId, int action, int param)
 
 void CUiManager::slotHandleGlobalShortCut(int groupId, int action, int)
 {
-    if (!CShortcutManager::instance()->isEnabled())
-        return;
     auto* main = dynamic_cast<CMainWindow*>(CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN)->mainWindow());
     switch (action) {
     case SHORTCUT_ACCEPT_COMMANDS:

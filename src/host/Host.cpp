@@ -3,6 +3,7 @@
 #include "core/CUiManager.h"
 #include "host/Options.h"
 #include "host/SignalBridge.h"
+#include "mainwindow/CAutoRebootLogic.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
@@ -160,7 +161,7 @@ int runHost(int argc, char** argv)
     user->loadState(dataDir, &notice);
     GK::CUiResource::instance()->setTheme(user->setting("theme", TC::getConfig()->theme()).toString());
 
-    // SIGTERM ends the terminal through the orderly shutdown, without the question.
+    // SIGTERM, SIGINT and SIGHUP end the terminal through the orderly shutdown, without the question.
     SignalBridge::install([] {
         if (auto* main = dynamic_cast<TC::CMainWindow*>(TC::CUiManager::instance()->mainWindow()))
             main->quitWithoutQuestion();
@@ -170,12 +171,17 @@ int runHost(int argc, char** argv)
 
     TC::CUiManager* manager = TC::CUiManager::instance();
     manager->init();
+    // A terminal that restarted while locked comes back locked, before anything shows.
+    if (options.relaunch && qgetenv(TC::kRelaunchLockedEnv) == "1")
+        if (auto* main = dynamic_cast<TC::CMainWindow*>(manager->mainWindow()))
+            main->onLockWindowTriggered(true);
     manager->start();
     // The services connect once the shell listens, and the profile's scripted events run
     // from then on.
     TC::getProxyClient()->connectAtStart();
     TC::CQuoteClient::instance()->connectAtStart();
     TC::CServiceEventScript::instance()->start(user->serviceEvents());
+    TLOG_INFO_S("terminal is up");
     if (!notice.isEmpty())
         QTimer::singleShot(0, [notice] { TC::getMsgService()->showMsg(notice, 0, TC::MSG_LEVEL_WARNING); });
     const int code = app.exec();

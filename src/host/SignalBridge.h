@@ -1,5 +1,5 @@
 #pragma once
-// Turns SIGTERM into a call on the GUI thread: the handler only writes a byte
+// Turns SIGTERM, SIGINT and SIGHUP into a call on the GUI thread: the handler only writes a byte
 // to a pipe, which a socket notifier reads in the event loop.
 
 #include <functional>

@@ -19,6 +19,10 @@
 
 namespace TC {
 
+// Set to "1" in the environment of a relaunch by a terminal that was locked: the new
+// process comes back locked. It travels with the process, never through a file.
+inline constexpr const char* kRelaunchLockedEnv = "CASEMENT_RELAUNCH_LOCKED";
+
 class CAutoRebootLogic : public QObject, public boost::enable_shared_from_this<CAutoRebootLogic>
 {
     Q_OBJECT

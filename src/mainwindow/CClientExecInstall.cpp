@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 #include <atomic>
 #include <boost/make_shared.hpp>
@@ -35,6 +38,11 @@ QString emptyName(const QString& name)
 
 } // namespace
 
+// Limits of one unpacking: a package that would pass them is not installed.
+constexpr qint64 kMaxUnpackedBytes = qint64(1) << 30;
+constexpr qint64 kMaxExpansion = 100;
+constexpr int kMaxItems = 100000;
+
 // What one unpacking needs and what it found. The worker holds it, so the
 // launcher may go while the worker runs; `owner` is read on the GUI thread only.
 struct CBaseClientExecWidget::UnzipJob
@@ -46,25 +54,30 @@ struct CBaseClientExecWidget::UnzipJob
     QPointer<CBaseClientExecWidget> owner;
     std::atomic<bool> abandoned{false};
 
-    bool archiveMissing = false;
+    bool installed = false;
     bool digestWrong = false;
-    bool unreadable = false;
+    QString why; // for the user, when nothing was installed
     QStringList failedItems;
 
     void run();
+    bool unpackInto(utils::CZipArchive& zip, const QString& folder);
+    bool moveIn(const QString& folder);
 };
 
+// Unpacks beside the target and moves the result in only when every item is in place
+// and the digest held: the installed client is the whole package or the one before it.
 void CBaseClientExecWidget::UnzipJob::run()
 {
     const std::string t = tag.toStdString();
     if (!QFileInfo(archive).isFile()) {
-        archiveMissing = true;
+        why = QStringLiteral("安装包不存在");
         TLOG_ERROR_S("[%s] CBaseClientExecWidget::unzipFile : %s file not found!", t, archive);
         return;
     }
     const QString digest = utils::fileMd5Hex(archive);
     if (md5.isEmpty() || digest.compare(md5, Qt::CaseInsensitive) != 0) {
         digestWrong = true;
+        why = QStringLiteral("安装包校验失败");
         QFile::remove(archive);
         TLOG_ERROR_S("[%s] CBaseClientExecWidget::unzipFile : md5 of %s is %s, the description gives %s", t,
                      archive, digest, md5);
@@ -73,26 +86,90 @@ void CBaseClientExecWidget::UnzipJob::run()
     utils::CZipArchive zip;
     QString error;
     if (!zip.open(archive, &error)) {
-        unreadable = true;
+        why = QStringLiteral("安装包无法打开");
         QFile::remove(archive);
         TLOG_ERROR_S("[%s] CBaseClientExecWidget::unzipFile : cannot open %s: %s", t, archive, error);
         return;
     }
-    QDir().mkpath(target);
+    const QFileInfo targetInfo(target);
+    QDir().mkpath(targetInfo.absolutePath());
+    QTemporaryDir folder(QDir(targetInfo.absolutePath())
+                             .filePath(QStringLiteral(".%1.unpack-XXXXXX").arg(targetInfo.fileName())));
+    if (!folder.isValid()) {
+        why = QStringLiteral("无法建立解压目录");
+        TLOG_ERROR_S("[%s] CBaseClientExecWidget::unzipFile : no folder to unpack into beside %s", t, target);
+    } else if (unpackInto(zip, folder.path()) && !abandoned) {
+        installed = moveIn(folder.path());
+    }
+    zip.close();
+    QFile::remove(archive);
+    TLOG_INFO_S("[%s] CBaseClientExecWidget::unzipFile : unzip file %s finished!", t, archive);
+}
+
+bool CBaseClientExecWidget::UnzipJob::unpackInto(utils::CZipArchive& zip, const QString& folder)
+{
+    const std::string t = tag.toStdString();
     const int count = zip.count();
+    const qint64 allowed = qMin(kMaxUnpackedBytes, kMaxExpansion * QFileInfo(archive).size());
+    if (count > kMaxItems || zip.declaredSize() > allowed) {
+        why = QStringLiteral("安装包过大，未安装");
+        TLOG_ERROR_S(
+            "[%s] CBaseClientExecWidget::unzipFile : %s holds %d items of %d bytes in all, more than allowed",
+            t, archive, count, zip.declaredSize());
+        return false;
+    }
     TLOG_INFO_S("[%s] CBaseClientExecWidget::unzipFile : start unzip file %s", t, archive);
-    for (int i = 0; i < count && !abandoned; ++i) {
+    qint64 budget = allowed;
+    QString error;
+    for (int i = 0; i < count; ++i) {
+        if (abandoned)
+            return false;
         const QString name = zip.itemName(i);
-        if (zip.unzipItem(i, target, &error) == utils::EUnzipResult::Unpacked) {
+        const utils::EUnzipResult result = zip.unzipItem(i, folder, &error, &budget);
+        if (result == utils::EUnzipResult::Unpacked) {
             TLOG_INFO_S("[%s] unzip name : %s", t, emptyName(name));
             continue;
         }
         failedItems << emptyName(name);
         TLOG_ERROR_S("[%s] unzip failed name : %s (%s)", t, emptyName(name), error);
+        why = result == utils::EUnzipResult::Refused
+                  ? QStringLiteral("安装包含有不安全的项目 %1，未安装").arg(emptyName(name))
+              : result == utils::EUnzipResult::TooLarge
+                  ? QStringLiteral("安装包过大，未安装")
+                  : QStringLiteral("解压失败: %1，未安装").arg(emptyName(name));
+        return false;
     }
-    zip.close();
-    QFile::remove(archive);
-    TLOG_INFO_S("[%s] CBaseClientExecWidget::unzipFile : unzip file %s finished!", t, archive);
+    return true;
+}
+
+// Swaps the unpacked folder in for the target; the target as it was is put back when
+// the swap fails. A link standing as the target is moved, never followed.
+bool CBaseClientExecWidget::UnzipJob::moveIn(const QString& folder)
+{
+    const std::string t = tag.toStdString();
+    const QFileInfo current(target);
+    const bool present = current.exists() || current.isSymLink();
+    const QString old = target + QStringLiteral(".old-") + QFileInfo(folder).fileName().section('-', -1);
+    if (present &&
+        std::rename(QFile::encodeName(target).constData(), QFile::encodeName(old).constData()) != 0) {
+        why = QStringLiteral("无法替换已安装的程序");
+        TLOG_ERROR_S("[%s] CBaseClientExecWidget::unzipFile : %s cannot be moved aside", t, target);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(folder).constData(), QFile::encodeName(target).constData()) != 0) {
+        why = QStringLiteral("无法安装到 %1").arg(target);
+        TLOG_ERROR_S("[%s] CBaseClientExecWidget::unzipFile : %s cannot be moved to %s", t, folder, target);
+        if (present)
+            std::rename(QFile::encodeName(old).constData(), QFile::encodeName(target).constData());
+        return false;
+    }
+    if (present) {
+        if (QFileInfo(old).isSymLink())
+            QFile::remove(old);
+        else
+            QDir(old).removeRecursively();
+    }
+    return true;
 }
 
 int CBaseClientExecWidget::runningUnpackings()
@@ -109,7 +186,8 @@ CBaseClientExecWidget::~CBaseClientExecWidget()
 QString CBaseClientExecWidget::archiveName() const
 {
     const QString name = GK::CHttpDownLoader::fileNameOf(m_archiveUrl);
-    return name.endsWith(QLatin1String(kArchiveSuffix)) && name.size() > int(qstrlen(kArchiveSuffix))
+    return name.endsWith(QLatin1String(kArchiveSuffix), Qt::CaseInsensitive) &&
+                   name.size() > int(qstrlen(kArchiveSuffix))
                ? name
                : QString();
 }
@@ -157,6 +235,7 @@ void CBaseClientExecWidget::checkCfgFile()
     TLOG_INFO("[%s] CBaseClientExecWidget::checkCfgFile : download cfg error, errorCode = %d", t,
               m_cfgDownloader->getErrorCode());
     backToIdle();
+    showWhy(QStringLiteral("无法下载安装包说明"));
 }
 
 bool CBaseClientExecWidget::parseConfigFile()
@@ -207,6 +286,7 @@ void CBaseClientExecWidget::slotCfgDownFinish()
         TLOG_ERROR("[%s] CBaseClientExecWidget::slotCfgDownFinish : cfg download failed, errorCode = %d", t,
                    m_cfgDownloader->getErrorCode());
         backToIdle();
+        showWhy(QStringLiteral("无法下载安装包说明"));
         return;
     }
     TLOG_INFO("[%s] CBaseClientExecWidget::slotCfgDownFinish : cfg download finished!", t);
@@ -249,11 +329,13 @@ void CBaseClientExecWidget::startDownload()
     const std::string t = clientTag();
     if (m_archiveUrl.isEmpty()) {
         TLOG_INFO("[%s] CBaseClientExecWidget::startDownload : download url is Empty!", t);
+        showWhy(QStringLiteral("安装包说明中没有下载地址"));
         return;
     }
     if (archiveName().isEmpty()) {
         TLOG_ERROR("[%s] CBaseClientExecWidget::startDownload : %s names no plain .zip file", t,
                    m_archiveUrl);
+        showWhy(QStringLiteral("安装包地址不是 zip 文件: %1").arg(m_archiveUrl));
         return;
     }
     if (m_needUpdate) {
@@ -278,6 +360,7 @@ void CBaseClientExecWidget::startDownload()
     }
     TLOG_INFO("[%s] CBaseClientExecWidget::startDownload : download error, errorCode = %d", t,
               m_downloader->getErrorCode());
+    showWhy(QStringLiteral("无法下载安装包"));
 }
 
 void CBaseClientExecWidget::stopDownload()
@@ -308,6 +391,7 @@ void CBaseClientExecWidget::slotDownFinish()
         TLOG_ERROR("[%s] CBaseClientExecWidget::slotDownFinish : zip download failed, errorCode = %d", t,
                    m_downloader->getErrorCode());
         backToIdle();
+        showWhy(QStringLiteral("下载安装包失败"));
         return;
     }
     TLOG_INFO("[%s] CBaseClientExecWidget::slotDownFinish : zip download finished!", t);
@@ -365,11 +449,9 @@ void CBaseClientExecWidget::onUnzipDone(const boost::shared_ptr<UnzipJob>& job)
         // A description that names a wrong digest is not trusted again: the next click fetches a fresh one.
         QFile::remove(descriptionPath());
     }
-    if (job->archiveMissing || job->digestWrong || job->unreadable || !job->failedItems.isEmpty()) {
+    if (!job->installed) {
         backToIdle();
-        Q_EMIT sigUnzipFailed(job->failedItems.isEmpty()
-                                  ? QStringLiteral("安装包无效")
-                                  : QStringLiteral("解压失败: ") + job->failedItems.join(", "));
+        Q_EMIT sigUnzipFailed(job->why.isEmpty() ? QStringLiteral("安装包无效") : job->why);
         return;
     }
     Q_EMIT sigUnzipFinished();

@@ -76,6 +76,7 @@ CBaseClientExecWidget::CBaseClientExecWidget(QWidget* parent)
     connect(m_downloader, &GK::CHttpDownLoader::sigDownProgress, this,
             &CBaseClientExecWidget::slotDownProgress);
     connect(this, &CBaseClientExecWidget::sigUnzipFinished, this, &CBaseClientExecWidget::slotUnzipFinished);
+    connect(this, &CBaseClientExecWidget::sigUnzipFailed, this, &CBaseClientExecWidget::showWhy);
 }
 
 void CBaseClientExecWidget::setButtonText(const QString& text)
@@ -137,9 +138,11 @@ void CBaseClientExecWidget::onMainButton()
         return;
     }
     m_archiveFetched = false;
-    const QByteArray chosen = program.toLocal8Bit();
-    const QByteArray standard =
-        utils::toGbk(QString::fromStdString(m_manager->getDefaultProgramPath(kProgramPathDefault)));
+    m_button->setToolTip(QString());
+    // Compared as cleaned text: a folder with a Chinese name is the same folder in every code page.
+    const QString chosen = QDir::cleanPath(program);
+    const QString standard =
+        QDir::cleanPath(QString::fromStdString(m_manager->getDefaultProgramPath(kProgramPathDefault)));
     if (chosen != standard) {
         GK::CMessageBox::information(this, QStringLiteral("提示"),
                                      QStringLiteral("未获取到指定路径程序,请重新设置"));
@@ -177,6 +180,19 @@ void CBaseClientExecWidget::backToIdle()
     if (isProgressVisible() || m_button->isHidden())
         showProgress(false);
     update();
+}
+
+void CBaseClientExecWidget::showWhy(const QString& text)
+{
+    // Shown at once, and kept as the button's tip until the next click.
+    m_button->setToolTip(text);
+    if (m_button->isVisible())
+        QToolTip::showText(m_button->mapToGlobal(QPoint(0, m_button->height())), text, m_button);
+}
+
+QString CBaseClientExecWidget::whyText() const
+{
+    return m_button->toolTip();
 }
 
 void CBaseClientExecWidget::tell(const QString& text)

@@ -77,6 +77,8 @@ public:
     IClientManager* clientManager() const { return m_manager; }
     GK::CHttpDownLoader* archiveDownloader() const { return m_downloader; }
     QProgressBar* progressBar() const { return m_progress; }
+    // Why the last click installed nothing, as its tip tells the user; empty when it did.
+    QString whyText() const;
     // Worker threads still unpacking, of all launchers.
     static int runningUnpackings();
 
@@ -111,6 +113,7 @@ private:
     void showProgress(bool show);
     void placeChildren();
     void tell(const QString& text);
+    void showWhy(const QString& text);
     QString tag() const;
     QString archiveName() const;
 

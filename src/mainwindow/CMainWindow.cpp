@@ -341,6 +341,11 @@ void CMainWindow::firstShowTrigger()
 
 void CMainWindow::slotTimerFirstShow()
 {
+    if (m_locked) {
+        // Nothing shows above the lock; the checks wait for the user.
+        m_firstShowPending = true;
+        return;
+    }
     showUpdateHint();
     checkQuoteServers();
     showLastLoginInfoDialog(CTradeClient::getLastLoginInfoPtr());

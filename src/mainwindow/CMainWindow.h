@@ -51,6 +51,9 @@ public:
     CSettingDialogNew* settingDialog() const { return m_settingDialog; }
     boost::shared_ptr<CAutoRebootLogic> rebootLogic() const { return m_rebootLogic; }
     bool isLocked() const { return m_locked; }
+    // Brings the lock dialog forward, a minimised one too: while locked, every way of
+    // reaching the terminal leads to it.
+    void showLockDialog();
 
     QString frameParam() const override;
     void setFrameParam(const QString& param) override;
@@ -227,6 +230,8 @@ private:
     bool m_signalVisibleAtLock = false;
     bool m_gmReboot = false;
     bool m_closing = false;
+    // The first-show checks came while locked; they run when the terminal is unlocked.
+    bool m_firstShowPending = false;
 };
 
 } // namespace TC

@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <set>
 
 namespace TC {
@@ -112,7 +113,6 @@ void CMainWindow::shutdown()
     CUiManager* manager = CUiManager::instance();
     manager->stop();
     getProxyClient()->stop();
-    getProxyClient()->unlockDupLogin();
     TLOG_INFO("QUIT : Main window (panel group = %1%) accept close.", id);
     for (QWidget* dialog :
          {static_cast<QWidget*>(m_interfaceDialog.data()), static_cast<QWidget*>(m_fileDialog.data()),
@@ -138,6 +138,9 @@ void CMainWindow::shutdown()
     QuoteSubClient::instance()->sendInteractiveParam("closeMainView");
     if (m_rebootLogic)
         m_rebootLogic->shutdown();
+    // Released after the last write: a terminal that starts on this folder meanwhile
+    // would otherwise read the old state and later overwrite what was just saved.
+    getProxyClient()->unlockDupLogin();
     QTimer::singleShot(0, qApp, &QApplication::quit);
 }
 
@@ -230,11 +233,20 @@ void CMainWindow::onLockWindowTriggered(bool)
     m_lockDialog->setPassword(getProxyClient()->password());
     m_lockDialog->setEnabled(true);
     m_lockDialog->setAppName(title());
+    showLockDialog();
+    TLOG_INFO("terminal locked.");
+}
+
+void CMainWindow::showLockDialog()
+{
+    if (!m_locked || !m_lockDialog)
+        return;
+    if (m_lockDialog->isMinimized())
+        m_lockDialog->showNormal();
     m_lockDialog->show();
     GK::widgetCenterScreen(this, m_lockDialog);
     m_lockDialog->raise();
     m_lockDialog->activateWindow();
-    TLOG_INFO("terminal locked.");
 }
 
 void CMainWindow::hideForLock()
@@ -254,8 +266,11 @@ void CMainWindow::hideForLock()
 void CMainWindow::showAfterLock()
 {
     CUiManager::instance()->showWindows(true);
+    // The order dialogs come back only when the lock dialog's "订单服务" asks for them.
+    const QWidget* orderDialogs[] = {m_interfaceDialog, m_fileDialog, m_signalDialog};
     for (const QPointer<QWidget>& window : m_hiddenByLock)
-        if (window)
+        if (window && std::find(std::begin(orderDialogs), std::end(orderDialogs), window.data()) ==
+                          std::end(orderDialogs))
             window->show();
     m_hiddenByLock.clear();
     CShortcutManager::instance()->setEnabled(true);
@@ -271,6 +286,10 @@ void CMainWindow::onLockMain(bool)
         m_trayIcon->hide();
     resetWaitTime();
     TLOG_INFO("terminal unlocked.");
+    if (m_firstShowPending) {
+        m_firstShowPending = false;
+        slotTimerFirstShow();
+    }
 }
 
 void CMainWindow::slotShowOrderService()
@@ -363,6 +382,13 @@ void CMainWindow::slotGmDoRestart()
 
 void CMainWindow::slotDoRestart()
 {
+    if (m_locked) {
+        // Nobody can answer the count-down without unlocking, and it must not show above
+        // the lock: the restart runs as when the count-down runs out, and comes back locked.
+        TLOG_INFO("[reboot] the terminal is locked; it restarts without the count-down.");
+        restart();
+        return;
+    }
     getMsgService()->showMsg(QStringLiteral("%1将于10秒后重启.").arg(title()), 0, MSG_LEVEL_WARNING);
     const int answer = GK::CReBootCountDownDialog::getChooseResult(
         0, this, QStringLiteral("系统提示"), title() + QStringLiteral("将于"), kRestartNoticeSeconds,
@@ -396,12 +422,13 @@ void CMainWindow::restart()
     static_cast<IUiManager*>(CUiManager::instance())->saveLayoutToConfig();
     utils::CSingletonT<CUserConfigManager>::instance()->saveSettings();
     reportFailedSave();
-    getProxyClient()->unlockDupLogin();
     setRestartFlag();
+    getProxyClient()->unlockDupLogin();
     QuoteSubClient::instance()->sendInteractiveParam("closeMainView");
     CTradeClient::instance()->printPushStatics();
     TLOG_INFO("[reboot] auto reboot finish");
     m_rebootLogic->stopTimer();
+    qputenv(kRelaunchLockedEnv, m_locked ? "1" : "0");
     if (!m_rebootLogic->reboot(m_gmReboot))
         GK::CGlobalMessageDialog::showSingleMessage(
             QStringLiteral("系统提示"),

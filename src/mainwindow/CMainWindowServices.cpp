@@ -293,13 +293,10 @@ void CMainWindow::slotSysTrayIconActived(QSystemTrayIcon::ActivationReason reaso
 {
     if (reason != QSystemTrayIcon::DoubleClick && reason != QSystemTrayIcon::Trigger)
         return;
-    if (m_locked && m_lockDialog) {
-        GK::widgetCenterScreen(this, m_lockDialog);
-        m_lockDialog->raise();
+    if (m_locked) {
+        showLockDialog();
         return;
     }
-    if (m_locked)
-        return;
     showMaximized();
     raise();
 }
@@ -309,6 +306,7 @@ void CMainWindow::slotMessageClicked()
     if (m_locked) {
         if (m_trayIcon)
             m_trayIcon->hide();
+        showLockDialog();
         return;
     }
     if (panelGroup())

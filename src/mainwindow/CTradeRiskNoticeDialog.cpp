@@ -40,6 +40,11 @@ const int kLabelGap = 40;
 const char* const kStrandName = "taskthreads";
 const char* const kStampsKey = "riskWarningStamps";
 const char* const kSeparator = "\r\n\n";
+// What one warning and the whole notice may show: a warning is a few lines, and a body of
+// megabytes would hold up the terminal while it is laid out.
+constexpr size_t kMaxBodyBytes = 16 * 1024;
+constexpr size_t kMaxNoticeBytes = 64 * 1024;
+const char* const kCut = "……";
 
 const char* const kDisclaimer =
     "免责声明：本页面内容仅为投资者教育目的而发布，请您理性投资，审慎参与重点监控证券，避免被交易所从严从重采"
@@ -55,6 +60,29 @@ const char* const kDisclaimer =
 GK::CUiResource* ui()
 {
     return GK::CUiResource::instance();
+}
+
+// Cuts `text` to at most `limit` bytes at a character boundary, marking the cut.
+void cutText(std::string& text, size_t limit)
+{
+    if (text.size() <= limit)
+        return;
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
+    text += kCut;
+}
+
+// The shown text of a Base64 body, capped; only as much of the Base64 as the cap needs is decoded.
+std::string bodyText(const std::string& base64)
+{
+    const size_t needed = (kMaxBodyBytes / 3 + 2) * 4;
+    const QByteArray encoded =
+        QByteArray::fromStdString(base64.size() > needed ? base64.substr(0, needed) : base64);
+    std::string text = QByteArray::fromBase64(encoded).toStdString();
+    cutText(text, kMaxBodyBytes);
+    return text;
 }
 
 QString richText(const std::string& text)
@@ -213,9 +241,11 @@ void CTradeRiskNoticeDialog::subscribeRiskRecords()
 {
     m_state->strand = utils::CSingletonT<net::RPCEngine>::instance()->getStrand(kStrandName);
     ttservice::CDataCenter* centre = ttservice::TraderCenter::instance()->getDataCenter();
-    for (const auto& record : centre->getAccountData()->getVector(ttservice::DATA_TYPE_FUND_RISK_WARNING))
-        onRiskRecord(m_state, record);
     boost::shared_ptr<State> state = m_state;
+    // The records at hand are composed on the strand too, in their order, so that no
+    // decoding or composing holds up the GUI thread.
+    for (const auto& record : centre->getAccountData()->getVector(ttservice::DATA_TYPE_FUND_RISK_WARNING))
+        m_state->strand->post([state, record] { onRiskRecord(state, record); });
     m_subscription =
         centre->subscribe(std::string(), ttservice::DATA_TYPE_FUND_RISK_WARNING, std::string(),
                           m_state->strand->wrap([state](boost::shared_ptr<ttservice::IData> record) {
@@ -252,12 +282,13 @@ void CTradeRiskNoticeDialog::onRiskRecord(const boost::shared_ptr<State>& state,
                 else
                     text1 = r.lineText + kSeparator;
             }
-            if (!r.body.empty())
-                text2 += QByteArray::fromBase64(QByteArray::fromStdString(r.body)).toStdString() + kSeparator;
+            if (!r.body.empty() && text2.size() < kMaxNoticeBytes)
+                text2 += bodyText(r.body) + kSeparator;
         }
     }
     if (text2.empty())
         return;
+    cutText(text2, kMaxNoticeBytes);
     // To the GUI thread, with copies of the texts; a dialog gone meanwhile is not reached.
     {
         std::lock_guard<std::mutex> lock(state->mutex);

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QThread>
@@ -145,6 +146,23 @@ TEST_F(Shortcuts, AcceptFromAnotherThreadReachesTheAssistCenterAtOnceAndOpensCom
         << "the assist center took the commands on the calling thread";
     QCoreApplication::processEvents();
     EXPECT_TRUE(main->getWidget("cmd", main->tradeType()));
+}
+
+// Keys are gated in one place, the shortcut manager: while it is disabled (the terminal is
+// locked) a key raises nothing, and the UI manager carries out whatever it is handed.
+TEST_F(Shortcuts, KeysAreGatedByTheShortcutManagerAlone)
+{
+    CUiManager::instance()->init();
+    QSignalSpy handled(CUiManager::instance(), SIGNAL(sigHandleGlobalShortCut(int, int, int)));
+    CShortcutManager::instance()->setEnabled(false);
+    QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    EXPECT_FALSE(CShortcutManager::instance()->keyPressEvent(0, 1, &f8));
+    EXPECT_EQ(handled.count(), 0);
+    CUiManager::instance()->handleGlobalShortCut(0, 5, 0);
+    EXPECT_EQ(handled.count(), 1);
+    CShortcutManager::instance()->setEnabled(true);
+    EXPECT_TRUE(CShortcutManager::instance()->keyPressEvent(0, 1, &f8));
+    EXPECT_EQ(handled.count(), 2);
 }
 
 TEST_F(Shortcuts, GroupIdsAnswerWithTheirTradeTypes)

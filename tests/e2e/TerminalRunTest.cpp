@@ -221,3 +221,57 @@ TEST(TerminalRun, IdleLockHidesTheTerminalUntilThePasswordIsTyped)
     ASSERT_TRUE(terminal.waitForFinished(15000));
     EXPECT_EQ(terminal.exitCode(), 0);
 }
+
+// A scheduled restart while locked: no count-down shows above the lock, and the new process
+// comes back locked, its main window hidden until the password is typed.
+TEST(TerminalRun, ARestartWhileLockedComesBackLocked)
+{
+    QTemporaryDir dir;
+    const QString profile = writeTraderProfile(dir, "locked-restart-profile.json", [](QJsonObject& settings) {
+        settings.insert("autoLock", true);
+        settings.insert("autoLockSeconds", 2);
+        settings.insert("autoRestart", true);
+        settings.insert("restartTimes", QJsonArray{QTime::currentTime().addSecs(14).toString("HHmmss")});
+    });
+    ASSERT_FALSE(profile.isEmpty());
+    QProcess terminal;
+    terminal.setProcessChannelMode(QProcess::ForwardedChannels);
+    terminal.start(kProgram, {"--profile", profile, "--data-dir", dir.path()});
+    ASSERT_TRUE(terminal.waitForStarted(5000));
+    const qint64 first = terminal.processId();
+    ASSERT_TRUE(casement::test::waitFor(
+        [] { return !casement::e2e::firstVisibleWindow(kLockTitle).isEmpty(); }, 20000));
+
+    // Until the first process ends, nothing shows but the lock.
+    bool countDownSeen = false;
+    ASSERT_TRUE(casement::test::waitFor(
+        [&] {
+            countDownSeen |= !casement::e2e::firstVisibleWindow(QStringLiteral("^系统提示$")).isEmpty();
+            return terminal.state() == QProcess::NotRunning;
+        },
+        60000));
+    EXPECT_FALSE(countDownSeen) << "the count-down showed above the lock";
+    EXPECT_EQ(terminal.exitCode(), 0);
+
+    qint64 second = 0;
+    ASSERT_TRUE(casement::test::waitFor(
+        [&] {
+            second = lockOwner(dir.path());
+            return second != 0 && second != first && processAlive(second);
+        },
+        20000));
+    QString lock;
+    ASSERT_TRUE(casement::test::waitFor(
+        [&] { return !(lock = casement::e2e::firstVisibleWindow(kLockTitle)).isEmpty(); }, 20000));
+    casement::test::waitFor([] { return false; }, 1000);
+    EXPECT_TRUE(casement::e2e::firstVisibleWindow(kMainTitle).isEmpty())
+        << "the relaunched terminal is locked";
+
+    ASSERT_TRUE(xdo({"windowactivate", "--sync", lock}));
+    ASSERT_TRUE(xdo({"type", "casement-sample"}));
+    ASSERT_TRUE(xdo({"key", "Return"}));
+    EXPECT_TRUE(casement::test::waitFor(
+        [] { return !casement::e2e::firstVisibleWindow(kMainTitle).isEmpty(); }, 10000));
+    ::kill(pid_t(second), SIGTERM);
+    EXPECT_TRUE(casement::test::waitFor([&] { return !processAlive(second); }, 15000));
+}

@@ -10,6 +10,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,4 +128,37 @@ TEST(CommandLine, SecondInstanceOnTheSameFolderIsRefusedAndAStaleLockIsNot)
         runCasement({"--data-dir", dir.path()},
                     {{"QT_QPA_PLATFORM", QString()}, {"DISPLAY", QString()}, {"WAYLAND_DISPLAY", QString()}});
     EXPECT_TRUE(run.err.contains("no display")) << run.err.toStdString();
+}
+
+// Interrupt and hang-up end the terminal as termination does: through the orderly
+// shutdown, with the user state written and exit code 0.
+TEST(CommandLine, InterruptAndHangUpEndThroughTheOrderlyShutdown)
+{
+    for (const int signal : {SIGINT, SIGHUP, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir dir;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // Under the address sanitizer: the logging library's own appender, freed at exit,
+        // is deleted through a base of another size; that is the library's, not the terminal's.
+        if (environment.contains("ASAN_OPTIONS"))
+            environment.insert("ASAN_OPTIONS",
+                               environment.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0");
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement"), {"--data-dir", dir.path()});
+        ASSERT_TRUE(process.waitForStarted(10000));
+        const QString log = QDir(dir.path()).filePath("logs/casement.log");
+        ASSERT_TRUE(casement::test::waitFor(
+            [&] {
+                QFile file(log);
+                return file.open(QIODevice::ReadOnly) && file.readAll().contains("terminal is up");
+            },
+            30000));
+        ::kill(pid_t(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("users/trader01/state.json")));
+    }
 }

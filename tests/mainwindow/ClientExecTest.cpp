@@ -32,6 +32,18 @@ using namespace casement::test;
 
 namespace {
 
+// Flips the checksum that the central directory gives for the item `name`.
+QByteArray withWrongChecksum(QByteArray archive, const QByteArray& name)
+{
+    const QByteArray signature("PK\x01\x02", 4);
+    for (int at = archive.indexOf(signature); at >= 0; at = archive.indexOf(signature, at + 4)) {
+        const int nameLength = uchar(archive[at + 28]) | uchar(archive[at + 29]) << 8;
+        if (archive.mid(at + 46, nameLength) == name)
+            archive[at + 16] = char(archive[at + 16] ^ 0xff);
+    }
+    return archive;
+}
+
 // The client program: a script that leaves a mark beside itself when it runs.
 const QByteArray kProgram = "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/started.txt\"\n";
 
@@ -79,6 +91,8 @@ protected:
     }
 
     QString binDir() const { return m_root.filePath("bin"); }
+    // The good archive with one more item, last in order.
+    QByteArray withItem(const ZipItem& item) const { return makeZip(goodItems() << item); }
     QString installDir() const { return m_root.filePath("vroclient"); }
     QString program() const { return m_root.filePath("vroclient/vroclient"); }
 
@@ -174,31 +188,179 @@ TEST_F(ClientExecTest, WrongDigestDeletesArchiveAndDescriptionAndStartsNothing)
     EXPECT_EQ(m_server.hits("/pkg/vroclient.ini"), 2);
 }
 
-// Each hostile item is refused; the others are unpacked, but nothing starts and no version is stored.
-TEST_F(ClientExecTest, HostileItemsAreRefusedAndTheClientIsNotStarted)
+// A package is installed whole or not at all: one hostile item (a path that escapes, a link)
+// refuses the whole archive, and an item that cannot be unpacked does so too. The installed
+// client stays as it was, nothing starts, no version is stored, and the tip says why.
+TEST_F(ClientExecTest, AnArchiveWithOneBadItemLeavesTheInstalledClientAsItWas)
 {
-    const QList<ZipItem> hostile = {
-        {"../escaped.txt", "x"},          {"bin/../../escaped2.txt", "x"}, {"/tmp/absolute.txt", "x"},
-        {"bin\\..\\..\\back.txt", "x"},   {"C:/drive.txt", "x"},           {"c:drive2.txt", "x"},
-        {"link", "/etc/passwd", 0120777},
+    // A copy of the archive in which its last item no longer matches its checksum.
+    const QByteArray corrupt = withWrongChecksum(makeZip(goodItems()), "bin/readme.txt");
+    const struct
+    {
+        const char* what;
+        std::function<QByteArray()> archive;
+        const char* why;
+    } cases[] = {
+        {"../escaped.txt",
+         [&] {
+             return withItem({"../escaped.txt", "x"});
+         },
+         "不安全"},
+        {"bin/../../escaped2.txt",
+         [&] {
+             return withItem({"bin/../../escaped2.txt", "x"});
+         },
+         "不安全"},
+        {"/tmp/absolute.txt",
+         [&] {
+             return withItem({"/tmp/absolute.txt", "x"});
+         },
+         "不安全"},
+        {"backslashes",
+         [&] {
+             return withItem({"bin\\..\\..\\back.txt", "x"});
+         },
+         "不安全"},
+        {"C:/drive.txt",
+         [&] {
+             return withItem({"C:/drive.txt", "x"});
+         },
+         "不安全"},
+        {"c:drive2.txt",
+         [&] {
+             return withItem({"c:drive2.txt", "x"});
+         },
+         "不安全"},
+        {"link",
+         [&] {
+             return withItem({"link", "/etc/passwd", 0120777});
+         },
+         "不安全"},
+        {"an item that fails its checksum", [&] { return corrupt; }, "解压失败"},
     };
-    for (const ZipItem& item : hostile) {
-        SCOPED_TRACE(item.name.toStdString());
-        QList<ZipItem> items = goodItems();
-        items.insert(1, item);
-        serve(makeZip(items));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A client installed before, of which the program has gone missing.
+        QDir().mkpath(m_root.filePath("vroclient/bin"));
+        QFile old(m_root.filePath("vroclient/bin/old.txt"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        serve(c.archive());
         TC::CClientExecWidget launcher(nullptr);
         QSignalSpy failed(&launcher, &TC::CBaseClientExecWidget::sigUnzipFailed);
         click(launcher);
         ASSERT_TRUE(waitFor([&] { return failed.count() == 1; }));
         ASSERT_TRUE(settles(launcher));
-        EXPECT_EQ(filesUnder(m_root.path()),
-                  "bin/vroclient.ini vroclient/bin/readme.txt vroclient/vroclient");
+        EXPECT_EQ(filesUnder(m_root.path()), "bin/vroclient.ini vroclient/bin/old.txt");
         EXPECT_FALSE(QFileInfo::exists(QDir(m_root.path()).filePath("../escaped.txt")));
         EXPECT_TRUE(manager()->getVersion().isEmpty());
+        EXPECT_TRUE(launcher.whyText().contains(QString::fromUtf8(c.why)))
+            << launcher.whyText().toStdString();
+        EXPECT_EQ(QDir(m_root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{"bin", "vroclient"}))
+            << "no unpacking folder is left beside the target";
         QDir(installDir()).removeRecursively();
         QFile::remove(m_root.filePath("bin/vroclient.ini"));
     }
+}
+
+// Links that already stand in the install folder are never written through: the package
+// replaces the folder, and the files the links point at stay as they were.
+TEST_F(ClientExecTest, LinksInTheInstalledClientAreNotFollowed)
+{
+    QDir().mkpath(m_root.filePath("victim"));
+    QFile victim(m_root.filePath("victim/file"));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("victim");
+    victim.close();
+    QDir().mkpath(installDir());
+    ASSERT_TRUE(QFile::link(m_root.filePath("victim"), m_root.filePath("vroclient/bin")));
+    ASSERT_TRUE(QFile::link(m_root.filePath("victim/file"), program()));
+    // The program link dangles for the launcher to find it missing.
+    ASSERT_TRUE(QFile::rename(m_root.filePath("victim/file"), m_root.filePath("victim/kept")));
+    serve(makeZip(goodItems()));
+    TC::CClientExecWidget launcher(nullptr);
+    click(launcher);
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(m_root.filePath("vroclient/started.txt")); }));
+    ASSERT_TRUE(settles(launcher));
+    EXPECT_FALSE(QFileInfo(installDir() + "/bin").isSymLink());
+    EXPECT_FALSE(QFileInfo(program()).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(m_root.filePath("victim/file")));
+    EXPECT_FALSE(QFileInfo::exists(m_root.filePath("victim/readme.txt")));
+    EXPECT_EQ(QFileInfo(m_root.filePath("victim/kept")).size(), 6);
+    EXPECT_FALSE(QFileInfo(m_root.filePath("victim/kept")).isExecutable());
+}
+
+// An archive that would unpack to more than a hundred times its size, or to more than
+// 100,000 items, is not unpacked: nothing is left of it, and the tip says why.
+TEST_F(ClientExecTest, AnArchiveBeyondTheCapsIsNotUnpacked)
+{
+    QList<ZipItem> many;
+    for (int i = 0; i <= 100000; ++i)
+        many << ZipItem{QStringLiteral("d/%1").arg(i), QByteArray()};
+    const struct
+    {
+        const char* what;
+        QByteArray archive;
+    } cases[] = {
+        {"expands a thousandfold",
+         makeZip({{"vroclient", kProgram, 0100755}, {"zeros", QByteArray(4 << 20, '\0')}})},
+        {"100,001 items", makeZip(many)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        serve(c.archive);
+        TC::CClientExecWidget launcher(nullptr);
+        QSignalSpy failed(&launcher, &TC::CBaseClientExecWidget::sigUnzipFailed);
+        click(launcher);
+        ASSERT_TRUE(waitFor([&] { return failed.count() == 1; }, 30000));
+        ASSERT_TRUE(settles(launcher));
+        EXPECT_EQ(filesUnder(m_root.path()), "bin/vroclient.ini");
+        EXPECT_TRUE(launcher.whyText().contains(QStringLiteral("过大"))) << launcher.whyText().toStdString();
+        QFile::remove(m_root.filePath("bin/vroclient.ini"));
+    }
+}
+
+// Every name the downloader can store is taken, whatever the case of its ending, and an
+// address with a query; a name that is no zip archive is refused with a word in the tip.
+TEST_F(ClientExecTest, ArchiveNamesAreTakenInAnyCaseAndARefusalIsTold)
+{
+    for (const QString& path :
+         {QStringLiteral("/pkg/Client.ZIP"), QStringLiteral("/pkg/client.zip?token=1")}) {
+        SCOPED_TRACE(path.toStdString());
+        serve(makeZip(goodItems()), QString(), path);
+        TC::CClientExecWidget launcher(nullptr);
+        click(launcher);
+        ASSERT_TRUE(waitFor([&] { return QFile::exists(m_root.filePath("vroclient/started.txt")); }));
+        ASSERT_TRUE(settles(launcher));
+        EXPECT_EQ(m_server.hits(path), 1);
+        EXPECT_TRUE(launcher.whyText().isEmpty());
+        QDir(installDir()).removeRecursively();
+        manager()->setVersion(QString());
+    }
+    serve(makeZip(goodItems()), QString(), "/pkg/client.exe");
+    TC::CClientExecWidget launcher(nullptr);
+    click(launcher);
+    ASSERT_TRUE(
+        waitFor([&] { return m_server.hits("/pkg/vroclient.ini") > 0 && !launcher.whyText().isEmpty(); }));
+    EXPECT_EQ(m_server.hits("/pkg/client.exe"), 0);
+}
+
+// The program folder and the install folder under a Chinese name: the default path is
+// recognised and the client installs and starts.
+TEST_F(ClientExecTest, InstallsUnderAFolderWithAChineseName)
+{
+    const QString root = m_root.filePath(QStringLiteral("交易终端"));
+    QDir().mkpath(root + "/bin");
+    utils::setAppDir(root + "/bin");
+    serve(makeZip(goodItems()));
+    TC::CClientExecWidget launcher(nullptr);
+    BoxAnswerer answer(QMessageBox::Ok);
+    click(launcher);
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(root + "/vroclient/started.txt"); }));
+    EXPECT_TRUE(answer.texts.isEmpty()) << answer.texts.join(' ').toStdString();
+    EXPECT_EQ(manager()->getVersion(), "2.0");
 }
 
 TEST_F(ClientExecTest, AnArchiveAddressThatIsNotAPlainZipNameIsNotFetched)

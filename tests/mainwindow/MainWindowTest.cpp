@@ -10,10 +10,12 @@
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LockDialog.h"
 #include "platform/dialogs/PasswordDialogs.h"
+#include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/AssistCenter.h"
 #include "platform/services/DataCenter.h"
 #include "platform/services/Environment.h"
+#include "platform/services/OrderServices.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
@@ -99,8 +101,9 @@ TEST_F(MainWindowTest, CancelDoesNothingOkShutsDownInOrder)
     EXPECT_FALSE(getProxyClient()->isDupLoginLocked());
     EXPECT_TRUE(QFile::exists(getUserConfig()->stateFile()));
     const QStringList lines = quitLines(log);
-    const QStringList order = {"login proxy stop", "accept close", "before save layout",
-                               "before close other windows", "after close other windows"};
+    const QStringList order = {"login proxy stop",          "accept close",
+                               "before save layout",        "before close other windows",
+                               "after close other windows", "login lock released"};
     int at = -1;
     for (const QString& step : order) {
         const int found =
@@ -237,8 +240,8 @@ TEST_F(MainWindowTest, WhileLockedNothingButThePasswordBringsTheTerminalBack)
     QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
     EXPECT_FALSE(CShortcutManager::instance()->keyPressEvent(0, 1, &f2));
     const int panelsBefore = panelCount(CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN));
-    CUiManager::instance()->handleGlobalShortCut(0, 2, 0);
-    CUiManager::instance()->slotHandleGlobalShortCut(0, 1223, 0);
+    QKeyEvent shiftF4(QEvent::KeyPress, Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_FALSE(CShortcutManager::instance()->keyPressEvent(0, 1, &shiftF4));
     CUiManager::instance()->slotActivateWidget(0, "cmd");
     QCoreApplication::processEvents();
     EXPECT_EQ(panelCount(CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN)), panelsBefore);
@@ -263,6 +266,95 @@ TEST_F(MainWindowTest, WhileLockedNothingButThePasswordBringsTheTerminalBack)
     EXPECT_FALSE(lock->isVisible());
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(CShortcutManager::instance()->isEnabled());
+}
+
+namespace {
+
+COrderServiceDialog* orderServiceDialog(const QString& title)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<COrderServiceDialog*>(window))
+            if (dialog->windowTitle() == title)
+                return dialog;
+    return nullptr;
+}
+
+} // namespace
+
+// Quitting from the lock ends what runs for the user (the model and memory orders are
+// cancelled), so it asks for the password first; then the quit runs as any other.
+TEST_F(MainWindowTest, QuitFromTheLockAsksForThePasswordFirst)
+{
+    CMainWindow* main = start();
+    main->show();
+    main->handleEvent(ID_EVENT_LOCK_TERMINAL, 0, 0, {}, nullptr);
+    GK::CLockDialog* lock = main->lockDialog();
+    ASSERT_TRUE(lock);
+    ModalAnswer cancel(press(QStringLiteral("取消")));
+    for (const QString& password : {QString(), QStringLiteral("wrong")}) {
+        EXPECT_FALSE(lock->tryQuit(password));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cancel.count(), 0) << "no question without the password";
+        EXPECT_FALSE(lock->errorText().isEmpty());
+    }
+    EXPECT_TRUE(lock->tryQuit(kPassword));
+    EXPECT_EQ(cancel.count(), 1) << "the exit question, answered with Cancel";
+    EXPECT_TRUE(main->isLocked());
+    EXPECT_TRUE(lock->isVisible());
+    EXPECT_TRUE(CUiManager::instance()->inited());
+    EXPECT_TRUE(COrderServiceManager::instance()->cancelledModelOrders().isEmpty());
+    EXPECT_TRUE(COrderServiceMemoryManager::instance()->cancelledOrders().isEmpty());
+}
+
+// Unlocking brings back the group windows; the order dialogs that were open come back only
+// when the lock dialog's "订单服务" asks for them, and then even while locked.
+TEST_F(MainWindowTest, OrderDialogsComeBackThroughTheLockDialogOnly)
+{
+    CMainWindow* main = start();
+    main->show();
+    main->showOrderServiceDialog(2);
+    COrderServiceDialog* interface = orderServiceDialog(QStringLiteral("接口单"));
+    ASSERT_TRUE(interface);
+    ASSERT_TRUE(interface->isVisible());
+
+    main->handleEvent(ID_EVENT_LOCK_TERMINAL, 0, 0, {}, nullptr);
+    EXPECT_FALSE(interface->isVisible());
+    ASSERT_TRUE(main->lockDialog()->tryUnlock(kPassword));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(interface->isVisible());
+
+    interface->show();
+    main->handleEvent(ID_EVENT_LOCK_TERMINAL, 0, 0, {}, nullptr);
+    EXPECT_FALSE(interface->isVisible());
+    Q_EMIT main->lockDialog()->sigShowOrderService();
+    EXPECT_TRUE(interface->isVisible());
+    EXPECT_TRUE(main->isLocked());
+    EXPECT_FALSE(main->isVisible());
+}
+
+// While locked, the tray, a balloon and a request to activate a panel all bring the lock
+// dialog forward, a minimised one too.
+TEST_F(MainWindowTest, EveryWayToTheLockedTerminalShowsTheLockDialog)
+{
+    CMainWindow* main = start();
+    main->show();
+    main->handleEvent(ID_EVENT_LOCK_TERMINAL, 0, 0, {}, nullptr);
+    GK::CLockDialog* lock = main->lockDialog();
+    ASSERT_TRUE(lock);
+    const std::function<void()> ways[] = {
+        [&] { main->slotSysTrayIconActived(QSystemTrayIcon::Trigger); },
+        [&] { main->slotSysTrayIconActived(QSystemTrayIcon::DoubleClick); },
+        [&] { main->slotMessageClicked(); },
+        [&] { CUiManager::instance()->slotActivateWidget(0, "cmd"); },
+    };
+    for (const auto& way : ways) {
+        lock->showMinimized();
+        ASSERT_TRUE(lock->isMinimized());
+        way();
+        EXPECT_FALSE(lock->isMinimized());
+        EXPECT_TRUE(lock->isVisible());
+        EXPECT_FALSE(main->isVisible());
+    }
 }
 
 TEST_F(MainWindowTest, IdleLockComesAtTheConfiguredSecondAndActivityRestartsTheCount)

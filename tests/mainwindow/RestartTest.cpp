@@ -14,6 +14,7 @@
 #include "platform/services/Services.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/IniFile.h"
+#include "windows/WindowEvents.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,6 +183,32 @@ TEST_F(MainWindowTest, CountDownAnswersRestartPostponeOrFailWithoutEnding)
     EXPECT_FALSE(logic->isRunning()) << "the restart thread is joined before the program ends";
     EXPECT_FALSE(getProxyClient()->isDupLoginLocked());
     EXPECT_TRUE(QFile::exists(getUserConfig()->stateFile()));
+}
+
+// A restart that comes while locked shows no count-down above the lock, and tells the new
+// process, in its own environment, to come back locked.
+TEST_F(MainWindowTest, ARestartWhileLockedHasNoCountDownAndComesBackLocked)
+{
+    ASSERT_TRUE(getProxyClient()->lockDupLogin());
+    CMainWindow* main = start();
+    main->show();
+    boost::shared_ptr<CAutoRebootLogic> logic = main->rebootLogic();
+    int launches = 0;
+    QByteArray lockedEnv;
+    logic->setLauncher([&](const QString&, const QStringList&) {
+        ++launches;
+        lockedEnv = qgetenv(kRelaunchLockedEnv);
+        return true;
+    });
+    main->handleEvent(ID_EVENT_LOCK_TERMINAL, 0, 0, {}, nullptr);
+    ASSERT_TRUE(main->isLocked());
+    {
+        ModalAnswer skip(press(QStringLiteral("取消重新初始化")));
+        main->slotDoRestart();
+        EXPECT_EQ(skip.count(), 0) << "no count-down above the lock";
+    }
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(lockedEnv, "1");
 }
 
 TEST_F(MainWindowTest, RestartMarkerOnlyIntoAReadableExistingFile)

@@ -13,6 +13,7 @@
 #include "platform/utils/Clock.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QtTest>
@@ -106,6 +107,33 @@ TEST_F(TradeRiskNoticeTest, StaysHiddenUntilARecordWithABodyArrives)
     delete notice;
 }
 
+// A warning of a megabyte neither holds up the terminal nor shows whole: its body is cut
+// with a mark, and the acknowledgement still carries the record's body as received.
+TEST_F(TradeRiskNoticeTest, AHugeBodyIsShownCutAndQuickly)
+{
+    QString body;
+    while (body.size() < 1024 * 1024)
+        body += QStringLiteral("重点监控证券 600519 请审慎交易。\n");
+    const auto record = warning(1, body);
+    centre()->getAccountData()->add(ttservice::DATA_TYPE_FUND_RISK_WARNING, record);
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<TC::CTradeRiskNoticeDialog> notice = new TC::CTradeRiskNoticeDialog(nullptr);
+    EXPECT_LT(clock.elapsed(), 1000) << "the records at hand are composed off the GUI thread";
+    ASSERT_TRUE(waitFor([&] { return notice->isVisible(); }));
+    EXPECT_LT(clock.elapsed(), 3000);
+    const QString shown = notice->bodyLabel()->text();
+    EXPECT_LT(shown.size(), 64 * 1024);
+    EXPECT_TRUE(shown.contains(QStringLiteral("……")));
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("重点监控证券&nbsp;600519")));
+    const size_t before = acks().size();
+    notice->handleEvent(GK::EVENT_BUTTON_CLICKED, 202, 0, {}, nullptr);
+    ASSERT_EQ(acks().size(), before + 1);
+    ASSERT_EQ(acks().back()->dataList.size(), 1u);
+    EXPECT_EQ(acks().back()->dataList[0]->body, record->body);
+    gone(notice);
+}
+
 TEST_F(TradeRiskNoticeTest, ComposesTheTextsFromTheCurrentRecords)
 {
     const QString longBody = QString(QStringLiteral("很长的提示。")).repeated(400);
@@ -140,7 +168,8 @@ TEST_F(TradeRiskNoticeTest, ComposesTheTextsFromTheCurrentRecords)
         for (const auto& r : c.records)
             centre()->getAccountData()->add(ttservice::DATA_TYPE_FUND_RISK_WARNING, r);
         auto* notice = new TC::CTradeRiskNoticeDialog(nullptr);
-        EXPECT_TRUE(notice->isVisible());
+        settle(); // the records at hand are composed on the strand
+        EXPECT_TRUE(waitFor([&] { return notice->isVisible(); }));
         EXPECT_EQ(notice->disclaimerLabel()->isVisibleTo(notice), !c.disclaimer.isEmpty());
         if (!c.disclaimer.isEmpty()) {
             EXPECT_EQ(notice->disclaimerLabel()->text(), c.disclaimer);
@@ -277,7 +306,8 @@ TEST_F(TradeRiskNoticeTest, TheRiskProfileBringsItsWarnings)
     EXPECT_TRUE(luawrapper::LuaModuleCtrl::checkModule(2, QStringLiteral("mdl_auth_fund_risk_warning")));
     EXPECT_EQ(centre()->getAccountData()->getVector(ttservice::DATA_TYPE_FUND_RISK_WARNING).size(), 2u);
     TC::CTradeRiskNoticeDialog notice(nullptr);
-    EXPECT_TRUE(notice.isVisible());
+    settle();
+    EXPECT_TRUE(waitFor([&] { return notice.isVisible(); }));
     EXPECT_EQ(notice.disclaimerLabel()->text(), TC::CTradeRiskNoticeDialog::builtinDisclaimer());
     EXPECT_TRUE(notice.bodyLabel()->text().contains(QStringLiteral("600000")));
     EXPECT_TRUE(notice.doNotRemindBox()->isVisibleTo(&notice));

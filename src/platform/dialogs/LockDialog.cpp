@@ -50,7 +50,7 @@ CLockDialog::CLockDialog(const QString& title, const QString& userName, const QS
     connect(unlock, &QPushButton::clicked, this, [this] { tryUnlock(m_edit->text()); });
     connect(m_edit, &QLineEdit::returnPressed, this, [this] { tryUnlock(m_edit->text()); });
     connect(orders, &QPushButton::clicked, this, &CLockDialog::sigShowOrderService);
-    connect(quit, &QPushButton::clicked, this, &CLockDialog::sigCloseMain);
+    connect(quit, &QPushButton::clicked, this, [this] { tryQuit(m_edit->text()); });
 }
 
 void CLockDialog::setAppName(const QString& name)
@@ -75,6 +75,19 @@ bool CLockDialog::tryUnlock(const QString& password)
     hide();
     m_unlocking = false;
     Q_EMIT sigLockMain(false);
+    return true;
+}
+
+bool CLockDialog::tryQuit(const QString& password)
+{
+    // Quitting ends what runs for the user, so it asks for the same password as unlocking.
+    m_edit->clear();
+    if (password.isEmpty() || !TC::getUserConfig()->checkPassword(password)) {
+        m_error->setText(QStringLiteral("请先输入登录密码再退出"));
+        return false;
+    }
+    m_error->clear();
+    Q_EMIT sigCloseMain();
     return true;
 }
 

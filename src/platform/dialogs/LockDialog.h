@@ -1,6 +1,7 @@
 #pragma once
 // The lock of the terminal: a frameless dialog that only the user's password
-// closes. Esc, Alt+F4 and a wrong password leave it up.
+// closes. Esc, Alt+F4 and a wrong password leave it up; quitting from it asks
+// for the password too.
 
 #include "platform/dialogs/CommonDialog.h"
 
@@ -21,6 +22,9 @@ public:
     void setAppName(const QString& name);
     // Tries a password as the unlock button does; true when it unlocked.
     bool tryUnlock(const QString& password);
+    // Asks to quit with a password, as the quit button does; true when the password held
+    // and the quit was asked for.
+    bool tryQuit(const QString& password);
     QLineEdit* passwordEdit() const { return m_edit; }
     QString errorText() const;
 

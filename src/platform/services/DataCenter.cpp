@@ -120,6 +120,10 @@ struct CDataCenter::Subscriber
     bool active = true;
 };
 
+namespace {
+constexpr double kMaxArriveAfterSeconds = 7 * 86400.0;
+} // namespace
+
 CDataCenter::CDataCenter()
 {
     loadSamples();
@@ -131,8 +135,9 @@ void CDataCenter::loadSamples()
         m_accountData.add(DATA_TYPE_LOCAL_TASK, taskFromSample(sample));
     for (const QVariantMap& sample : TC::getUserConfig()->sampleRecords("riskWarnings")) {
         const boost::shared_ptr<IData> record = warningFromSample(sample);
+        // Range-checked before it becomes milliseconds: the profile's check bounds it too.
         const double delay = sample.value("arriveAfter").toDouble();
-        if (delay <= 0) {
+        if (!(delay > 0 && delay <= kMaxArriveAfterSeconds)) {
             m_accountData.add(DATA_TYPE_FUND_RISK_WARNING, record);
             continue;
         }

@@ -3,7 +3,9 @@
 #include "platform/services/UserConfig.h"
 
 #include "platform/services/Environment.h"
+#include "platform/services/ProfileSchema.h"
 #include "platform/services/SampleRecords.h"
+#include "platform/utils/BoundedFile.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
 
@@ -12,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <climits>
 #include <sodium.h>
 
 namespace TC {
@@ -20,6 +23,7 @@ namespace {
 
 // The profile format this build reads.
 constexpr int kProfileFormat = 1;
+constexpr qint64 kMaxProfileBytes = 16 * 1024 * 1024;
 const char* const kSwitchCatalogs[] = {"mdl_auth", "mdl_order", "mdl_tradetype", "mdl_alg", "mdl_risk"};
 
 // Reads typed fields of a JSON object, remembering the first bad one.
@@ -59,7 +63,7 @@ public:
         const QJsonValue v = o.value(key);
         if (v.isUndefined())
             return !required || fail(path, QStringLiteral("缺少此字段"));
-        if (!v.isDouble() || v.toDouble() != double(v.toInt()))
+        if (!isInt(v))
             return fail(path, QStringLiteral("应为整数"));
         *out = v.toInt();
         return true;
@@ -114,7 +118,7 @@ public:
         if (!array(o, key, key, &a))
             return false;
         for (int i = 0; i < a.size(); ++i) {
-            if (!a[i].isDouble())
+            if (!isInt(a[i]))
                 return fail(QStringLiteral("%1[%2]").arg(key).arg(i), QStringLiteral("应为整数"));
             out->insert(a[i].toInt());
         }
@@ -124,6 +128,8 @@ public:
     {
         int set = 0;
         for (int i = 0; i < a.size(); ++i) {
+            if (!a[i].isString() && !(isInt(a[i]) && a[i].toInt() > 0))
+                return fail(QStringLiteral("%1[%2]").arg(path).arg(i), QStringLiteral("不是已知的交易类型"));
             const int type = tradeTypeFromValue(a[i].toVariant());
             if (type == 0)
                 return fail(QStringLiteral("%1[%2]").arg(path).arg(i), QStringLiteral("不是已知的交易类型"));
@@ -133,7 +139,21 @@ public:
         return true;
     }
 
+    // Applies the rule of a part of the profile.
+    bool part(const QJsonObject& root, const QString& key)
+    {
+        CFieldProblem problem;
+        return checkProfilePart(key, root.value(key), &problem) || fail(problem.path, problem.reason);
+    }
+
 private:
+    // An integer within the range of int, checked before any conversion.
+    static bool isInt(const QJsonValue& v)
+    {
+        const double d = v.toDouble();
+        return v.isDouble() && d >= INT_MIN && d <= INT_MAX && d == double(int(d));
+    }
+
     QString m_file;
     CLoadError* m_error;
     bool m_ok = true;
@@ -240,14 +260,11 @@ bool CUserConfig::loadProfile(const QString& nameOrFile, CLoadError* error)
     CLoadError* err = error ? error : &local;
     const QString path = profilePath(nameOrFile);
     *err = CLoadError{path, QString(), QString()};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err->reason = file.exists() ? QStringLiteral("无法读取: %1").arg(file.errorString())
-                                    : QStringLiteral("文件不存在");
+    QByteArray bytes;
+    if (!utils::readBoundedFile(path, kMaxProfileBytes, utils::ELinkPolicy::Follow, &bytes, &err->reason))
         return false;
-    }
     QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         err->reason = QStringLiteral("不是有效的 JSON (偏移 %1: %2)")
                           .arg(parseError.offset)
@@ -289,8 +306,12 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
     r.string(user, "passwordHash", "user.passwordHash", &m_passwordHash, true);
     if (!r.ok())
         return false;
-    if (!m_passwordHash.startsWith(QLatin1String("$argon2id$")))
-        return r.fail("user.passwordHash", QStringLiteral("应为 Argon2id 散列"));
+    if (!isPlainUserName(m_userName))
+        return r.fail("user.name",
+                      QStringLiteral("应为 1 到 64 个字母、数字、'_'、'-' 或 '.' (不可为 \".\" 或 \"..\")"));
+    QString hashProblem;
+    if (!isAcceptablePasswordHash(m_passwordHash, &hashProblem))
+        return r.fail("user.passwordHash", hashProblem);
 
     QStringList rights;
     QStringList switches;
@@ -314,7 +335,8 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
         return false;
 
     QJsonObject environment, settings, records, meskReset;
-    if (!r.object(root, "environment", "environment", &environment) ||
+    if (!r.part(root, "environment") || !r.part(root, "settings") || !r.part(root, "records") ||
+        !r.part(root, "meskResetTime") || !r.object(root, "environment", "environment", &environment) ||
         !r.object(root, "settings", "settings", &settings) ||
         !r.object(root, "records", "records", &records) ||
         !r.object(root, "meskResetTime", "meskResetTime", &meskReset))

@@ -238,7 +238,7 @@ private:
     void resetState();
     QJsonObject stateToJson() const;
     bool stateFromJson(const QJsonObject& root, QStringList* problems);
-    bool readStateFile(const QString& path, QString* reason);
+    bool readStateFile(const QString& path, QString* reason, QStringList* dropped);
     void fillDefaultLayouts();
 
     QString m_profileName;

@@ -4,6 +4,8 @@
 #include "platform/services/UserConfig.h"
 
 #include "platform/services/Environment.h"
+#include "platform/services/ProfileSchema.h"
+#include "platform/utils/BoundedFile.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
 
@@ -14,12 +16,16 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <cstdio>
+#include <sys/stat.h>
+
 namespace TC {
 
 namespace {
 
 const char* const kStateFileName = "state.json";
 const char* const kBackupSuffix = ".bak";
+constexpr qint64 kMaxStateBytes = 64 * 1024 * 1024;
 // Message categories are numbered 0 to 15; -1 stands for an unknown category and is ignored.
 constexpr int kMessageCategories = 16;
 
@@ -66,6 +72,23 @@ template <typename Fn> bool forIntKeys(const QJsonValue& value, QJsonValue::Type
     return true;
 }
 
+// Something stands at `path`, a dangling link included.
+bool entryExists(const QString& path)
+{
+    struct stat info
+    {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// Something stands at `path` that is neither a plain file nor a folder: a link, a FIFO, a device.
+bool isOddEntry(const QString& path)
+{
+    struct stat info
+    {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode) &&
+           !S_ISDIR(info.st_mode);
+}
+
 QString setAsideName(const QString& path)
 {
     const QString stamp = utils::currentDateTime().toString("yyyyMMdd-hhmmss");
@@ -73,6 +96,15 @@ QString setAsideName(const QString& path)
     for (int n = 2; QFileInfo::exists(candidate); ++n)
         candidate = QStringLiteral("%1.damaged-%2-%3").arg(path, stamp).arg(n);
     return candidate;
+}
+
+// Renames the entry itself (a link is moved, never followed); empty when it could not be.
+QString setAside(const QString& path)
+{
+    const QString aside = setAsideName(path);
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+        return QString();
+    return aside;
 }
 
 } // namespace
@@ -193,7 +225,12 @@ bool CUserConfig::stateFromJson(const QJsonObject& root, QStringList* problems)
         *problems << QStringLiteral("a map keyed by number");
         return false;
     }
-    m_state = root.value("settings").toObject().toVariantMap();
+    QJsonObject settings = root.value("settings").toObject();
+    QList<CFieldProblem> dropped;
+    dropBadStateSettings(settings, &dropped);
+    for (const CFieldProblem& problem : dropped)
+        *problems << problem.path + ' ' + problem.reason;
+    m_state = settings.toVariantMap();
     m_hedgeExpressions = setFromJson(root.value("hedgeExpressions"));
     const QJsonObject custom = root.value("customWindows").toObject();
     for (auto it = custom.begin(); it != custom.end(); ++it)
@@ -204,16 +241,15 @@ bool CUserConfig::stateFromJson(const QJsonObject& root, QStringList* problems)
     return true;
 }
 
-// Reads one state file into the members; false with the reason when it is unusable.
-bool CUserConfig::readStateFile(const QString& path, QString* reason)
+// Reads one state file into the members; false with the reason when it is unusable. The
+// parts that were wrong and left out are added to `dropped`.
+bool CUserConfig::readStateFile(const QString& path, QString* reason, QStringList* dropped)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
+    QByteArray bytes;
+    if (!utils::readBoundedFile(path, kMaxStateBytes, utils::ELinkPolicy::Refuse, &bytes, reason))
         return false;
-    }
     QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (!doc.isObject()) {
         *reason = parseError.error != QJsonParseError::NoError ? parseError.errorString()
                                                                : QStringLiteral("not an object");
@@ -228,6 +264,7 @@ bool CUserConfig::readStateFile(const QString& path, QString* reason)
     }
     if (!problems.isEmpty())
         TLOG_INFO("User state %1%: parts dropped: %2%", path, problems.join("; "));
+    *dropped << problems;
     return true;
 }
 
@@ -240,31 +277,38 @@ void CUserConfig::loadState(const QString& dataDir, QString* notice)
     const QString path = stateFile();
     const QString backup = path + kBackupSuffix;
     QString reason;
-    if (QFileInfo::exists(path) && readStateFile(path, &reason))
+    QStringList dropped;
+    auto droppedNotice = [&](const QString& file) {
+        if (notice && !dropped.isEmpty())
+            *notice =
+                QStringLiteral("用户状态文件 %1 中有无效的字段，已略去: %2").arg(file, dropped.join("; "));
+    };
+    if (entryExists(path) && readStateFile(path, &reason, &dropped)) {
+        droppedNotice(path);
         return;
+    }
 
     QString aside;
-    if (QFileInfo::exists(path)) {
-        aside = setAsideName(path);
+    if (entryExists(path)) {
+        aside = setAside(path);
         TLOG_ERROR("User state %1% is damaged (%2%); set aside as %3%.", path, reason, aside);
-        if (!QFile::rename(path, aside))
-            aside.clear();
     }
     const bool damaged = !reason.isEmpty();
     QString backupReason;
-    if (QFileInfo::exists(backup) && readStateFile(backup, &backupReason)) {
+    dropped.clear();
+    if (!isOddEntry(backup) && entryExists(backup) && readStateFile(backup, &backupReason, &dropped)) {
         if (notice)
-            *notice = damaged
-                          ? QStringLiteral("用户状态文件 %1 已损坏，已另存为 %2；已从上次保存的副本恢复。")
-                                .arg(path, aside.isEmpty() ? QStringLiteral("(无法另存)") : aside)
-                          : QStringLiteral("用户状态文件 %1 不存在；已从上次保存的副本恢复。").arg(path);
+            *notice =
+                damaged ? QStringLiteral("用户状态文件 %1 已损坏 (%2)，已另存为 %3；已从上次保存的副本恢复。")
+                              .arg(path, reason, aside.isEmpty() ? QStringLiteral("(无法另存)") : aside)
+                        : QStringLiteral("用户状态文件 %1 不存在；已从上次保存的副本恢复。").arg(path);
         return;
     }
     resetState();
     fillDefaultLayouts();
     if (damaged && notice)
-        *notice = QStringLiteral("用户状态文件 %1 已损坏，已另存为 %2；已使用默认设置。")
-                      .arg(path, aside.isEmpty() ? QStringLiteral("(无法另存)") : aside);
+        *notice = QStringLiteral("用户状态文件 %1 已损坏 (%2)，已另存为 %3；已使用默认设置。")
+                      .arg(path, reason, aside.isEmpty() ? QStringLiteral("(无法另存)") : aside);
 }
 
 QString CUserConfig::saveToString() const
@@ -285,12 +329,20 @@ bool CUserConfig::saveToFile(QString* error)
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return failed(QStringLiteral("无法建立目录 %1").arg(QFileInfo(path).absolutePath()));
 
-    QByteArray previous;
-    {
-        QFile old(path);
-        if (old.open(QIODevice::ReadOnly))
-            previous = old.readAll();
+    // Neither the state nor its copy is written through a link or into a FIFO: such an
+    // entry is set aside as a damaged file would be, and a fresh file takes its place.
+    // (A folder in the way makes the save fail, and is told.)
+    for (const QString& file : {path, backup}) {
+        if (!isOddEntry(file))
+            continue;
+        const QString aside = setAside(file);
+        TLOG_ERROR("User state %1% is not a plain file; set aside as %2%.", file, aside);
+        if (aside.isEmpty())
+            return failed(QStringLiteral("无法移开 %1").arg(file));
     }
+    QByteArray previous;
+    QString unread;
+    utils::readBoundedFile(path, kMaxStateBytes, utils::ELinkPolicy::Refuse, &previous, &unread);
     const QByteArray bytes = saveToString().toUtf8();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

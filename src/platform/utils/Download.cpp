@@ -69,6 +69,12 @@ bool CHttpDownLoader::startRequest(const QString& address, bool, bool)
     }
     QDir().mkpath(m_dir);
     m_target = QDir(m_dir).filePath(name);
+    if (QFileInfo(m_target).isSymLink()) {
+        // The file is replaced, never written through a link that stands in its place.
+        m_errorText = QStringLiteral("%1 is a link").arg(m_target);
+        m_error = ERROR_OPEN_FILE;
+        return false;
+    }
     m_file = std::make_unique<QSaveFile>(m_target);
     if (!m_file->open(QIODevice::WriteOnly)) {
         m_errorText = m_file->errorString();

@@ -33,6 +33,26 @@ unsigned itemMode(struct zip* archive, int index)
     return system == ZIP_OPSYS_UNIX ? (attributes >> 16) : 0;
 }
 
+// Whether any part of `relative` below `base` that exists is a link (or not a folder, for
+// the parts before the last): writing there could land outside `base`.
+bool linkOnTheWay(const QString& base, const QString& relative)
+{
+    const QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path = base;
+    for (int i = 0; i < parts.size(); ++i) {
+        path += QLatin1Char('/') + parts.at(i);
+        struct stat info
+        {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+            return false; // nothing stands here, nor below
+        if (S_ISLNK(info.st_mode))
+            return true;
+        if (i < parts.size() - 1 && !S_ISDIR(info.st_mode))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString fileMd5Hex(const QString& path)
@@ -103,7 +123,21 @@ QString CZipArchive::itemName(int index) const
     return name ? QString::fromUtf8(name) : QString();
 }
 
-EUnzipResult CZipArchive::unzipItem(int index, const QString& baseDir, QString* error)
+qint64 CZipArchive::declaredSize() const
+{
+    qint64 total = 0;
+    for (int i = 0; i < count(); ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(m_zip, zip_uint64_t(i), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+            total += qint64(qMin<zip_uint64_t>(stat.size, zip_uint64_t(1) << 62));
+        if (total >= qint64(1) << 62)
+            break;
+    }
+    return total;
+}
+
+EUnzipResult CZipArchive::unzipItem(int index, const QString& baseDir, QString* error, qint64* budget)
 {
     const QString name = itemName(index);
     const unsigned mode = m_zip ? itemMode(m_zip, index) : 0;
@@ -113,7 +147,7 @@ EUnzipResult CZipArchive::unzipItem(int index, const QString& baseDir, QString* 
     }
     const QString base = QDir::cleanPath(QDir(baseDir).absolutePath());
     const QString target = QDir::cleanPath(base + QLatin1Char('/') + name);
-    if (!target.startsWith(base + QLatin1Char('/'))) {
+    if (!target.startsWith(base + QLatin1Char('/')) || linkOnTheWay(base, target.mid(base.size() + 1))) {
         fail(error, QStringLiteral("refused"));
         return EUnzipResult::Refused;
     }
@@ -131,6 +165,7 @@ EUnzipResult CZipArchive::unzipItem(int index, const QString& baseDir, QString* 
     }
     QSaveFile out(target);
     bool ok = out.open(QIODevice::WriteOnly);
+    bool tooLarge = false;
     QByteArray buffer(kReadChunk, Qt::Uninitialized);
     while (ok) {
         const zip_int64_t got = zip_fread(item, buffer.data(), zip_uint64_t(buffer.size()));
@@ -138,7 +173,20 @@ EUnzipResult CZipArchive::unzipItem(int index, const QString& baseDir, QString* 
             ok = false;
         if (got <= 0)
             break;
+        if (budget && got > *budget) {
+            ok = false;
+            tooLarge = true;
+            break;
+        }
+        if (budget)
+            *budget -= got;
         ok = out.write(buffer.constData(), got) == got;
+    }
+    if (tooLarge) {
+        zip_fclose(item);
+        out.cancelWriting();
+        fail(error, QStringLiteral("too large"));
+        return EUnzipResult::TooLarge;
     }
     if (!ok)
         fail(error,

@@ -2,7 +2,8 @@
 // Zip archives: reading the items of an archive and unpacking them under a
 // folder, and the MD5 digest that a package description gives for an archive.
 // Unpacking never writes outside the folder: links, absolute names, drive
-// letters, backslashes and ".." parts are refused item by item.
+// letters, backslashes and ".." parts are refused item by item, and nothing is
+// written through a link that already stands under the folder.
 
 #include <QString>
 
@@ -19,8 +20,9 @@ bool isSafeZipItemName(const QString& name);
 enum class EUnzipResult
 {
     Unpacked,
-    Refused, // a link or a name that would land outside the folder
-    Failed,  // the item could not be read or written
+    Refused,  // a link or a name that would land outside the folder, or a link on the way
+    Failed,   // the item could not be read or written
+    TooLarge, // the item would pass the bytes still allowed
 };
 
 class CZipArchive
@@ -35,9 +37,13 @@ public:
     void close();
     int count() const;
     QString itemName(int index) const;
-    // Unpacks one item under `baseDir`, keeping its executable bit.
+    // The sum of the unpacked sizes the archive declares for its items.
+    qint64 declaredSize() const;
+    // Unpacks one item under `baseDir`, keeping its executable bit, writing at most
+    // `*budget` bytes (when given) and taking what it wrote from it.
     // A file already there is replaced whole, or left whole when the write fails.
-    EUnzipResult unzipItem(int index, const QString& baseDir, QString* error = nullptr);
+    EUnzipResult unzipItem(int index, const QString& baseDir, QString* error = nullptr,
+                           qint64* budget = nullptr);
 
 private:
     struct zip* m_zip = nullptr;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QThread>
 
 #include <atomic>
@@ -17,6 +18,17 @@
 
 using casement::test::CasementTest;
 using casement::test::waitFor;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
 
 class ServicesTest : public CasementTest
 {};
@@ -137,6 +149,53 @@ TEST_F(ServicesTest, DuplicateLoginLock)
     ASSERT_TRUE(QFileInfo::exists(QDir(dataDir()).filePath("casement.lock")));
     EXPECT_TRUE(proxy->lockDupLogin(&error)) << error.toStdString();
     proxy->unlockDupLogin();
+}
+
+// A lock file that names no running owner, or none at all, is stale; one that may be
+// being written this moment (fresh and still empty) is not.
+TEST_F(ServicesTest, LockThatNamesNoRunningOwnerIsStale)
+{
+    TC::CProxyClient* proxy = TC::getProxyClient();
+    const QString path = QDir(dataDir()).filePath("casement.lock");
+    auto writeLock = [&](const QByteArray& content, bool old) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.flush();
+        if (old)
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    };
+    const struct
+    {
+        const char* what;
+        QByteArray content;
+    } cases[] = {
+        {"empty", ""},
+        {"garbage", "not a lock\x01\x02"},
+        {"pid 0", "0\ncasement\n" + QSysInfo::machineHostName().toUtf8() + "\n"},
+        {"negative pid", "-5\ncasement\n" + QSysInfo::machineHostName().toUtf8() + "\n"},
+    };
+    QString error;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLock(c.content, true);
+        EXPECT_TRUE(proxy->lockDupLogin(&error)) << error.toStdString();
+        EXPECT_TRUE(proxy->isDupLoginLocked());
+        proxy->unlockDupLogin();
+    }
+    // A folder of that name is moved aside, with what it holds.
+    ASSERT_TRUE(QDir().mkpath(path));
+    writeFile(path + "/kept.txt", "kept");
+    EXPECT_TRUE(proxy->lockDupLogin(&error)) << error.toStdString();
+    proxy->unlockDupLogin();
+    const QStringList aside = QDir(dataDir()).entryList({"casement.lock.stale-*"}, QDir::Dirs);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(QDir(dataDir()).filePath(aside[0] + "/kept.txt")));
+
+    // Fresh and empty: perhaps a lock that another start is writing now.
+    writeLock("", false);
+    EXPECT_FALSE(proxy->lockDupLogin(&error));
+    QFile::remove(path);
 }
 
 TEST_F(ServicesTest, ProxyStatusSignalsByName)

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using casement::test::CasementTest;
 using namespace ttservice;
@@ -182,6 +183,70 @@ TEST_F(UserConfigTest, MalformedProfilesNameFileAndField)
              o["records"] = r;
          }),
          "records.orders[0]"},
+        // A user name is a folder name in the data folder: plain letters, digits, '_', '-', '.'.
+        {"name climbing out", with(user("name", "../../x")), "user.name"},
+        {"empty name", with(user("name", "")), "user.name"},
+        {"name '.'", with(user("name", ".")), "user.name"},
+        {"name '..'", with(user("name", "..")), "user.name"},
+        {"name with a slash", with(user("name", "a/b")), "user.name"},
+        {"name with a space", with(user("name", "a b")), "user.name"},
+        {"name of 65 bytes", with(user("name", QString(65, 'a'))), "user.name"},
+        {"name not ASCII", with(user("name", QStringLiteral("交易员"))), "user.name"},
+        // Only a well-formed Argon2id hash of bounded cost unlocks.
+        {"hash garbage", with(user("passwordHash", "$argon2id$garbage")), "user.passwordHash"},
+        {"hash of endless time",
+         with(user("passwordHash", "$argon2id$v=19$m=65536,t=4294967295,p=1$KdDE1YBuaKMqZPL9zpRHRg$"
+                                   "u0ZosJnrSOB7w1EpZz1tfh3uZJ/JyrtBVMhB2TUD8as")),
+         "user.passwordHash"},
+        {"hash of 4 GB",
+         with(user("passwordHash", "$argon2id$v=19$m=4194304,t=2,p=1$KdDE1YBuaKMqZPL9zpRHRg$"
+                                   "u0ZosJnrSOB7w1EpZz1tfh3uZJ/JyrtBVMhB2TUD8as")),
+         "user.passwordHash"},
+        // Nested fields are checked as the top level is.
+        {"trade type -1", with([](QJsonObject& o) { o["tradeTypes"] = QJsonArray{-1}; }), "tradeTypes[0]"},
+        {"trade type true", with([](QJsonObject& o) { o["tradeTypes"] = QJsonArray{true}; }),
+         "tradeTypes[0]"},
+        {"trade type 1.5", with([](QJsonObject& o) {
+             o["tradeTypes"] = QJsonArray{"STOCK", 1.5};
+         }),
+         "tradeTypes[1]"},
+        {"user auth 1.5", with([](QJsonObject& o) { o["userAuths"] = QJsonArray{1.5}; }), "userAuths[0]"},
+        {"restart times as text", with([](QJsonObject& o) {
+             QJsonObject s = o["settings"].toObject();
+             s["restartTimes"] = "x";
+             o["settings"] = s;
+         }),
+         "settings.restartTimes"},
+        {"lock seconds as text", with([](QJsonObject& o) {
+             QJsonObject s = o["settings"].toObject();
+             s["autoLockSeconds"] = "x";
+             o["settings"] = s;
+         }),
+         "settings.autoLockSeconds"},
+        {"message pop-up flag as number", with([](QJsonObject& o) {
+             QJsonObject s = o["settings"].toObject();
+             s["messages"] = QJsonObject{{"3", QJsonObject{{"twinkle", 1}}}};
+             o["settings"] = s;
+         }),
+         "settings.messages.3.twinkle"},
+        {"pop-up count as text", with([](QJsonObject& o) {
+             QJsonObject e = o["environment"].toObject();
+             e["globalMessageNumber"] = "x";
+             o["environment"] = e;
+         }),
+         "environment.globalMessageNumber"},
+        {"warning arriving after 1e300 s", with([](QJsonObject& o) {
+             QJsonObject r = o["records"].toObject();
+             r["riskWarnings"] = QJsonArray{QJsonObject{{"recordId", 1}, {"arriveAfter", 1e300}}};
+             o["records"] = r;
+         }),
+         "records.riskWarnings[0].arriveAfter"},
+        {"warning id 1.5", with([](QJsonObject& o) {
+             QJsonObject r = o["records"].toObject();
+             r["riskWarnings"] = QJsonArray{QJsonObject{{"recordId", 1.5}}};
+             o["records"] = r;
+         }),
+         "records.riskWarnings[0].recordId"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,6 +262,118 @@ TEST_F(UserConfigTest, MalformedProfilesNameFileAndField)
         EXPECT_TRUE(line.contains(c.field)) << line.toStdString();
         EXPECT_FALSE(line.contains('\n'));
     }
+}
+
+TEST_F(UserConfigTest, PlainUserNamesAndBoundedHashesLoad)
+{
+    for (const QString& name : {QStringLiteral("trader01"), QStringLiteral("a.b-c_D"), QString(64, 'z')}) {
+        SCOPED_TRACE(name.toStdString());
+        QJsonObject o = minimalProfile();
+        QJsonObject u = o["user"].toObject();
+        u["name"] = name;
+        o["user"] = u;
+        const QString path = QDir(dataDir()).filePath("good.json");
+        writeFile(path, QJsonDocument(o).toJson());
+        TC::CLoadError error;
+        EXPECT_TRUE(TC::getUserConfig()->loadProfile(path, &error)) << error.text().toStdString();
+        EXPECT_EQ(TC::getUserConfig()->getUserName(), name);
+        EXPECT_TRUE(TC::getUserConfig()->checkPassword("casement-sample"));
+    }
+}
+
+// Neither a FIFO nor a device nor a huge file holds up the start: the profile is read only
+// when it is a regular file of at most 16 MB, and the start says why not.
+TEST_F(UserConfigTest, ProfileIsReadOnlyFromABoundedRegularFile)
+{
+    const QString fifo = QDir(dataDir()).filePath("fifo.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = QDir(dataDir()).filePath("zero.json");
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+    const QString huge = QDir(dataDir()).filePath("huge.json");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(16 * 1024 * 1024 + 1));
+    }
+    for (const QString& path : {fifo, device, huge}) {
+        SCOPED_TRACE(path.toStdString());
+        TC::CLoadError error;
+        EXPECT_FALSE(TC::getUserConfig()->loadProfile(path, &error));
+        EXPECT_TRUE(error.text().contains(path));
+        EXPECT_FALSE(error.reason.isEmpty());
+    }
+}
+
+// The state is read the same way, and a state file that is a link is set aside, never
+// read or written through: the file it points at stays as it was.
+TEST_F(UserConfigTest, StateThatIsNotAPlainFileIsSetAsideAndNeverWrittenThrough)
+{
+    TC::CUserConfig* config = TC::getUserConfig();
+    const QString path = config->stateFile();
+    const QString victim = QDir(dataDir()).filePath("victim.txt");
+    writeFile(victim, "victim");
+    auto asideCount = [&] {
+        return QDir(QFileInfo(path).absolutePath())
+            .entryList({"state.json.damaged-*"}, QDir::AllEntries | QDir::System)
+            .size();
+    };
+    QDir().mkpath(QFileInfo(path).absolutePath());
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QString notice;
+    config->loadState(dataDir(), &notice);
+    EXPECT_TRUE(notice.contains(path)) << notice.toStdString();
+    EXPECT_EQ(asideCount(), 1);
+
+    ASSERT_TRUE(QFile::link(victim, path));
+    config->loadState(dataDir(), &notice);
+    EXPECT_TRUE(notice.contains(path)) << notice.toStdString();
+    EXPECT_EQ(asideCount(), 2);
+
+    // A link that appears after the start is set aside by the save.
+    ASSERT_TRUE(QFile::link(victim, path));
+    config->setSetting("marker", "saved");
+    ASSERT_TRUE(config->saveToFile());
+    EXPECT_EQ(readFile(victim), "victim");
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_TRUE(readFile(path).contains("saved"));
+    EXPECT_EQ(asideCount(), 3);
+    ASSERT_TRUE(QFile::link(victim, path + ".bak"));
+    config->setSetting("marker", "again");
+    ASSERT_TRUE(config->saveToFile());
+    EXPECT_EQ(readFile(victim), "victim");
+    EXPECT_FALSE(QFileInfo(path + ".bak").isSymLink());
+}
+
+// A state field that is wrong is dropped with a notice; the valid ones load.
+TEST_F(UserConfigTest, StateFieldsThatAreWrongAreSetAsideWithANotice)
+{
+    TC::CUserConfig* config = TC::getUserConfig();
+    const QJsonObject settings{
+        {"marker", "kept"},
+        {"autoLock", true},
+        {"autoLockSeconds", "x"},
+        {"restartTimes", "x"},
+        {"configuredIntervalA", 1e300},
+        {"passwordHash", "$argon2id$garbage"},
+    };
+    writeFile(
+        config->stateFile(),
+        QJsonDocument(QJsonObject{{"version", 1}, {"user", config->getUserName()}, {"settings", settings}})
+            .toJson());
+    QString notice;
+    config->loadState(dataDir(), &notice);
+    EXPECT_EQ(config->setting("marker").toString(), "kept");
+    EXPECT_TRUE(config->setting("autoLock").toBool());
+    // What is left is the profile's value, if any.
+    EXPECT_NE(config->setting("autoLockSeconds"), QVariant("x"));
+    EXPECT_NE(config->setting("restartTimes"), QVariant("x"));
+    EXPECT_NE(config->setting("passwordHash"), QVariant("$argon2id$garbage"));
+    EXPECT_DOUBLE_EQ(config->configuredIntervalA(), 3.0);
+    for (const char* field : {"settings.autoLockSeconds", "settings.restartTimes", "settings.passwordHash",
+                              "settings.configuredIntervalA"})
+        EXPECT_TRUE(notice.contains(QLatin1String(field))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(config->stateFile())) << notice.toStdString();
 }
 
 TEST_F(UserConfigTest, StateRoundTrip)
