@@ -14,6 +14,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 using namespace TC;
 using casement::test::CasementTest;
@@ -181,7 +183,7 @@ TEST_F(Workspace, AWindowWithoutATreeShiftsNoOtherTree)
         int group;
         QVector<Record> records;
         const char* mainShows;
-        QMap<int, QString> floatingByX;
+        std::map<int, std::string> floatingByX;
     } cases[] = {
         {"main record second",
          3,
@@ -223,12 +225,12 @@ TEST_F(Workspace, AWindowWithoutATreeShiftsNoOtherTree)
         QStringList mainKeys;
         for (GK::IDockableWidget* p : window->dockPanel()->getDockableWidgets())
             mainKeys << p->id();
-        EXPECT_EQ(mainKeys.join(','), c.mainShows) << c.name;
-        QMap<int, QString> floatingByX;
+        EXPECT_EQ(mainKeys.join(',').toStdString(), c.mainShows) << c.name;
+        std::map<int, std::string> floatingByX;
         for (GK::IDockWindow* w : group->windows())
             if (w != window && w->dockPanel())
                 for (GK::IDockableWidget* p : w->dockPanel()->getDockableWidgets())
-                    floatingByX.insert(dynamic_cast<QWidget*>(w)->geometry().x(), p->id());
+                    floatingByX[dynamic_cast<QWidget*>(w)->geometry().x()] = p->id().toStdString();
         EXPECT_EQ(floatingByX, c.floatingByX) << c.name;
         window->close();
     }
