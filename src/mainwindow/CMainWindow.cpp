@@ -22,6 +22,7 @@
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/panels/DataTrees.h"
 #include "platform/services/AssistCenter.h"
+#include "platform/services/ClientManager.h"
 #include "platform/services/ClientServices.h"
 #include "platform/services/ConditionParam.h"
 #include "platform/services/Environment.h"
@@ -343,7 +344,7 @@ void CMainWindow::slotTimerFirstShow()
         showWebIndexDialog();
     if (m_settingDialog)
         m_settingDialog->queryAccountProductGroupData(true);
-    if (CMultiClientManager::instance()->isStartStrategyWithTradeClient() && !getMiniQuotePath().isEmpty() &&
+    if (CMultiClientManager::isStartStrategyWithTradeClient() && !getMiniQuotePath().isEmpty() &&
         !getMiniUserDataPath().isEmpty())
         showMiniQuoteWindow();
     if (luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_fund_risk_warning"))

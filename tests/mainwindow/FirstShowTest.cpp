@@ -4,6 +4,8 @@
 
 #include "mainwindow/MainWindowFixture.h"
 
+#include "mainwindow/CClientExecWidget.h"
+
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LoginNotices.h"
 #include "platform/dialogs/ServiceDialogs.h"
@@ -77,6 +79,8 @@ TEST_F(MainWindowTest, FirstShowChecksFollowTheProfile)
         bool quoterSelect;
         bool miniQuote;
         bool algoBalloon;
+        // What the user did before the first show.
+        std::function<void()> act = [] {};
     } cases[] = {
         {"defaults", [](QJsonObject&) {}, false, false, false, false},
         {"update waits",
@@ -107,14 +111,21 @@ TEST_F(MainWindowTest, FirstShowChecksFollowTheProfile)
                    QJsonObject{{"first", QJsonObject{{"a", 3}}}, {"second", QJsonObject{{"z", 0}}}});
          },
          false, false, false, false},
-        {"strategy client with the trade client",
-         [](QJsonObject& r) { setIn(r, "settings", "startStrategyWithTradeClient", true); }, false, false,
-         true, false},
+        {"strategy client with the trade client", [](QJsonObject&) {}, false, false, true, false,
+         [] {
+             // The user ticks the box of the strategy-trading settings and confirms.
+             CStrategySettingDialog settings(nullptr);
+             settings.startBox()->setChecked(true);
+             for (QPushButton* button : settings.findChildren<QPushButton*>())
+                 if (button->text() == QStringLiteral("确定"))
+                     button->click();
+         }},
         {"algorithm rights failed", [](QJsonObject& r) { setIn(r, "settings", "algoRightsFailed", true); },
          false, false, false, true},
     };
     for (const auto& c : cases) {
         loadEditedProfile("trader", c.edit);
+        c.act();
         GK::CGlobalMessageDialog::closeMessage();
         const int hintsBefore = CUpdateManager::instance()->hintsShown();
         const int sentBefore = QuoteSubClient::instance()->sentParams().count("showMainView");

@@ -92,12 +92,13 @@ void CClientManagerBase::startClient()
 
 bool CMultiClientManager::isStartStrategyWithTradeClient()
 {
-    return getUserConfig()->setting("clients/strategy/startWithTradeClient", false).toBool();
+    // The profile's setting of the same name is the default until the user chooses.
+    return getUserConfig()->setting("startStrategyWithTradeClient", false).toBool();
 }
 
 void CMultiClientManager::setStartStrategyWithTradeClient(bool on)
 {
-    getUserConfig()->setSetting("clients/strategy/startWithTradeClient", on);
+    getUserConfig()->setSetting("startStrategyWithTradeClient", on);
 }
 
 } // namespace TC

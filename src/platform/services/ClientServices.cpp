@@ -74,17 +74,7 @@ void CUpdateManager::doUpdate()
     TLOG_INFO("Update: version %1% pending; no update server to download it from.", pendingVersion());
 }
 
-// --- Multi-client manager and algorithm helper -------------------------------------------
-
-CMultiClientManager* CMultiClientManager::instance()
-{
-    return utils::CSingletonT<CMultiClientManager>::instance();
-}
-
-bool CMultiClientManager::isStartStrategyWithTradeClient() const
-{
-    return getUserConfig()->setting("startStrategyWithTradeClient", false).toBool();
-}
+// --- Algorithm helper --------------------------------------------------------------------
 
 CAlgoParamDataHelper* CAlgoParamDataHelper::getAlgoDataHelper()
 {

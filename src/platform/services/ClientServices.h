@@ -1,9 +1,9 @@
 #pragma once
 // Small in-process services around the client itself: the update manager, the
-// multi-client manager, the algorithm parameter helper, the formula editor
-// windows and the quote-server configuration. Each answers from the profile
-// (settings "update", "startStrategyWithTradeClient", "algoRightsFailed",
-// "quoteServers") and keeps what it was asked in memory for the diagnostics.
+// algorithm parameter helper, the formula editor windows and the quote-server
+// configuration. Each answers from the profile (settings "update",
+// "algoRightsFailed", "quoteServers") and keeps what it was asked in memory for
+// the diagnostics. The companion clients' managers are in ClientManager.h.
 
 #include "platform/utils/Singleton.h"
 
@@ -51,14 +51,6 @@ private:
     int m_runs = 0;
     int m_hints = 0;
     friend class utils::CSingletonT<CUpdateManager>;
-};
-
-// Companion strategy client started together with the trade client.
-class CMultiClientManager
-{
-public:
-    static CMultiClientManager* instance();
-    bool isStartStrategyWithTradeClient() const;
 };
 
 // The trade client's algorithm parameters; except() says that the third-party
