@@ -8,7 +8,6 @@
 #include "platform/services/ProxyClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
-#include "platform/widgets/Translations.h"
 #include "platform/widgets/UiResource.h"
 
 #include <QApplication>
@@ -152,7 +151,6 @@ int runHost(int argc, char** argv)
     QApplication::setApplicationVersion(CASEMENT_VERSION);
     QApplication app(argc, argv);
     utils::CLogCenter::configure(QDir(dataDir).filePath("logs"));
-    GK::installQtTranslations(&app);
     TLOG_INFO_S("casement %1% starts, profile %2%, data folder %3%%4%", CASEMENT_VERSION, options.profile,
                 dataDir, options.relaunch ? QStringLiteral(", relaunched") : QString());
 

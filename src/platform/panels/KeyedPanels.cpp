@@ -5,6 +5,7 @@
 #include "platform/services/SampleRecords.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/SeriesChart.h"
+#include "platform/widgets/UiResource.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -315,6 +316,14 @@ QList<QVariantMap> CMessagePanel::sourceRecords() const
             record.insert(QStringLiteral("级别"), QString::fromUtf8(kLevels[level]));
     }
     return records;
+}
+
+void CMessagePanel::onRebuilt()
+{
+    const QColor urgent = GK::CUiResource::instance()->getColor("clr_global_red");
+    for (int row = 0; row < rowCount(); ++row)
+        if (rowRecord(row).value(QStringLiteral("level"), 2).toInt() == 0)
+            emphasiseRow(row, urgent);
 }
 
 bool CMessagePanel::acceptRecord(const QVariantMap& record) const

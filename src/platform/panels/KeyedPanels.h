@@ -195,6 +195,8 @@ Q_SIGNALS:
 protected:
     QList<QVariantMap> sourceRecords() const override;
     bool acceptRecord(const QVariantMap& record) const override;
+    // Urgent messages stand out from the others.
+    void onRebuilt() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

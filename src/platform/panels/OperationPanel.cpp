@@ -162,7 +162,9 @@ void COperationPanel::build()
     m_instrument = new QLabel(kNoInstrument, this);
     m_operationBox = new QComboBox(this);
     m_accountBox = new QComboBox(this);
-    m_available = new QLabel(this);
+    // A business without accounts says so, rather than showing an empty box.
+    m_accountBox->setPlaceholderText(QStringLiteral("本业务暂无可用账户"));
+    m_available = new QLabel(QStringLiteral("—"), this);
     m_price = new QDoubleSpinBox(this);
     m_price->setDecimals(4);
     m_price->setRange(0, 1e9);
@@ -421,7 +423,7 @@ void COperationPanel::doUpdateAccountAvailable()
             m_available->setText(account.fields.value(QStringLiteral("可用资金")).toString());
             return;
         }
-    m_available->clear();
+    m_available->setText(QStringLiteral("—"));
 }
 
 void COperationPanel::handleLinkageAccounts(const std::set<std::string>& accountKeys)
@@ -494,6 +496,9 @@ void COperationPanel::onAccountsChanged()
         m_accountBox->addItem(
             QStringLiteral("%1 %2").arg(QString::fromStdString(account.getKey()), account.name),
             QString::fromStdString(account.getKey()));
+    // A box with a placeholder chooses nothing by itself: the first account stands until one is chosen.
+    if (m_accountBox->currentIndex() < 0 && m_accountBox->count() > 0)
+        m_accountBox->setCurrentIndex(0);
     m_filling = false;
     selectAccount(current);
     doUpdateAccountAvailable();

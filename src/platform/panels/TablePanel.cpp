@@ -398,6 +398,19 @@ void CTablePanel::rebuild()
     onRebuilt();
 }
 
+void CTablePanel::emphasiseRow(int row, const QColor& colour)
+{
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        QStandardItem* item = m_model->item(row, column);
+        if (!item)
+            continue;
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+        item->setForeground(colour);
+    }
+}
+
 QString CTablePanel::note() const
 {
     return m_note->text();

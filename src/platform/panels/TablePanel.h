@@ -117,6 +117,8 @@ Q_SIGNALS:
 
 protected:
     void setNote(const QString& text);
+    // Draws a shown row in a colour of its own and in bold, for rows that ask for attention.
+    void emphasiseRow(int row, const QColor& colour);
     // Called after every rebuild of the rows.
     virtual void onRebuilt() {}
     // The handed account of a key; null when it was not handed.

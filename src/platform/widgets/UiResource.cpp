@@ -7,6 +7,7 @@
 #include "platform/utils/Log.h"
 #include "platform/widgets/DialogFrame.h"
 #include "platform/widgets/Style.h"
+#include "platform/widgets/Translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -247,7 +248,11 @@ void CUiResource::apply()
         QApplication::setStyle(new CStyle());
     QApplication::setPalette(CStyle::themePalette());
     QApplication::setFont(getFont("fnt_default"));
-    CDialogFrame::install();
+    if (!m_applied) {
+        // The look and the language of Qt's own texts come together, whatever host starts the terminal.
+        installQtTranslations(app);
+        CDialogFrame::install();
+    }
     m_applied = true;
     for (QWidget* widget : QApplication::allWidgets())
         widget->update();

@@ -1,8 +1,10 @@
 #include "platform/panels/Panels.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/SeriesChart.h"
+#include "platform/widgets/UiResource.h"
 #include "support/Fixture.h"
 
+#include <QComboBox>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -398,6 +400,18 @@ TEST_F(PanelsTest, MessagePanelSelectsAndFiltersByLevel)
     CMessagePanel messages(1, TRADER_TYPE_STOCK);
     ASSERT_EQ(messages.rowCount(), 3);
     EXPECT_EQ(messages.cellText(1, "类别"), QStringLiteral("成交消息"));
+    // Every message tells its time; the urgent one stands out in bold red, the others do not.
+    const QAbstractItemModel* model = messages.findChild<QTableView*>()->model();
+    for (int row = 0; row < messages.rowCount(); ++row) {
+        EXPECT_FALSE(messages.cellText(row, "time").isEmpty()) << row;
+        const bool urgent = messages.cellText(row, "级别") == QStringLiteral("紧急");
+        const QModelIndex title = model->index(row, 3);
+        EXPECT_EQ(model->data(title, Qt::FontRole).value<QFont>().bold(), urgent) << row;
+        EXPECT_EQ(model->data(title, Qt::ForegroundRole).value<QBrush>().color() ==
+                      GK::CUiResource::instance()->getColor("clr_global_red"),
+                  urgent)
+            << row;
+    }
     messages.showLevelMessages(0);
     ASSERT_EQ(messages.rowCount(), 1);
     EXPECT_EQ(messages.cellText(0, "级别"), QStringLiteral("紧急"));
@@ -449,6 +463,19 @@ TEST_F(PanelsTest, ABuyingOrSellingBusinessSetsTheSideTheFormShows)
         EXPECT_EQ(entry.statusText(), QStringLiteral("业务: %1").arg(QString::fromUtf8(c.business_name)));
         EXPECT_EQ(entry.operationText(), QString::fromUtf8(c.side)) << c.business;
     }
+}
+
+// A business the user holds no account in says so, in the account box and where the funds show.
+TEST_F(PanelsTest, AnOrderEntryWithoutAccountsSaysSo)
+{
+    CStockOperationPanel entry(1);
+    hand(entry, {});
+    EXPECT_TRUE(entry.currentAccountKey().empty());
+    EXPECT_EQ(entry.availableText(), QStringLiteral("—"));
+    QStringList placeholders;
+    for (QComboBox* box : entry.findChildren<QComboBox*>())
+        placeholders << box->placeholderText();
+    EXPECT_TRUE(placeholders.contains(QStringLiteral("本业务暂无可用账户")));
 }
 
 TEST_F(PanelsTest, OperationPanelKeepsWhatItWasHanded)
