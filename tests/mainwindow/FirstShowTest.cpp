@@ -65,7 +65,7 @@ QJsonObject lastLogin(bool restart, const QJsonArray& messages)
 
 } // namespace
 
-// Each input of the first-show checks, set in the profile, has its one effect; with
+// Each input of the first-show checks, set in the profile or by the user, has its one effect; with
 // the defaults none of them shows anything.
 TEST_F(MainWindowTest, FirstShowChecksFollowTheProfile)
 {
