@@ -79,7 +79,7 @@ TEST_F(RiskJourney, NoticeAcknowledgedOncePanelOpenedAndAnOrderlyQuit)
     ASSERT_TRUE(waitFor([&] { return (dialog = notice()) && exposed(dialog); }, 10000));
     EXPECT_TRUE(dialog->disclaimerLabel()->text().contains("免责声明"));
     ASSERT_TRUE(waitFor([&] { return dialog->bodyLabel()->text().contains("000001"); }, 10000));
-    EXPECT_TRUE(dialog->bodyLabel()->text().contains("600519"));
+    EXPECT_TRUE(dialog->bodyLabel()->text().contains(QStringLiteral("600000")));
     screenshot("journey-risk-notice");
 
     // Confirmed by the pointer: one acknowledgement, and no second one afterwards.

@@ -279,7 +279,7 @@ TEST_F(TradeRiskNoticeTest, TheRiskProfileBringsItsWarnings)
     TC::CTradeRiskNoticeDialog notice(nullptr);
     EXPECT_TRUE(notice.isVisible());
     EXPECT_EQ(notice.disclaimerLabel()->text(), TC::CTradeRiskNoticeDialog::builtinDisclaimer());
-    EXPECT_TRUE(notice.bodyLabel()->text().contains(QStringLiteral("600519")));
+    EXPECT_TRUE(notice.bodyLabel()->text().contains(QStringLiteral("600000")));
     EXPECT_TRUE(notice.doNotRemindBox()->isVisibleTo(&notice));
 }
 
