@@ -52,7 +52,8 @@ CBackendDialog::CBackendDialog(const QString& title, QWidget* parent) : GK::CCom
 
 QString CBackendDialog::backendText(const QString& title)
 {
-    return QStringLiteral("“%1”需要连接交易后台。本终端未连接交易后台，此功能暂不可用。").arg(title);
+    // One sentence a line: a narrow page wraps at the sentence, not inside a word.
+    return QStringLiteral("“%1”需要连接交易后台。\n本终端未连接交易后台，此功能暂不可用。").arg(title);
 }
 
 COrderServiceDialog::COrderServiceDialog(int kind, const QString& name, QWidget* parent)

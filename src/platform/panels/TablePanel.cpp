@@ -29,6 +29,9 @@ int shownTradeTypes(int type)
                TRADER_TYPE_HGT | TRADER_TYPE_SGT;
     if (type == TRADER_TYPE_PORTFOLIO_REVOLVING)
         return TRADER_TYPE_STOCK | TRADER_TYPE_PORTFOLIO_REVOLVING;
+    // The query views look across every business of the accounts they were handed.
+    if (type == TRADER_TYPE_RISK_CONTROL || type == TRADER_TYPE_PB_FULL)
+        return TRADER_TYPE_ALL;
     return type;
 }
 
@@ -163,7 +166,6 @@ CTablePanel::CTablePanel(const CPanelSpec& definition, int widgetId, int tradeTy
     m_note->hide();
     m_view->viewport()->installEventFilter(this);
     m_empty->setAlignment(Qt::AlignCenter);
-    m_empty->setText(QStringLiteral("暂无数据"));
     m_empty->setForegroundRole(QPalette::PlaceholderText);
 
     QStringList headings;
@@ -357,9 +359,16 @@ void CTablePanel::rebuild()
     for (const ttservice::CAccountInfo& account : accounts())
         handed.insert(account.getKey());
     QList<QVariantMap> visible;
-    for (const QVariantMap& record : sourceRecords())
+    bool ofAccounts = false;
+    for (const QVariantMap& record : sourceRecords()) {
+        ofAccounts |=
+            record.contains(QStringLiteral("account")) || record.contains(QStringLiteral("accounts"));
         if (recordVisible(record, handed))
             visible << record;
+    }
+    // Records of accounts that this view was handed none of: it says why it shows nothing.
+    m_empty->setText(ofAccounts && handed.empty() ? QStringLiteral("本视图未分配账户，无可显示的记录")
+                                                  : QStringLiteral("暂无数据"));
     const QColor rise = GK::CUiResource::instance()->getColor("clr_global_rise");
     const QColor fall = GK::CUiResource::instance()->getColor("clr_global_fall");
     // Account hand-outs, log-ins and refreshes ask for a rebuild many times over while the rows
@@ -409,6 +418,11 @@ void CTablePanel::emphasiseRow(int row, const QColor& colour)
         item->setFont(font);
         item->setForeground(colour);
     }
+}
+
+QString CTablePanel::emptyNotice() const
+{
+    return m_empty->text();
 }
 
 QString CTablePanel::note() const

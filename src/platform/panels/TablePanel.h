@@ -101,8 +101,9 @@ public:
     bool selectRowWhere(const char* field, const QVariant& value);
     // The selected row, -1 when none.
     int currentRow() const;
-    // Whether the empty notice shows.
+    // Whether the empty notice shows, and what it says.
     bool isEmptyNoticeShown() const;
+    QString emptyNotice() const;
     // Alignment of a cell, for the look of figures.
     Qt::Alignment cellAlignment(int row, int column) const;
     // The one-line note under the table ("" hides it).

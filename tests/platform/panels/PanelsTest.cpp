@@ -361,6 +361,20 @@ TEST_F(PanelsTest, OrdersPanelCountsAndShowsRunningOrders)
     // 0001 shown here and the futures order 0003 that this stock view does not show.
     EXPECT_EQ(counts, std::vector<int>{2});
 
+    // A view handed no account says so rather than that there is nothing; one that was handed
+    // accounts but shows no rows has no data.
+    COrdersPanel unhanded(3, TRADER_TYPE_STOCK);
+    ASSERT_TRUE(unhanded.isEmptyNoticeShown());
+    EXPECT_EQ(unhanded.emptyNotice(), QStringLiteral("本视图未分配账户，无可显示的记录"));
+    hand(unhanded, {"F2001"});
+    ASSERT_TRUE(unhanded.isEmptyNoticeShown());
+    EXPECT_EQ(unhanded.emptyNotice(), QStringLiteral("暂无数据"));
+
+    // The data-query view looks across the businesses of the accounts it was handed.
+    COrdersPanel query(4, TRADER_TYPE_RISK_CONTROL);
+    hand(query, {"A1001", "F2001"});
+    EXPECT_EQ(query.rowCount(), 3);
+
     // A view that shows none of those orders still tells the terminal's count, not its own rows.
     COrdersPanel other(2, TRADER_TYPE_RISK_CONTROL);
     QObject::connect(&other, &COrdersPanel::sigRunningOrders,
