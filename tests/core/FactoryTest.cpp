@@ -73,10 +73,13 @@ TEST_F(Factory, FixedIncomeFormsAndRights)
     ASSERT_TRUE(pledge);
     EXPECT_EQ(int(pledge->ficcForm()), 5);
     EXPECT_EQ(pledge->id(), "ficcpledge");
-    // Outside fixed income the key makes that type's order entry, if the rules let it through.
-    if (ITradeDockableWidget* stock = make("ficcpurchase", 0x1)) {
-        EXPECT_TRUE(dynamic_cast<CStockOperationPanel*>(stock));
-    }
+    // Outside fixed income the key makes that type's order entry: the fast-trade view lets it
+    // through, stocks do not.
+    ITradeDockableWidget* fast = make("ficcpurchase", 0x1000000);
+    ASSERT_TRUE(fast);
+    EXPECT_TRUE(dynamic_cast<COperationSmartOrderPanel*>(fast));
+    EXPECT_FALSE(dynamic_cast<CFiccOperationPanel*>(fast));
+    EXPECT_EQ(make("ficcpurchase", 0x1), nullptr);
     luawrapper::LuaModuleCtrl::setSwitch("mdl_auth", "mdl_auth_hide_sz_fixincome", true);
     EXPECT_EQ(make("ficcszagree", 0x100000), nullptr);
 }
@@ -102,11 +105,7 @@ TEST_F(Factory, CompositeKeysAreReKeyedToTheView)
 
 TEST_F(Factory, SpecialKeys)
 {
-    ITradeDockableWidget* run = make("oirp", 0x10000000);
     ITradeDockableWidget* tasks = make("tsk", 0x1);
-    if (run) {
-        EXPECT_EQ(run->id(), "oirp");
-    }
     ASSERT_TRUE(tasks);
     EXPECT_EQ(tasks->id(), "tsk");
     ITradeDockableWidget* fast = make("fopt", 0x1000000);
@@ -116,11 +115,27 @@ TEST_F(Factory, SpecialKeys)
     EXPECT_FALSE(fast->getOptActivable());
 }
 
+// One class serves both off-line issue keys; each panel shows the view of the key it was made for.
+TEST_F(Factory, OffIpoRunPanelsTakeTheKeyTheyWereAskedFor)
+{
+    loadEditedProfile("trader", [](QJsonObject& p) { casement::test::setUserType(p, 200); });
+    const struct
+    {
+        const char* key;
+        const char* title;
+    } cases[] = {{"oir", "网下发行执行"}, {"oirp", "网下报价执行"}};
+    for (const auto& c : cases) {
+        auto* run = dynamic_cast<COffIpoRunPanel*>(make(c.key, 0x10000000));
+        ASSERT_TRUE(run) << c.key;
+        EXPECT_EQ(run->id(), c.key);
+        EXPECT_EQ(run->windowTitle(), QString::fromUtf8(c.title)) << c.key;
+    }
+}
+
 TEST_F(Factory, APortfolioPanelWithoutAMainWindowIsStillReturned)
 {
     ASSERT_EQ(group()->mainWindow(), nullptr);
-    EXPECT_TRUE(make("pfmg", 0x80000) ||
-                !group()->isAllowCreateWidget("pfmg", EVroTraderType(0x80000), false));
+    EXPECT_TRUE(dynamic_cast<CPortfolioMainPanel*>(make("pfmg", 0x80000)));
 }
 
 TEST_F(Factory, DestroyedPanelsLeaveTheTableWhateverTheyReportByThen)

@@ -34,8 +34,15 @@ TEST_F(LayoutRules, StoredTypesAreForcedByTheKindOfUser)
 {
     // Merged futures move futures options to futures; 0x4000 moves to Hong Kong connect with its right.
     EXPECT_EQ(loadStored(0x400), 0x2);
-    EXPECT_EQ(loadStored(0x4000), hasTradeTypeAuth(0x80) ? 0x80 : 0x4000);
+    ASSERT_TRUE(hasTradeTypeAuth(0x80));
+    EXPECT_EQ(loadStored(0x4000), 0x80);
     EXPECT_EQ(loadStored(0x1000), 0x1000);
+    loadEditedProfile("trader", [](QJsonObject& p) {
+        casement::test::removeFromList(p, "tradeTypes", "HGT");
+        casement::test::removeFromList(p, "tradeTypes", "INTEGRATED");
+    });
+    ASSERT_FALSE(hasTradeTypeAuth(0x80));
+    EXPECT_EQ(loadStored(0x4000), 0x4000);
     loadEditedProfile("trader", [](QJsonObject& p) { casement::test::setUserType(p, 400); });
     EXPECT_EQ(loadStored(0x1000), 0x1);
     loadProfile("revolving");

@@ -7,6 +7,7 @@
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/dock/Dock.h"
 #include "platform/panels/Panels.h"
+#include "platform/utils/Clock.h"
 #include "windows/CPanelGroupWindow.h"
 
 #include <QCoreApplication>
@@ -306,7 +307,12 @@ TEST_F(Linkage, RunningOrdersTradingAuthAndSettingPages)
 {
     loadEditedProfile("trader", [](QJsonObject& root) {
         casement::test::addToList(root, "rights", "traderTradingAuthCheck");
+        QJsonObject settings = root.value("settings").toObject();
+        settings.insert("tradingHours", QJsonArray{93000, 150000});
+        root.insert("settings", settings);
     });
+    const QDate today(2026, 3, 2);
+    utils::CClock::setDateTime(QDateTime(today, QTime(10, 0)));
     start();
     CPanelGroup* group = main();
     QList<int> counts;
@@ -318,9 +324,17 @@ TEST_F(Linkage, RunningOrdersTradingAuthAndSettingPages)
 
     int changes = 0;
     QObject::connect(group, &CPanelGroup::sigTraderTradingAuthChanged, [&] { ++changes; });
+    // The trader holds the right and the hours are open: ticks change nothing.
+    group->slotServerTimeUpdate(0);
+    EXPECT_EQ(changes, 0);
+    // The hours close: one change, and none on the next tick.
+    utils::CClock::setDateTime(QDateTime(today, QTime(15, 30)));
     group->slotServerTimeUpdate(0);
     group->slotServerTimeUpdate(0);
-    EXPECT_LE(changes, 1); // a change at most once, never on a repeat
+    EXPECT_EQ(changes, 1);
+    utils::CClock::setDateTime(QDateTime(today, QTime(9, 30)));
+    group->slotServerTimeUpdate(0);
+    EXPECT_EQ(changes, 2);
 
     // The main window's settings dialog opens at the page asked, with the parameter.
     CSettingDialogNew* settings = CSettingDialogNew::instance();

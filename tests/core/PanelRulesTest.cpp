@@ -38,8 +38,13 @@ TEST_F(PanelRules, RowsDecideOnlyWhereThePanelModuleAllows)
     for (int type : {0xc5dff, 0x4, 0x1000})
         EXPECT_FALSE(allowed("ntsk", type)) << type;
     EXPECT_TRUE(allowed("ntsk", 0x1));
-    // The key "ops" has no row and no class: the module's answer stands.
-    EXPECT_EQ(allowed("ops", 0x1), ITradeDockableWidget::allowInTradeType("ops", 0x1));
+    // A key without a row keeps the module's answer: "dal" is everywhere, "cpt" credit only.
+    EXPECT_TRUE(allowed("dal", 0x1));
+    EXPECT_TRUE(allowed("cpt", 0x8));
+    EXPECT_FALSE(allowed("cpt", 0x1));
+    // "ops" has no row and the module does not know it; a one-part key stays refused in the views.
+    for (int type : {0x1, 0xc5dff, 0x1000000})
+        EXPECT_FALSE(allowed("ops", type)) << type;
 }
 
 TEST_F(PanelRules, MergedFuturesRefuseEveryKeyOfFuturesOptions)
@@ -83,7 +88,9 @@ TEST_F(PanelRules, CompositeKeysInTheIntegratedAndFastTradeViews)
     EXPECT_FALSE(allowed("opt| 8", 0xc5dff));
     EXPECT_FALSE(allowed("opt|32768", 0xc5dff)); // no bit in common with the view
     EXPECT_TRUE(allowed("opt|32768", 0x1000000) == hasTradeTypeAuth(0x8000));
-    EXPECT_FALSE(allowed("opt|8|1", 0xc5dff) && allowed("opt|8|1", 0x1));
+    // Three parts are not a composite key: the module's refusal stands in both views.
+    EXPECT_FALSE(allowed("opt|8|1", 0xc5dff));
+    EXPECT_FALSE(allowed("opt|8|1", 0x1000000));
     EXPECT_FALSE(allowed("opt|8", 0x1)); // only the two views take composite keys
 }
 

@@ -3,9 +3,11 @@
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "core/CoreFixture.h"
+#include "platform/dock/Dock.h"
 #include "platform/services/AssistCenter.h"
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
+#include "windows/CPanelGroupWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -136,6 +138,18 @@ TEST_F(Shortcuts, AcceptFromAnotherThreadReachesTheAssistCenterAtOnceAndOpensCom
     loginAll();
     CPanelGroup* main = CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN);
     ASSERT_TRUE(main->mainWindow());
+    // A commands panel the user can see, looked up without making one.
+    auto shownCommands = [main] {
+        for (ITradeDockableWidget* panel : main->panelTable().value(main->tradeType()).value("cmd"))
+            if (panel && panel->isVisible())
+                return panel;
+        return static_cast<ITradeDockableWidget*>(nullptr);
+    };
+    // The commands panel sits behind another tab of its dock area.
+    for (GK::CDockWidget* holder : main->mainWindow()->dockPanel()->getAllDockWidget())
+        if (holder->getFirstWidgetById("cmd") && holder->count() > 1)
+            holder->setCurrentWidget(holder->widgetAt(holder->widgetAt(0)->id() == "cmd" ? 1 : 0));
+    ASSERT_FALSE(shownCommands());
     LogCapture log;
     QThread* worker = QThread::create([] { CShortcutManager::instance()->globalShortcut(0, 2, 0); });
     worker->start();
@@ -144,8 +158,9 @@ TEST_F(Shortcuts, AcceptFromAnotherThreadReachesTheAssistCenterAtOnceAndOpensCom
     CAssistCenter::instance()->drain();
     EXPECT_TRUE(log.contains("shortcuts accept cmd"))
         << "the assist center took the commands on the calling thread";
+    EXPECT_FALSE(shownCommands()) << "the panel waits for the GUI thread";
     QCoreApplication::processEvents();
-    EXPECT_TRUE(main->getWidget("cmd", main->tradeType()));
+    EXPECT_TRUE(shownCommands());
 }
 
 // Keys are gated in one place, the shortcut manager: while it is disabled (the terminal is

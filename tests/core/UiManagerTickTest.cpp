@@ -27,14 +27,6 @@ protected:
         CPanelGroup* group = CPanelGroup::getGroup(0);
         return group->getWidget("odr", ttservice::TRADER_TYPE_STOCK);
     }
-    void startTicking()
-    {
-        // Only the flag and the timer matter here: no windows, no stored layouts.
-        CUiManager* manager = CUiManager::instance();
-        manager->stop();
-        QMetaObject::invokeMethod(
-            manager, [] {}, Qt::DirectConnection);
-    }
 };
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 using namespace TC;
 using casement::test::CasementTest;
@@ -165,44 +167,73 @@ TEST_F(Workspace, SavedLayoutsAreTheLayoutsOfTheNextStart)
     EXPECT_FALSE(saved.typedLayouts.value(group->tradeType()).windows.isEmpty());
 }
 
+// Each floating record shows the tree stored with it, wherever the main-window record
+// stands and whether or not there is one.
 TEST_F(Workspace, AWindowWithoutATreeShiftsNoOtherTree)
 {
-    // Main window record second, an empty floating record first, a floating order record third.
-    CPanelGroupLayoutSetting& record = getUserConfig()->layoutSetting(3);
-    record.groupId = 3;
-    record.tradeType = 0x1;
-    CTypedLayoutSetting typed;
-    typed.tradeType = 0x1;
-    auto holder = [](const char* key) {
-        auto pages = std::make_unique<GK::CLayoutPages>();
-        pages->pages << GK::CLayoutPage{key, "", "0"};
-        return pages;
+    struct Record
+    {
+        bool main;
+        const char* key; // none: a record without a tree
+        QPoint at;
     };
-    CLayoutWindow empty;
-    empty.geometry = QRect(40, 40, 300, 200);
-    CLayoutWindow mainRecord;
-    mainRecord.isMainWindow = true;
-    mainRecord.geometry = QRect(10, 10, 800, 500);
-    mainRecord.setDockElement(holder("pst"));
-    CLayoutWindow floating;
-    floating.geometry = QRect(60, 60, 300, 200);
-    floating.setDockElement(holder("odr"));
-    typed.windows = {empty, mainRecord, floating};
-    record.typedLayouts.insert(0x1, typed);
-    CPanelGroup* group = CPanelGroup::getGroup(3);
-    auto* window = new CPanelGroupWindow(3, nullptr, TOOLBAR_TYPE_GROUP);
-    group->addWindow(window);
-    group->loadAllWindows();
-    group->loadLayoutFromConfig();
-    ASSERT_EQ(window->dockPanel()->getDockableWidgets().size(), 1);
-    EXPECT_EQ(window->dockPanel()->getDockableWidgets().front()->id(), "pst");
-    QStringList floatingKeys;
-    for (GK::IDockWindow* w : group->windows())
-        if (w != window && w->dockPanel())
-            for (GK::IDockableWidget* p : w->dockPanel()->getDockableWidgets())
-                floatingKeys << p->id();
-    EXPECT_EQ(floatingKeys, QStringList{"odr"});
-    window->close();
+    const struct
+    {
+        const char* name;
+        int group;
+        QVector<Record> records;
+        const char* mainShows;
+        std::map<int, std::string> floatingByX;
+    } cases[] = {
+        {"main record second",
+         3,
+         {{false, nullptr, {40, 40}}, {true, "pst", {10, 10}}, {false, "odr", {60, 60}}},
+         "pst",
+         {{60, "odr"}}},
+        // Nothing is put first in the group's trees, so the floating records take them in their
+        // own order (kept so: taking the next one would lose the last window at every load).
+        {"no main record",
+         5,
+         {{false, nullptr, {40, 40}}, {false, "odr", {60, 60}}, {false, "dal", {80, 80}}},
+         "",
+         {{60, "odr"}, {80, "dal"}}},
+    };
+    for (const auto& c : cases) {
+        CPanelGroupLayoutSetting& record = getUserConfig()->layoutSetting(c.group);
+        record.groupId = c.group;
+        record.tradeType = 0x1;
+        CTypedLayoutSetting typed;
+        typed.tradeType = 0x1;
+        for (const Record& r : c.records) {
+            CLayoutWindow window;
+            window.isMainWindow = r.main;
+            window.shown = true;
+            window.geometry = QRect(r.at, QSize(300, 200));
+            if (r.key) {
+                auto pages = std::make_unique<GK::CLayoutPages>();
+                pages->pages << GK::CLayoutPage{r.key, "", "0"};
+                window.setDockElement(std::move(pages));
+            }
+            typed.windows << window;
+        }
+        record.typedLayouts.insert(0x1, typed);
+        CPanelGroup* group = CPanelGroup::getGroup(c.group);
+        auto* window = new CPanelGroupWindow(c.group, nullptr, TOOLBAR_TYPE_GROUP);
+        group->addWindow(window);
+        group->loadAllWindows();
+        group->loadLayoutFromConfig();
+        QStringList mainKeys;
+        for (GK::IDockableWidget* p : window->dockPanel()->getDockableWidgets())
+            mainKeys << p->id();
+        EXPECT_EQ(mainKeys.join(',').toStdString(), c.mainShows) << c.name;
+        std::map<int, std::string> floatingByX;
+        for (GK::IDockWindow* w : group->windows())
+            if (w != window && w->dockPanel())
+                for (GK::IDockableWidget* p : w->dockPanel()->getDockableWidgets())
+                    floatingByX[dynamic_cast<QWidget*>(w)->geometry().x()] = p->id().toStdString();
+        EXPECT_EQ(floatingByX, c.floatingByX) << c.name;
+        window->close();
+    }
 }
 
 TEST_F(Workspace, ClosingAllWindowsAndDeletingGroupsReachNoFreedMemory)

@@ -27,6 +27,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace casement::test;
 
@@ -511,23 +513,30 @@ TEST_F(ClientExecTest, CustomPathThatDoesNotExistAsksForANewOneWithoutNetwork)
     EXPECT_EQ(m_server.hits("/pkg/vroclient.ini"), 0);
 }
 
-// The strategy button opens the mini quote window when both of its paths are known, else the library page.
+// The strategy button opens the mini quote window when both of its paths are known, else the
+// library page. The platform always knows both paths, so the button asks for the mini quote window.
 TEST_F(ClientExecTest, StrategyButtonRaisesItsEvent)
 {
     struct Catcher : GK::CEventWidgetT<QWidget>
     {
-        QList<int> types;
-        bool handleEvent(int type, int, int, QString, void*) override
+        std::vector<std::string> events;
+        bool handleEvent(int type, int id, int param, QString text, void* data) override
         {
-            types << type;
+            events.push_back(QStringLiteral("%1 %2 %3 '%4' %5")
+                                 .arg(type)
+                                 .arg(id)
+                                 .arg(param)
+                                 .arg(text)
+                                 .arg(data != nullptr)
+                                 .toStdString());
             return true;
         }
     } parent;
+    ASSERT_FALSE(TC::getMiniQuotePath().isEmpty());
+    ASSERT_FALSE(TC::getMiniUserDataPath().isEmpty());
     auto* strategy = new TC::CStrategyClientExecWidget(&parent);
     strategy->findChild<QPushButton*>()->click();
-    const bool mini = !TC::getMiniQuotePath().isEmpty() && !TC::getMiniUserDataPath().isEmpty();
-    EXPECT_EQ(parent.types,
-              QList<int>{mini ? TC::ID_EVENT_SHOW_MINI_QUOTE : TC::ID_EVENT_DOWNLOAD_STRATEGY_LIB});
+    EXPECT_EQ(parent.events, std::vector<std::string>{"1295 0 0 '' 0"});
 }
 
 } // namespace

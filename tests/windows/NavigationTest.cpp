@@ -83,7 +83,9 @@ TEST_F(Navigation, TablesHoldTheirRowsIdsAndSets)
     }
     EXPECT_EQ(total, 606);
     EXPECT_EQ(navigationNodeIds().size(), 173);
-    EXPECT_TRUE(used.size() <= 173);
+    // Every node of the catalogue is used by some table, and no table uses another id.
+    const QVector<int> catalogue = navigationNodeIds();
+    EXPECT_EQ(used, QSet<int>(catalogue.begin(), catalogue.end()));
     EXPECT_EQ(navigationTable(0x10000), nullptr);
     EXPECT_EQ(navigationTable(0x80000), nullptr);
 
