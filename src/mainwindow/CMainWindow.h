@@ -223,6 +223,7 @@ private:
     int m_idleTime = 0;
     bool m_askBeforeQuit = true;
     bool m_forceQuit = false;
+    bool m_askingToQuit = false; // the quit question is up
     // Read by the command intake on the assist center's thread.
     std::atomic<bool> m_locked{false};
     bool m_interfaceVisibleAtLock = false;

@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -91,9 +92,11 @@ void CMainWindow::closeEvent(QCloseEvent* event)
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     if (m_askBeforeQuit) {
         QWidget* parent = getUserConfig()->isPortfolioRevolving() ? nullptr : QApplication::activeWindow();
+        m_askingToQuit = true;
         answer =
             GK::CMessageBox::question(0, parent, title(), exitQuestion(),
                                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton, true);
+        m_askingToQuit = false;
     }
     if (answer != QMessageBox::Ok && !m_forceQuit) {
         event->ignore();
@@ -168,6 +171,13 @@ void CMainWindow::quitWithoutQuestion()
 {
     m_askBeforeQuit = false;
     m_forceQuit = true;
+    // While the quit question waits for the user it is answered for him: the quit that asked it
+    // then goes on, and no second one starts beside it.
+    if (m_askingToQuit) {
+        if (auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            question->reject();
+        return;
+    }
     close();
 }
 

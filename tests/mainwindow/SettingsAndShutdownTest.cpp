@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QPointer>
 #include <QTableView>
 
 #include <algorithm>
@@ -287,6 +288,21 @@ TEST_F(MainWindowTest, ShutdownStepsRunInOrderAndLeaveTheirState)
 }
 
 // Notifications of the services and the remaining events reach what they name.
+// An orderly end asked for (as a signal from the system does) while the quit question waits for
+// the user is not held up by it: the question gives way and the terminal ends.
+TEST_F(MainWindowTest, AnOrderlyEndGoesOnWhileTheQuitQuestionWaits)
+{
+    CMainWindow* main = start();
+    main->show();
+    QPointer<CMainWindow> guard(main);
+    {
+        ModalAnswer interrupt([main](QWidget*) { main->quitWithoutQuestion(); });
+        main->close();
+        EXPECT_EQ(interrupt.count(), 1);
+    }
+    EXPECT_TRUE(waitFor([&] { return !guard || !guard->isVisible(); }));
+}
+
 TEST_F(MainWindowTest, ServiceSignalsAndEventsReachTheirTargets)
 {
     loadEditedProfile("trader", [](QJsonObject& r) {
