@@ -54,7 +54,7 @@ constexpr int kMaxInt = 0x7fffffff;
 
 const std::vector<CEventSpec>& eventSpecs()
 {
-    static const std::vector<CEventSpec> specs = {
+    static const std::vector<CEventSpec> rules = {
         {"proxy",
          "sig_loginStatus",
          {{"status", ARG_INT, true, 0, kLastProxyStatus}, {"text", ARG_TEXT, false}}},
@@ -94,21 +94,21 @@ const std::vector<CEventSpec>& eventSpecs()
         {"user", "slot_pushProjectEnable", {{"project", ARG_TEXT, true}, {"enabled", ARG_BOOL, true}}},
         {"update", "sigQuitClientImmediately", {}},
     };
-    return specs;
+    return rules;
 }
 
 const CEventSpec* findSpec(const QString& service, const QString& raise)
 {
-    for (const CEventSpec& spec : eventSpecs())
-        if (service == QLatin1String(spec.service) && raise == QLatin1String(spec.raise))
-            return &spec;
+    for (const CEventSpec& rule : eventSpecs())
+        if (service == QLatin1String(rule.service) && raise == QLatin1String(rule.raise))
+            return &rule;
     return nullptr;
 }
 
 bool knownService(const QString& service)
 {
-    for (const CEventSpec& spec : eventSpecs())
-        if (service == QLatin1String(spec.service))
+    for (const CEventSpec& rule : eventSpecs())
+        if (service == QLatin1String(rule.service))
             return true;
     return false;
 }
@@ -168,8 +168,8 @@ bool parseOne(const QJsonValue& entry, const QString& path, const CServiceEventC
     if (!raise.isString())
         return fail(path + ".raise",
                     raise.isUndefined() ? QStringLiteral("缺少此字段") : QStringLiteral("应为文本"));
-    const CEventSpec* spec = findSpec(service.toString(), raise.toString());
-    if (!spec)
+    const CEventSpec* rule = findSpec(service.toString(), raise.toString());
+    if (!rule)
         return fail(path + ".raise",
                     QStringLiteral("服务 \"%1\" 没有通知 \"%2\"").arg(service.toString(), raise.toString()));
 
@@ -179,16 +179,16 @@ bool parseOne(const QJsonValue& entry, const QString& path, const CServiceEventC
     for (auto it = o.begin(); it != o.end(); ++it) {
         if (it.key() == "after" || it.key() == "service" || it.key() == "raise")
             continue;
-        const auto arg = std::find_if(spec->args.begin(), spec->args.end(),
+        const auto arg = std::find_if(rule->args.begin(), rule->args.end(),
                                       [&](const CArgSpec& a) { return it.key() == QLatin1String(a.name); });
-        if (arg == spec->args.end())
+        if (arg == rule->args.end())
             return fail(path + "." + it.key(), QStringLiteral("不是 %1 的参数").arg(raise.toString()));
         const QString bad = badValue(*arg, it.value(), context);
         if (!bad.isEmpty())
             return fail(path + "." + it.key(), bad);
         event->args.insert(it.key(), it.value().toVariant());
     }
-    for (const CArgSpec& arg : spec->args)
+    for (const CArgSpec& arg : rule->args)
         if (arg.required && !o.contains(QLatin1String(arg.name)))
             return fail(path + "." + arg.name, QStringLiteral("缺少此字段"));
     return true;
