@@ -83,6 +83,7 @@ TEST_F(LockJourney, QuitFromTheLockAsksForThePasswordFirst)
     EXPECT_TRUE(answerer.asked().isEmpty());
     EXPECT_TRUE(exposed(dialog));
     EXPECT_TRUE(CUiManager::instance()->inited());
+    screenshot("lock-wrong-password");
 
     // With the password the exit question comes; Esc answers Cancel and the terminal stays locked.
     ASSERT_TRUE(xdo({"windowactivate", "--sync", QString::number(dialog->winId())}));

@@ -259,6 +259,9 @@ TEST_F(MainWindowTest, WhileLockedNothingButThePasswordBringsTheTerminalBack)
     EXPECT_TRUE(lock->isVisible());
     EXPECT_TRUE(main->isLocked());
     EXPECT_FALSE(lock->errorText().isEmpty());
+    // Told in the theme's error colour, not in the dialog's plain text colour.
+    EXPECT_EQ(lock->errorLabel()->palette().color(QPalette::WindowText),
+              GK::CUiResource::instance()->getColor("clr_text_error"));
 
     lock->passwordEdit()->setText(kPassword);
     QTest::keyClick(lock->passwordEdit(), Qt::Key_Return);

@@ -12,6 +12,13 @@
 
 namespace GK {
 
+void CLockDialog::colourError()
+{
+    QPalette palette = m_error->palette();
+    palette.setColor(QPalette::WindowText, CUiResource::instance()->getColor("clr_text_error"));
+    m_error->setPalette(palette);
+}
+
 CLockDialog::CLockDialog(const QString& title, const QString& userName, const QString& password,
                          const QString& appName, QWidget* parent)
     : CCommonDialog(title, parent), m_password(password), m_app(new QLabel(this)), m_error(new QLabel(this)),
@@ -28,7 +35,10 @@ CLockDialog::CLockDialog(const QString& title, const QString& userName, const QS
     user->setFont(ui->getFont("fnt_Lock_dlg_label"));
     m_edit->setEchoMode(QLineEdit::Password);
     m_edit->setPlaceholderText(QStringLiteral("请输入登录密码解锁"));
-    m_error->setFont(ui->getFont("fnt_small"));
+    // A wrong password is told at the size of the rest of the dialog, in the theme's error colour.
+    m_error->setFont(ui->getFont("fnt_Lock_dlg_label"));
+    colourError();
+    connect(ui, &CUiResource::sigThemeChanged, this, &CLockDialog::colourError);
     auto* unlock = new QPushButton(QStringLiteral("解锁"), this);
     auto* orders = new QPushButton(QStringLiteral("订单服务"), this);
     auto* quit = new QPushButton(QStringLiteral("退出"), this);

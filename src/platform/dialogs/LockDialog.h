@@ -27,6 +27,7 @@ public:
     bool tryQuit(const QString& password);
     QLineEdit* passwordEdit() const { return m_edit; }
     QString errorText() const;
+    QLabel* errorLabel() const { return m_error; }
 
 Q_SIGNALS:
     void sigLockMain(bool locked);
@@ -39,6 +40,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void colourError();
     QString m_password;
     QLabel* m_app;
     QLabel* m_error;

@@ -185,6 +185,7 @@ TEST(UiResource, EveryColourKeepsItsContrastInEveryTheme)
         {"clr_text_highlight_default", {"clr_nav_tree_selection_bg"}, kText},
         {"clr_text_default_new", {"clr_tree_background_new"}, kText},
         {"clr_link", {"clr_panel_bg"}, kText},
+        {"clr_text_error", {"clr_window_bg", "clr_panel_bg"}, kText},
         {"clr_accent_text", {"clr_accent"}, kText},
         {"clr_tab_text", {"clr_tab_bg", "clr_tab_hover_bg"}, kText},
         {"clr_tab_text_selected", {"clr_tab_selected_bg"}, kText},
