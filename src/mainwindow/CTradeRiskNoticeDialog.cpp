@@ -42,8 +42,8 @@ const char* const kStampsKey = "riskWarningStamps";
 const char* const kSeparator = "\r\n\n";
 // What one warning and the whole notice may show: a warning is a few lines, and a body of
 // megabytes would hold up the terminal while it is laid out.
-constexpr size_t kMaxBodyBytes = 16 * 1024;
-constexpr size_t kMaxNoticeBytes = 64 * 1024;
+constexpr size_t kMaxBodyBytes = size_t(16) * 1024;
+constexpr size_t kMaxNoticeBytes = size_t(64) * 1024;
 const char* const kCut = "……";
 
 const char* const kDisclaimer =

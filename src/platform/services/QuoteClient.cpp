@@ -47,7 +47,7 @@ int CQuoteClient::connectedLocked() const
             for (const auto& server : *servers)
                 connected += server.second == kServerStatusConnected ? 1 : 0;
     }
-    return qMax(0, connected - m_down.size());
+    return qMax(0, connected - int(m_down.size()));
 }
 
 int CQuoteClient::getQuoterConnectedNum()
@@ -63,7 +63,7 @@ bool CQuoteClient::isServerConnected(const QString& serverKey)
         return false;
     CQuoteClient* self = instance();
     QMutexLocker lock(&self->m_stateMutex);
-    return !self->m_down.contains(serverKey);
+    return self->m_down.count(serverKey) == 0;
 }
 
 void CQuoteClient::connectAtStart()
@@ -82,19 +82,21 @@ void CQuoteClient::connectAtStart()
     });
 }
 
+int CQuoteClient::markServer(const QString& server, bool lost)
+{
+    QMutexLocker lock(&m_stateMutex);
+    if (lost)
+        m_down.insert(server);
+    else
+        m_down.erase(server);
+    return connectedLocked();
+}
+
 void CQuoteClient::raiseServerStatus(const QString& server, int state)
 {
     m_worker->post([this, server, state] {
         const CQuoterServersParam config = CQuotersConfig::getConfig();
-        int connected = 0;
-        {
-            QMutexLocker lock(&m_stateMutex);
-            if (state == QUOTE_SERVER_LOST)
-                m_down.insert(server);
-            else
-                m_down.remove(server);
-            connected = connectedLocked();
-        }
+        const int connected = markServer(server, state == QUOTE_SERVER_LOST);
         TLOG_INFO("Quote server %1% state %2%: %3% connected.", server, state, connected);
         Q_EMIT sigStatus(server, serverList(config, server), state, connected);
         Q_EMIT sigQuoteConnectNum();

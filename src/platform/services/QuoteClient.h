@@ -6,13 +6,13 @@
 
 #include <QMutex>
 #include <QObject>
-#include <QSet>
 #include <QStringList>
 
 #include "platform/utils/Singleton.h"
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace TC {
@@ -71,8 +71,10 @@ private:
     CQuoteClient();
     friend class utils::CSingletonT<CQuoteClient>;
     int connectedLocked() const;
+    // Marks a configured server dropped or back; the servers connected then.
+    int markServer(const QString& server, bool lost);
     mutable QMutex m_stateMutex;
-    QSet<QString> m_down; // configured servers that dropped
+    std::set<QString> m_down; // configured servers that dropped
     std::unique_ptr<CServiceWorker> m_worker;
     int m_level = 0;
     bool m_bySettle = false;

@@ -12,6 +12,7 @@
 #include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QMetaObject>
 #include <QPointer>

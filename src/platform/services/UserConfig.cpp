@@ -23,7 +23,7 @@ namespace {
 
 // The profile format this build reads.
 constexpr int kProfileFormat = 1;
-constexpr qint64 kMaxProfileBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxProfileBytes = qint64(16) * 1024 * 1024;
 const char* const kSwitchCatalogs[] = {"mdl_auth", "mdl_order", "mdl_tradetype", "mdl_alg", "mdl_risk"};
 
 // Reads typed fields of a JSON object, remembering the first bad one.

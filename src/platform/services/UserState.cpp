@@ -25,7 +25,7 @@ namespace {
 
 const char* const kStateFileName = "state.json";
 const char* const kBackupSuffix = ".bak";
-constexpr qint64 kMaxStateBytes = 64 * 1024 * 1024;
+constexpr qint64 kMaxStateBytes = qint64(64) * 1024 * 1024;
 // Message categories are numbered 0 to 15; -1 stands for an unknown category and is ignored.
 constexpr int kMessageCategories = 16;
 
@@ -101,7 +101,7 @@ QString setAsideName(const QString& path)
 // Renames the entry itself (a link is moved, never followed); empty when it could not be.
 QString setAside(const QString& path)
 {
-    const QString aside = setAsideName(path);
+    QString aside = setAsideName(path);
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
         return QString();
     return aside;

@@ -14,7 +14,7 @@ namespace {
 
 QString sizeText(qint64 bytes)
 {
-    return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
+    return QStringLiteral("%1 MB").arg(bytes / (qint64(1024) * 1024));
 }
 
 } // namespace
