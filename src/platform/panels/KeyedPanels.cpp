@@ -1,6 +1,7 @@
 #include "platform/panels/KeyedPanels.h"
 
 #include "platform/data/SharedConstants.h"
+#include "platform/dock/Dock.h"
 #include "platform/services/AssistCenter.h"
 #include "platform/services/SampleRecords.h"
 #include "platform/services/UserConfig.h"
@@ -846,6 +847,15 @@ CPortfolioMainPanel::CPortfolioMainPanel(int id, QWidget* parent)
     : CTablePanel(panelSpec("pfmg"), id, kNoTradeType, parent)
 {
     refresh();
+}
+
+QList<GK::IDockableWidget*> CPortfolioMainPanel::getDockableWidgets() const
+{
+    QList<GK::IDockableWidget*> panels;
+    for (GK::CDockPanel* dock : m_dockPanels)
+        if (dock)
+            panels << dock->getDockableWidgets();
+    return panels;
 }
 
 void CPortfolioMainPanel::getMenuList(QMap<QString, QMap<QString, QString>>& menus) const
