@@ -105,10 +105,7 @@ TEST_F(PanelRules, KeyMonitorIsDecidedByItsRightAlone)
 namespace {
 
 // One case of the rules table: a key in a trade type, asked of the sample trader
-// (user type 90) changed as `given` says, and the answer expected.
-// `given` is a list of words: "u200" user type 200, "+right" / "-right" a right given or
-// taken, "on:switch" / "off:switch" a module switch, "brae" the edition, "auths:0,2",
-// "ops:118" and "dealers:" the user's numbered rights, "flag" the caller's flag.
+// (user type 90) changed as `given` says (see applyGiven), and the answer expected.
 struct RuleCase
 {
     const char* key;
@@ -395,59 +392,13 @@ const char* const kRuleKeys[] = {
     "stkkeymonitor",
 };
 
-QJsonArray numbers(const QString& list)
-{
-    QJsonArray array;
-    for (const QString& n : list.split(',', Qt::SkipEmptyParts))
-        array.append(n.toInt());
-    return array;
-}
-
-// The profile edit that `given` names; returns the caller's flag.
-bool applyGiven(QJsonObject& p, const QString& given)
-{
-    using casement::test::addToList;
-    using casement::test::removeFromList;
-    bool flag = false;
-    QJsonObject environment = p.value("environment").toObject();
-    environment.insert("braeClient", false);
-    for (const QString& word : given.split(' ', Qt::SkipEmptyParts)) {
-        const QString rest = word.section(':', 1);
-        const QString catalog = rest.section('_', 0, 1);
-        if (word == "flag")
-            flag = true;
-        else if (word == "brae")
-            environment.insert("braeClient", true);
-        else if (word.startsWith('u'))
-            casement::test::setUserType(p, word.mid(1).toInt());
-        else if (word.startsWith('+'))
-            addToList(p, "rights", word.mid(1));
-        else if (word.startsWith('-'))
-            removeFromList(p, "rights", word.mid(1));
-        else if (word.startsWith("on:"))
-            addToList(p, "switches", catalog + '.' + rest);
-        else if (word.startsWith("off:"))
-            removeFromList(p, "switches", catalog + '.' + rest);
-        else if (word.startsWith("auths:"))
-            p.insert("userAuths", numbers(rest));
-        else if (word.startsWith("ops:"))
-            p.insert("tradeOps", numbers(rest));
-        else if (word.startsWith("dealers:"))
-            p.insert("dealerRights", numbers(rest));
-        else
-            ADD_FAILURE() << "unknown word " << qPrintable(word);
-    }
-    p.insert("environment", environment);
-    return flag;
-}
-
 } // namespace
 
 TEST_F(PanelRules, EveryRuleKeyInTheTradeTypesThatDecideIt)
 {
     for (const RuleCase& c : kRuleCases) {
         bool flag = false;
-        loadEditedProfile("trader", [&](QJsonObject& p) { flag = applyGiven(p, c.given); });
+        loadEditedProfile("trader", [&](QJsonObject& p) { flag = casement::test::applyGiven(p, c.given); });
         EXPECT_EQ(allowed(c.key, c.type, flag), c.allowed)
             << c.key << " in 0x" << std::hex << c.type << " given \"" << c.given << '"';
     }
