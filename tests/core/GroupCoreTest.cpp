@@ -255,3 +255,32 @@ TEST_F(CasementTest, ChosenCodesReachTheInstrumentsAsTheyWereBeforeEachChange)
         EXPECT_EQ(user->getCodeSetByTradeType(1), s.shown) << s.op << " " << s.code;
     }
 }
+
+namespace {
+
+class LayoutLoadLog : public casement::test::ShellTest
+{};
+
+} // namespace
+
+TEST_F(LayoutLoadLog, EachGroupsInitTimeIsLoggedByTheManagerItself)
+{
+    casement::test::LogCapture log;
+    start();
+    char address[32];
+    std::snprintf(address, sizeof address, "%p", static_cast<const void*>(ui()));
+    const QString expected =
+        QStringLiteral("[%1] [TC::CUiManager::loadLayoutFromConfig] PT! Panel group 0 init time")
+            .arg(QString::fromLatin1(address));
+    bool found = false;
+    for (const QString& line : log.lines())
+        found = found || line.contains(expected);
+    EXPECT_TRUE(found) << expected.toStdString();
+}
+
+TEST_F(CasementTest, TheManagersMainWindowLooksUpTheMainGroupAsItsForwardersDo)
+{
+    ASSERT_EQ(CPanelGroup::allGroups().count(GK::ID_PANEL_GROUP_MAIN), 0u);
+    EXPECT_EQ(ui()->mainWindow(), nullptr);
+    EXPECT_EQ(CPanelGroup::allGroups().count(GK::ID_PANEL_GROUP_MAIN), 1u);
+}
