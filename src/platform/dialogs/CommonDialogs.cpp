@@ -329,7 +329,7 @@ void CAccountGroupPage::setMarketPage(int marketPage)
     }
     m_keys.clear();
     for (const auto& account : getUserConfig()->getAccountDatas()) {
-        if (!account || (account->traderTypes & market->tradeType) == 0)
+        if (!account || !isBrokerTypeMatchTradeType(account->brokerType, market->tradeType, 0))
             continue;
         const QString key = QString::fromStdString(account->getKey());
         m_accounts->addWidget(new QLabel(QStringLiteral("%1  %2").arg(key, account->name), this));

@@ -270,7 +270,11 @@ CInstrumentsPanel::CInstrumentsPanel(int id, int tradeType, QWidget* parent)
 
 void CInstrumentsPanel::updateOptionalStatus(int, int op, const QSet<QString>& codes)
 {
-    applyCodeOp(m_optional, op, codes);
+    // A clear names the codes that were chosen; only those leave.
+    if (op == 2)
+        m_optional.subtract(codes);
+    else
+        applyCodeOp(m_optional, op, codes);
     refresh();
 }
 

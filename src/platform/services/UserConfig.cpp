@@ -370,20 +370,14 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
         auto account = boost::make_shared<CAccount>();
         QString key;
         QJsonObject fields;
-        QJsonArray accountTypes;
         if (!r.string(a, "key", path + ".key", &key, true) ||
             !r.string(a, "name", path + ".name", &account->name) ||
             !r.integer(a, "brokerType", path + ".brokerType", &account->brokerType, true) ||
             !r.integer(a, "secondaryTypeCode", path + ".secondaryTypeCode", &account->secondaryTypeCode) ||
-            !r.object(a, "fields", path + ".fields", &fields) ||
-            !r.array(a, "tradeTypes", path + ".tradeTypes", &accountTypes))
+            !r.object(a, "fields", path + ".fields", &fields))
             return false;
         account->key = key.toStdString();
         account->fields = fields.toVariantMap();
-        account->traderTypes = brokerTradeTypes(account->brokerType);
-        if (!accountTypes.isEmpty() &&
-            !r.tradeTypes(accountTypes, path + ".tradeTypes", &account->traderTypes))
-            return false;
         m_accounts << account;
     }
 
