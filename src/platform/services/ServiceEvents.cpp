@@ -218,6 +218,28 @@ bool parseServiceEvents(const QJsonArray& list, const CServiceEventContext& cont
     return true;
 }
 
+namespace {
+
+bool g_servicesStartEnabled = true;
+bool g_servicesStarted = false;
+
+} // namespace
+
+void setServicesStartEnabled(bool enabled)
+{
+    g_servicesStartEnabled = enabled;
+}
+
+void startServices()
+{
+    if (!g_servicesStartEnabled || g_servicesStarted)
+        return;
+    g_servicesStarted = true;
+    getProxyClient()->connectAtStart();
+    CQuoteClient::instance()->connectAtStart();
+    CServiceEventScript::instance()->start(getUserConfig()->serviceEvents());
+}
+
 CServiceEventScript* CServiceEventScript::instance()
 {
     return utils::CSingletonT<CServiceEventScript>::instance();
@@ -292,12 +314,9 @@ void CServiceEventScript::raise(const CServiceEvent& event)
         else if (name == "sigNewStopLoss")
             trade->runOnWorker([text] { Q_EMIT CTradeStatistics::instance()->sigNewStopLoss(text); });
         else if (name == "sigShowSystemTips")
-            // The tips come once the command-group tip manager was initialised.
-            trade->runOnWorker([a, text] {
-                CCommandGroupTipManager* tips = CCommandGroupTipManager::instance();
-                if (tips->initialised())
-                    Q_EMIT tips->sigShowSystemTips(a.value("title").toString(), text);
-            });
+            // A push of the trading server; the command-group tip manager shows it once initialised.
+            trade->runOnWorker(
+                [trade, a, text] { trade->commandGroupTip(a.value("title").toString(), text); });
         else if (name == "sigSignTraderType")
             trade->runOnWorker([a] {
                 CTradeStatistics::instance()->signTraderType(

@@ -1,6 +1,7 @@
 #include "platform/services/TradeClient.h"
 
 #include "platform/data/RiskRecords.h"
+#include "platform/services/ProxyClient.h"
 #include "platform/services/SampleRecords.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/services/UserConfig.h"
@@ -37,6 +38,23 @@ CTradeClient* CTradeClient::instance()
 CTradeClient::CTradeClient() : m_worker(std::make_unique<CServiceWorker>())
 {
     qRegisterMetaType<ttservice::CAccountInfo>("ttservice::CAccountInfo");
+    // The trading session runs through the login proxy. When the proxy fails, the shell forgets
+    // the accounts' log-ins; when it logs in again, the service asks for them to log in again.
+    // The request goes by the GUI thread's queue, behind the shell's handling of the failure,
+    // so that forgetting never comes after the new log-ins.
+    connect(
+        getProxyClient(), &CProxyClient::sig_loginStatus, this,
+        [this](EProxyConnectionStatus status, QString) {
+            if (isProxyLoginFail(status)) {
+                m_proxyLost = true;
+                return;
+            }
+            if (!isProxyLoginSuccess(status) || !m_proxyLost.exchange(false))
+                return;
+            QMetaObject::invokeMethod(
+                this, [this] { post([this] { loginRequested(); }); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
 }
 
 CTradeClient::~CTradeClient()

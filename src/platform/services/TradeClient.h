@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <atomic>
 #include <boost/signals2.hpp>
 #include <functional>
 #include <map>
@@ -93,7 +94,11 @@ public:
     // Raised on the worker thread.
     boost::signals2::signal<void(const ttservice::CAccountInfoPtr&)> accountChanged;
     boost::signals2::signal<void(const ttservice::CAccountInfoPtr&)> accountAssetChanged;
+    // Every account should log in again: raised once the login proxy is back after a failure.
     boost::signals2::signal<void()> loginRequested;
+    // The trading server pushed a tip of a command group (title, text); the command-group tip
+    // manager shows it once initialised.
+    boost::signals2::signal<void(const QString&, const QString&)> commandGroupTip;
 
     // Raised when the quote settings change, and when the restart settings on the server change.
     boost::signals2::signal<void()> quoteSettingChanged;
@@ -156,6 +161,7 @@ private:
     QStringList m_requests;
     std::vector<boost::shared_ptr<ttservice::COperateDataReq>> m_operated;
     std::unique_ptr<CServiceWorker> m_worker;
+    std::atomic<bool> m_proxyLost{false}; // set on the proxy's thread
     friend class utils::CSingletonT<CTradeClient>;
 };
 

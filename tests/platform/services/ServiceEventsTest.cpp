@@ -3,6 +3,8 @@
 
 #include "support/Fixture.h"
 
+#include "core/CUiManager.h"
+
 #include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
@@ -13,11 +15,13 @@
 #include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <functional>
@@ -215,9 +219,9 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
     EXPECT_EQ(resets, 1);
 }
 
-TEST_F(ServiceEventsTest, ProxyAndQuoteClientConnectAtStart)
+TEST_F(ServiceEventsTest, TheShellsStartConnectsTheServicesAndRunsTheScriptOnce)
 {
-    ASSERT_TRUE(loadWithEvents({}));
+    ASSERT_TRUE(loadWithEvents({event(0, "trade", "resetTimeChanged")}));
     QStringList raised;
     QObject receiver;
     QObject::connect(
@@ -234,10 +238,29 @@ TEST_F(ServiceEventsTest, ProxyAndQuoteClientConnectAtStart)
         TC::CQuoteClient::instance(), &TC::CQuoteClient::sigQuoteConnectNum, &receiver,
         [&] { raised << QStringLiteral("count %1").arg(TC::CQuoteClient::getQuoterConnectedNum()); },
         Qt::DirectConnection);
-    TC::getProxyClient()->connectAtStart();
-    TC::getProxyClient()->drain();
-    TC::CQuoteClient::instance()->connectAtStart();
-    TC::CQuoteClient::instance()->drain();
-    EXPECT_EQ(raised, (QStringList{"proxy 1", "proxy 2", "HQ-1 1", "HQ-2 1", "count 2"}));
+    boost::signals2::scoped_connection resets =
+        TC::CTradeClient::instance()->resetTimeChanged.connect([&] { raised << "script"; });
+    auto settle = [] {
+        QCoreApplication::processEvents();
+        TC::getProxyClient()->drain();
+        TC::CQuoteClient::instance()->drain();
+        TC::CTradeClient::instance()->drain();
+    };
+
+    // What a host calls, and no more: the shell's start brings the services up.
+    TC::setServicesStartEnabled(true);
+    TC::CUiManager::instance()->start();
+    settle();
+    // Each service keeps its own order; the three run on threads of their own.
+    EXPECT_EQ(raised.filter("proxy"), (QStringList{"proxy 1", "proxy 2"}));
+    EXPECT_EQ(raised.filter(QRegularExpression("^(HQ|count)")), (QStringList{"HQ-1 1", "HQ-2 1", "count 2"}));
+    EXPECT_EQ(raised.filter("script"), QStringList{"script"});
+    EXPECT_EQ(raised.size(), 6);
     EXPECT_EQ(TC::CProxyClient::getProxyLoginStatus(), TC::PROXY_STATUS_LOGIN_SUCCESS);
+    // A second start connects nothing again and schedules no event twice.
+    raised.clear();
+    TC::CUiManager::instance()->start();
+    settle();
+    EXPECT_TRUE(raised.isEmpty()) << raised.join(", ").toStdString();
+    TC::setServicesStartEnabled(false);
 }
