@@ -252,9 +252,10 @@ TEST_F(Shortcuts, APanelKeyAsksForTheGroupsThenBringsThePanelForwardInItsGroup)
     EXPECT_EQ(CPanelGroup::allGroups().count(77), 0u);
 }
 
-// When the login proxy is back after a failure the trade client asks for the accounts to log
-// in again, and the UI manager logs every one in; the proxy's first connection asks nothing.
-TEST_F(Shortcuts, TheProxyBackAfterAFailureLogsEveryAccountInAgain)
+// Each time the login proxy becomes connected (at start, after a failure or a kick-out) the
+// trade client asks for the accounts to log in again, and the UI manager logs every one in;
+// connected twice in a row asks once.
+TEST_F(Shortcuts, TheProxyBecomingConnectedLogsEveryAccountInAgain)
 {
     CUiManager::instance()->init();
     loginAll();
@@ -276,23 +277,27 @@ TEST_F(Shortcuts, TheProxyBackAfterAFailureLogsEveryAccountInAgain)
             keys.push_back(account->getKey());
     ASSERT_FALSE(keys.empty());
 
-    proxy->connectAtStart();
-    settle();
-    EXPECT_EQ(requested, 0);
-    proxy->raiseLoginStatus(PROXY_STATUS_LOGIN_FAILED, QStringLiteral("断开"));
-    settle();
-    EXPECT_FALSE(ttservice::isLoginStatusReady(CTradeClient::getLoginStatus(keys.front())))
-        << "the shell forgot the log-ins";
-    EXPECT_EQ(requested, 0);
-    reported.clear();
-    proxy->raiseLoginStatus(PROXY_STATUS_LOGIN_SUCCESS, QStringLiteral("已连接"));
-    settle();
-    EXPECT_EQ(requested, 1);
-    EXPECT_EQ(reported.count(), int(keys.size()));
-    for (const std::string& key : keys)
-        EXPECT_TRUE(ttservice::isLoginStatusReady(CTradeClient::getLoginStatus(key))) << key;
-    // Connected twice in a row is no reconnection.
-    proxy->raiseLoginStatus(PROXY_STATUS_LOGIN_SUCCESS, QStringLiteral("已连接"));
-    settle();
-    EXPECT_EQ(requested, 1);
+    // A failed log-in, and a session ended by a kick-out.
+    for (EProxyConnectionStatus lost : {PROXY_STATUS_LOGIN_FAILED, PROXY_STATUS_DISCONNECTED}) {
+        SCOPED_TRACE(int(lost));
+        requested = 0;
+        proxy->raiseLoginStatus(lost, QStringLiteral("断开"));
+        settle();
+        if (lost == PROXY_STATUS_LOGIN_FAILED) {
+            EXPECT_FALSE(ttservice::isLoginStatusReady(CTradeClient::getLoginStatus(keys.front())))
+                << "the shell forgot the log-ins";
+        }
+        EXPECT_EQ(requested, 0);
+        reported.clear();
+        proxy->connectAtStart();
+        settle();
+        EXPECT_EQ(requested, 1);
+        EXPECT_EQ(reported.count(), int(keys.size()));
+        for (const std::string& key : keys)
+            EXPECT_TRUE(ttservice::isLoginStatusReady(CTradeClient::getLoginStatus(key))) << key;
+        // Connected twice in a row is no reconnection.
+        proxy->raiseLoginStatus(PROXY_STATUS_LOGIN_SUCCESS, QStringLiteral("已连接"));
+        settle();
+        EXPECT_EQ(requested, 1);
+    }
 }

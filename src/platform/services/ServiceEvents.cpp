@@ -2,6 +2,7 @@
 
 #include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
+#include "platform/services/GmSSLManager.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/ServiceWorker.h"
@@ -94,6 +95,7 @@ const std::vector<CEventSpec>& eventSpecs()
         {"user", "slot_pushUserEnable", {{"enabled", ARG_BOOL, true}}},
         {"user", "slot_pushProjectEnable", {{"project", ARG_TEXT, true}, {"enabled", ARG_BOOL, true}}},
         {"update", "sigQuitClientImmediately", {}},
+        {"gmssl", "sigGmDoReboot", {}},
     };
     return rules;
 }
@@ -282,7 +284,7 @@ void CServiceEventScript::raise(const CServiceEvent& event)
         if (name == "sig_loginStatus")
             proxy->raiseLoginStatus(EProxyConnectionStatus(a.value("status").toInt()), text);
         else if (name == "sig_kickedOut")
-            proxy->runOnWorker([proxy, text] { Q_EMIT proxy->sig_kickedOut(text); });
+            proxy->kickOut(text);
         else if (name == "sig_forceQuit")
             proxy->runOnWorker([proxy, text] { Q_EMIT proxy->sig_forceQuit(text); });
         return;
@@ -372,6 +374,11 @@ void CServiceEventScript::raise(const CServiceEvent& event)
     if (event.service == "update" && name == "sigQuitClientImmediately") {
         CUpdateManager* update = CUpdateManager::instance();
         worker("update")->post([update] { Q_EMIT update->sigQuitClientImmediately(); });
+        return;
+    }
+    if (event.service == "gmssl" && name == "sigGmDoReboot") {
+        GmSSLManager* gmssl = GmSSLManager::instance();
+        worker("gmssl")->post([gmssl] { Q_EMIT gmssl->sigGmDoReboot(); });
     }
 }
 

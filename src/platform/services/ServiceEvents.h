@@ -21,7 +21,7 @@ class CServiceWorker;
 struct CServiceEvent
 {
     double after = 0; // seconds after start
-    QString service;  // "proxy", "trade", "quote", "message", "user", "update"
+    QString service;  // "proxy", "trade", "quote", "message", "user", "update", "gmssl"
     QString raise;    // the notification's name
     QVariantMap args; // its arguments by name
 };

@@ -94,7 +94,8 @@ public:
     // Raised on the worker thread.
     boost::signals2::signal<void(const ttservice::CAccountInfoPtr&)> accountChanged;
     boost::signals2::signal<void(const ttservice::CAccountInfoPtr&)> accountAssetChanged;
-    // Every account should log in again: raised once the login proxy is back after a failure.
+    // Every account should log in again: raised each time the login proxy becomes connected
+    // (at start, and back after a failure or a kick-out).
     boost::signals2::signal<void()> loginRequested;
     // The trading server pushed a tip of a command group (title, text); the command-group tip
     // manager shows it once initialised.
@@ -161,7 +162,8 @@ private:
     QStringList m_requests;
     std::vector<boost::shared_ptr<ttservice::COperateDataReq>> m_operated;
     std::unique_ptr<CServiceWorker> m_worker;
-    std::atomic<bool> m_proxyLost{false}; // set on the proxy's thread
+    // The proxy is not connected (so at first, too); set on the proxy's thread.
+    std::atomic<bool> m_proxyLost{true};
     friend class utils::CSingletonT<CTradeClient>;
 };
 

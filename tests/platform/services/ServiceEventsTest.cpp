@@ -7,6 +7,7 @@
 
 #include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
+#include "platform/services/GmSSLManager.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/ServiceEvents.h"
@@ -171,6 +172,9 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
         TC::CCommandGroupTipManager::instance(), &TC::CCommandGroupTipManager::sigShowSystemTips, &receiver,
         [&](QString, QString text) { note("tips " + text); }, direct);
     TC::CCommandGroupTipManager::instance()->init();
+    QObject::connect(
+        TC::GmSSLManager::instance(), &TC::GmSSLManager::sigGmDoReboot, &receiver, [&] { note("gm reboot"); },
+        direct);
     int resets = 0;
     boost::signals2::scoped_connection resetBinding = trade->resetTimeChanged.connect([&] { ++resets; });
     int assets = 0;
@@ -187,7 +191,8 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
     } cases[] = {
         {{0, "trade", "sigPushKickUser", {{"text", "管理员"}}}, {"kick 管理员"}},
         {{0, "trade", "sigForceQuit", {{"text", "强退"}}}, {"quit 强退"}},
-        {{0, "proxy", "sig_kickedOut", {{"text", "异地"}}}, {"out 异地"}},
+        // A kick-out ends the proxy's session first.
+        {{0, "proxy", "sig_kickedOut", {{"text", "异地"}}}, {"proxy 0", "out 异地"}},
         {{0, "proxy", "sig_loginStatus", {{"status", 3}}}, {"proxy 3"}},
         {{0, "quote", "sigStatus", {{"server", "HQ-2"}, {"state", 0}}}, {"HQ-2 1 0 1"}},
         {{0, "quote", "sigStatus", {{"server", "HQ-2"}, {"state", 1}}}, {"HQ-2 1 1 2"}},
@@ -199,6 +204,7 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
         {{0, "update", "sigQuitClientImmediately", {}}, {"update quit"}},
         {{0, "trade", "sigNewCommand", {{"title", "新指令"}, {"text", "CMD-9"}}}, {"command 新指令 CMD-9"}},
         {{0, "trade", "sigShowSystemTips", {{"text", "分组"}}}, {"tips 分组"}},
+        {{0, "gmssl", "sigGmDoReboot", {}}, {"gm reboot"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.event.service + " " + c.event.raise).toStdString());
