@@ -259,6 +259,7 @@ TEST_F(Shortcuts, TheProxyBecomingConnectedLogsEveryAccountInAgain)
 {
     CUiManager::instance()->init();
     loginAll();
+    CPanelGroup* main = CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN);
     CTradeClient* trade = CTradeClient::instance();
     CProxyClient* proxy = getProxyClient();
     auto settle = [&] {
@@ -295,6 +296,11 @@ TEST_F(Shortcuts, TheProxyBecomingConnectedLogsEveryAccountInAgain)
         EXPECT_EQ(reported.count(), int(keys.size()));
         for (const std::string& key : keys)
             EXPECT_TRUE(ttservice::isLoginStatusReady(CTradeClient::getLoginStatus(key))) << key;
+        // The connection cleared what the panels showed; the log-ins that follow hand the
+        // accounts back.
+        ITradeDockableWidget* orders = main->getWidget("odr");
+        ASSERT_TRUE(orders);
+        EXPECT_FALSE(orders->accounts().isEmpty());
         // Connected twice in a row is no reconnection.
         proxy->raiseLoginStatus(PROXY_STATUS_LOGIN_SUCCESS, QStringLiteral("已连接"));
         settle();
