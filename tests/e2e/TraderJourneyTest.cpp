@@ -297,7 +297,7 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
     ASSERT_TRUE(first->process().waitForFinished(15000));
     EXPECT_EQ(first->process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first->process().exitCode(), 0);
-    EXPECT_EQ(logCount(dir.path(), "QUIT : Ui manager (panel group = 0) after close other windows."), 1);
+    EXPECT_EQ(logCount(dir.path(), "QUIT : login lock released."), 1) << "the shutdown ran to its end";
 
     const QJsonObject saved = readState(dir.path());
     EXPECT_TRUE(storedStockPanels(saved, "0").contains("stkkeymonitor")) << "the docked panel is kept";

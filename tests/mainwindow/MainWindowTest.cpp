@@ -13,6 +13,7 @@
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/AssistCenter.h"
+#include "platform/services/ClientServices.h"
 #include "platform/services/DataCenter.h"
 #include "platform/services/Environment.h"
 #include "platform/services/OrderServices.h"
@@ -20,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
 #include "platform/utils/Clock.h"
+#include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
 #include "windows/WindowEvents.h"
 
@@ -95,15 +97,17 @@ TEST_F(MainWindowTest, CancelDoesNothingOkShutsDownInOrder)
 
     QPointer<CMainWindow> guard(main);
     ModalAnswer ok(press(QStringLiteral("确定")));
+    LogCapture steps(utils::LOG_LEVEL_DEBUG); // the main window's own steps are debug lines
     EXPECT_TRUE(main->close());
     EXPECT_EQ(ok.count(), 1);
     EXPECT_FALSE(CUiManager::instance()->inited());
     EXPECT_FALSE(getProxyClient()->isDupLoginLocked());
     EXPECT_TRUE(QFile::exists(getUserConfig()->stateFile()));
     const QStringList lines = quitLines(log);
-    const QStringList order = {"login proxy stop",          "accept close",
-                               "before save layout",        "before close other windows",
-                               "after close other windows", "login lock released"};
+    EXPECT_FALSE(CServiceClient::instance()->isRunning());
+    const QStringList order = {
+        "service client stop",        "login proxy stop",          "accept close",       "before save layout",
+        "before close other windows", "after close other windows", "login lock released"};
     int at = -1;
     for (const QString& step : order) {
         const int found =
