@@ -48,7 +48,7 @@ const QPoint kNavButton(33, 348);
 const QPoint kStockTab(33, 408);
 const QPoint kFutureTab(33, 460);
 const QPoint kKeyMonitorNode(121, 515); // "重点监控证券" in the stock tree
-const QPoint kSettingsButton(369, 25);
+const QPoint kSettingsButton(383, 25);
 const QPoint kDockDrop(1210, 440); // the orders holder, clear of the floating window
 const QPoint kFloatingTab(56, 53); // the first tab of a floating dock window
 const QPoint kTabMark(6, 0);       // x of the checked mark at the left edge of a tab
