@@ -119,6 +119,40 @@ TEST_F(MainWindowTest, CancelDoesNothingOkShutsDownInOrder)
     EXPECT_TRUE(guard.isNull()) << "the main window is freed on close";
 }
 
+// The order-service dialogs close at the end in a fixed order: interface, file and signal
+// orders, the DBF, HS DBF and CSV services, then the strategy and basket batches.
+TEST_F(MainWindowTest, ShutdownClosesTheOrderServiceDialogsInOrder)
+{
+    CMainWindow* main = start();
+    main->show();
+    struct CloseOrder : QObject
+    {
+        QStringList closed;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Close)
+                closed << static_cast<QWidget*>(watched)->windowTitle();
+            return false;
+        }
+    } order;
+    QStringList expected;
+    for (int kind : {2, 1, 0, 3, 7, 6, 4, 5}) {
+        main->showOrderServiceDialog(kind);
+        QWidget* dialog = nullptr; // the one just opened
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<COrderServiceDialog*>(window) && window->isVisible() &&
+                !expected.contains(window->windowTitle()))
+                dialog = window;
+        ASSERT_TRUE(dialog) << kind;
+        expected << dialog->windowTitle();
+        dialog->installEventFilter(&order);
+    }
+    ASSERT_EQ(expected.size(), 8);
+    ModalAnswer ok(press(QStringLiteral("确定")));
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(order.closed, expected);
+}
+
 TEST_F(MainWindowTest, ExitQuestionListsUpToThreeRunningTasksElseCountsThem)
 {
     const struct
