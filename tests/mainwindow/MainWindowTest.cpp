@@ -625,6 +625,59 @@ TEST_F(MainWindowTest, ServiceDialogsOpenUnderTheirTitlesAndSayTheyNeedABackEnd)
         }
 }
 
+// The file orders' dialog takes the user's custom field 0 as its name, or "文件单" without one,
+// unless the rename switch calls it "便捷交易"; made at start for the file-order right, else
+// on first use, the name is the same.
+TEST_F(MainWindowTest, FileOrderDialogIsNamedByTheCustomFieldUnlessRenamed)
+{
+    const struct
+    {
+        QString field;
+        bool right;
+        bool renamed;
+        QString title;
+    } cases[] = {
+        {QStringLiteral("篮子单"), true, false, QStringLiteral("篮子单")},
+        {QStringLiteral("篮子单"), false, false, QStringLiteral("篮子单")},
+        {QString(), true, false, QStringLiteral("文件单")},
+        {QStringLiteral("篮子单"), true, true, QStringLiteral("便捷交易")},
+        {QStringLiteral("篮子单"), false, true, QStringLiteral("便捷交易")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title.toStdString() + (c.right ? " at start" : " on first use"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the last case's dialogs
+        loadEditedProfile("trader", [&](QJsonObject& root) {
+            QJsonObject settings = root.value("settings").toObject();
+            if (!c.field.isEmpty())
+                settings["customField0"] = c.field;
+            root["settings"] = settings;
+            QJsonArray auths;
+            for (const QJsonValue& auth : root.value("userAuths").toArray())
+                if (auth.toInt() != USER_AUTH_FILE_ORDER)
+                    auths.append(auth);
+            if (c.right)
+                auths.append(USER_AUTH_FILE_ORDER);
+            root["userAuths"] = auths;
+            if (c.renamed) {
+                QJsonArray switches = root.value("switches").toArray();
+                switches.append("mdl_auth.mdl_auth_order_service_rename");
+                root["switches"] = switches;
+            }
+        });
+        CMainWindow main;
+        auto fileDialogs = [] {
+            QStringList titles;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<COrderServiceDialog*>(w); dialog && dialog->kind() == 1)
+                    titles << dialog->windowTitle();
+            return titles;
+        };
+        EXPECT_EQ(fileDialogs(), c.right ? QStringList{c.title} : QStringList());
+        main.showOrderServiceDialog(1);
+        EXPECT_EQ(fileDialogs(), QStringList{c.title});
+    }
+}
+
 TEST_F(MainWindowTest, WithoutASystemTrayBalloonsComeAsCornerPopUps)
 {
     CMainWindow* main = start();
