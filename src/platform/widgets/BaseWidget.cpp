@@ -306,13 +306,25 @@ void CCustomWindow::mouseDoubleClickEvent(QMouseEvent* event)
     CBaseWindow::mouseDoubleClickEvent(event);
 }
 
-void CCustomWindow::paintEvent(QPaintEvent*)
+void CCustomWindow::paintBackdrop(QPainter& painter, const QWidget* widget, const QRegion& region) const
 {
+    const QPoint offset = widget == this ? QPoint() : widget->mapTo(this, QPoint());
+    const QRect title(-offset, QSize(width(), m_titleHeight > 0 ? borderMargin() + m_titleHeight : 0));
+    const QColor background = ui()->getColor("clr_window_bg");
+    const QColor titleBackground = ui()->getColor("clr_title_bg");
+    for (const QRect& exposed : region) {
+        painter.fillRect(exposed, background);
+        if (const QRect band = exposed & title; !band.isEmpty())
+            painter.fillRect(band, titleBackground);
+    }
+}
+
+void CCustomWindow::paintEvent(QPaintEvent* event)
+{
+    // Only what is exposed is filled: the content covers most of the window, and whatever of it
+    // changes is not painted over by the window first.
     QPainter painter(this);
-    painter.fillRect(rect(), ui()->getColor("clr_window_bg"));
-    if (m_titleHeight > 0)
-        painter.fillRect(QRect(0, 0, width(), borderMargin() + m_titleHeight),
-                         ui()->getColor("clr_title_bg"));
+    paintBackdrop(painter, this, event->region());
     if (isMaximized() || isFullScreen())
         return;
     painter.setPen(ui()->getColor("clr_window_border"));
