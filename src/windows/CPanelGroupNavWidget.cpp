@@ -130,8 +130,10 @@ void CPanelGroupNavWidget::loadNavTree()
     if (!m_tree)
         return;
     const int type = m_tradeType;
-    m_build = std::make_unique<CNavBuild>(buildNavigation(
-        type, [type](const QString& key) { return getUserConfig()->isAlwaysShown(type, key); }));
+    // Fetched once per build; a type without a map gets an empty one.
+    const QMap<QString, bool> shown = getUserConfig()->alwaysShownMap(type);
+    m_build = std::make_unique<CNavBuild>(
+        buildNavigation(type, [&shown](const QString& key) { return shown.value(key, true); }));
     m_offeredKeys.insert(m_build->offeredKeys.begin(), m_build->offeredKeys.end());
     closePanels(m_build->closedKeys);
     // Every group expanded, then the stored state: what expandAll() and setExpandStatus() leave.

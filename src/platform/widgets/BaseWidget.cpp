@@ -157,6 +157,14 @@ CCustomWindow::CCustomWindow(int titleHeight, QWidget* parent, Qt::WindowFlags f
     setAttribute(Qt::WA_Hover);
 }
 
+CCustomWindow::CCustomWindow(int titleHeight, const QString& backgroundImage,
+                             const QString& maximizedBackgroundImage, QWidget* parent, Qt::WindowFlags flags)
+    : CCustomWindow(titleHeight, parent, flags)
+{
+    m_backgroundImage = backgroundImage;
+    m_maximizedBackgroundImage = maximizedBackgroundImage;
+}
+
 int CCustomWindow::borderMargin() const
 {
     return isMaximized() || isFullScreen() ? 0 : ui()->getSize("siz_window_border_margin");
@@ -310,13 +318,21 @@ void CCustomWindow::paintBackdrop(QPainter& painter, const QWidget* widget, cons
 {
     const QPoint offset = widget == this ? QPoint() : widget->mapTo(this, QPoint());
     const QRect title(-offset, QSize(width(), m_titleHeight > 0 ? borderMargin() + m_titleHeight : 0));
-    const QColor background = ui()->getColor("clr_window_bg");
+    const QString& image = isMaximized() || isFullScreen() ? m_maximizedBackgroundImage : m_backgroundImage;
+    if (image.isEmpty()) {
+        const QColor background = ui()->getColor("clr_window_bg");
+        for (const QRect& exposed : region)
+            painter.fillRect(exposed, background);
+    } else {
+        painter.save();
+        painter.setClipRegion(region);
+        ui()->getIcon(image).paint(&painter, QRect(-offset, size()));
+        painter.restore();
+    }
     const QColor titleBackground = ui()->getColor("clr_title_bg");
-    for (const QRect& exposed : region) {
-        painter.fillRect(exposed, background);
+    for (const QRect& exposed : region)
         if (const QRect band = exposed & title; !band.isEmpty())
             painter.fillRect(band, titleBackground);
-    }
 }
 
 void CCustomWindow::paintEvent(QPaintEvent* event)
