@@ -6,6 +6,7 @@
 //   casement_bench --phase switch --profile FILE --data DIR --out FILE
 //   casement_bench --phase tick --profile FILE --data DIR --hidden 0|1
 //   casement_bench --phase lapses --profile FILE --data DIR --out FILE
+//   casement_bench --phase clicks --profile FILE --data DIR --out FILE
 //                                        one in-process phase (the benchmark runs these itself)
 //   casement_bench --prepare DIR         only writes the profile and data folder, for running
 //                                        a phase by hand under a profiler
@@ -38,6 +39,11 @@ constexpr int kTickBlocks = 1000;
 constexpr int kIdleSettleMSec = 3000;
 constexpr int kIdleWindows = 3;
 constexpr int kIdleWindowMSec = 5000;
+// Fresh terminals whose tool-bar clicks are timed, and terminals quit.
+constexpr int kClickRounds = 5;
+constexpr int kQuitRounds = 7;
+// How long a terminal to be quit runs after its first paint: its first-show checks are done.
+constexpr int kQuitAfterMSec = 1500;
 
 struct Figure
 {
@@ -155,6 +161,26 @@ bool measureIdle(const Paths& paths, const QString& profile, Runs& runs, QVector
         QThread::msleep(kIdleWindowMSec);
         const double cpu = child.cpuSeconds() - cpu0;
         *percents << cpu / (double(monotonicNanoseconds() - t0) / 1e9) * 100.0;
+    }
+    return true;
+}
+
+// From the click on the quit question's "确定" until the real program has ended, with the
+// workspace: the preloaded probe closes the main window and clicks the button.
+bool measureQuit(const Paths& paths, const QString& profile, Runs& runs, QVector<double>* ms, QString* error)
+{
+    for (int round = 0; round < kQuitRounds; ++round) {
+        const QString data = runs.freshFolder();
+        TimedChild child(paths.terminal, {"--profile", profile, "--data-dir", data}, paths.probe,
+                         QStringLiteral("TC::CMainWindow"), runs.logFile(),
+                         {"CASEMENT_BENCH_PROBE_QUIT=" + QByteArray::number(kQuitAfterMSec)});
+        StartupSample sample;
+        long long clickNs = 0;
+        long long endNs = 0;
+        if (!child.waitFirstPaint(&sample, error) || !child.waitReport(&clickNs, error) ||
+            !child.waitExit(&endNs, error))
+            return false;
+        *ms << double(endNs - clickNs) / 1e6;
     }
     return true;
 }
@@ -295,11 +321,44 @@ int runAll(const QString& self)
     raw("tick_real_count", realTicks);
     raw("tick_lapse_count", lapses.value("lapses").toDouble());
 
+    QVector<double> menuMs[3];
+    QVector<double> settingsFirst;
+    QVector<double> settingsAgain;
+    const char* const menuNames[3] = {"layout", "panel", "settings"};
+    for (int round = 0; round < kClickRounds; ++round) {
+        QJsonObject clicks;
+        if (!runPhase(paths, "clicks", profile, runs, &clicks, &error))
+            return fail(error);
+        for (int m = 0; m < 3; ++m)
+            menuMs[m] << doubles(clicks.value(QStringLiteral("%1_menu_ms").arg(menuNames[m])));
+        settingsFirst << clicks.value("settings_first_ms").toDouble();
+        settingsAgain << doubles(clicks.value("settings_again_ms"));
+    }
+    QVector<double> menuMedians;
+    for (int m = 0; m < 3; ++m) {
+        menuMedians << median(menuMs[m]);
+        raw(qPrintable(QStringLiteral("menu_%1_ms").arg(menuNames[m])), menuMedians.last());
+    }
+    raw("settings_dialog_first_ms", median(settingsFirst));
+    raw("settings_dialog_again_ms", median(settingsAgain));
+
+    QVector<double> quitMs;
+    if (!measureQuit(paths, profile, runs, &quitMs, &error))
+        return fail(QStringLiteral("quit: ") + error);
+    raw("quit_min_ms", *std::min_element(quitMs.begin(), quitMs.end()));
+    raw("quit_max_ms", *std::max_element(quitMs.begin(), quitMs.end()));
+    const double switchPaints = switches.value("main_window_paints").toDouble() / kSwitches;
+    raw("switch_main_window_paints", switches.value("main_window_paints").toDouble());
+
     const Figure figures[] = {
-        {"switch_ratio", median(shell) / median(bare), 1.5},
+        {"switch_ratio", median(shell) / median(bare), 1.05},
+        {"switch_paints", switchPaints, 1},
         {"switch_drift", last / first, 1.1},
         {"switch_growth_mb", growthMb, 2},
-        {"startup_ratio", median(startupMs[0]) / median(startupMs[1]), 2.0},
+        {"menu_ms", median(menuMedians), 50},
+        {"settings_dialog_ms", median(settingsFirst), 150},
+        {"quit_ms", median(quitMs), 500},
+        {"startup_ratio", median(startupMs[0]) / median(startupMs[1]), 1.15},
         {"memory_ratio", median(startupMb[0]) / median(startupMb[1]), 1.5},
         {"tick_ratio", median(tickHidden) / median(tickNone), 1.1},
         {"idle_cpu_percent", median(idle), 1},
@@ -353,5 +412,7 @@ int main(int argc, char** argv)
         return runTickPhase(profile, data, option("--hidden") == "1");
     if (phase == "lapses")
         return runLapsePhase(profile, data, option("--out"));
+    if (phase == "clicks")
+        return runClicksPhase(profile, data, option("--out"));
     return fail(QStringLiteral("unknown phase %1").arg(phase));
 }

@@ -88,15 +88,18 @@ long residentKilobytes()
 }
 
 TimedChild::TimedChild(const QString& program, const QStringList& arguments, const QString& probeLibrary,
-                       const QString& windowClass, const QString& logFile)
+                       const QString& windowClass, const QString& logFile,
+                       const QList<QByteArray>& extraEnvironment)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         return;
     CStrings argv = argumentsOf(program, arguments);
-    CStrings envp = environmentWith({"LD_PRELOAD=" + probeLibrary.toLocal8Bit(),
-                                     "CASEMENT_BENCH_PROBE_FD=" + QByteArray::number(kProbeFd),
-                                     "CASEMENT_BENCH_PROBE_WINDOW=" + windowClass.toLatin1()});
+    CStrings envp =
+        environmentWith(QList<QByteArray>{"LD_PRELOAD=" + probeLibrary.toLocal8Bit(),
+                                          "CASEMENT_BENCH_PROBE_FD=" + QByteArray::number(kProbeFd),
+                                          "CASEMENT_BENCH_PROBE_WINDOW=" + windowClass.toLatin1()} +
+                        extraEnvironment);
     const QByteArray path = program.toLocal8Bit();
     const QByteArray log = logFile.toLocal8Bit();
     char** argvp = argv.pointers();
@@ -135,30 +138,40 @@ TimedChild::~TimedChild()
     }
 }
 
-bool TimedChild::waitFirstPaint(StartupSample* sample, QString* error, int timeoutSeconds)
+bool TimedChild::readLine(QByteArray* line, QString* error, int timeoutSeconds)
 {
     if (m_pid < 0 || m_readFd < 0) {
         *error = QStringLiteral("the program could not be started");
         return false;
     }
-    QByteArray line;
     const long long deadline = monotonicNanoseconds() + timeoutSeconds * 1000000000LL;
-    while (!line.contains('\n')) {
+    while (!m_buffer.contains('\n')) {
         const int left = int((deadline - monotonicNanoseconds()) / 1000000);
         pollfd p{m_readFd, POLLIN, 0};
         if (left <= 0 || poll(&p, 1, left) <= 0) {
-            *error = QStringLiteral("no first paint within %1 s").arg(timeoutSeconds);
+            *error = QStringLiteral("no report within %1 s").arg(timeoutSeconds);
             return false;
         }
         char buffer[128];
         const ssize_t n = read(m_readFd, buffer, sizeof buffer);
         if (n <= 0) {
-            *error = QStringLiteral("the program ended before its first paint");
+            *error = QStringLiteral("the program ended before its report");
             return false;
         }
-        line.append(buffer, int(n));
+        m_buffer.append(buffer, int(n));
     }
-    const QList<QByteArray> fields = line.trimmed().split(' ');
+    const int end = m_buffer.indexOf('\n');
+    *line = m_buffer.left(end).trimmed();
+    m_buffer.remove(0, end + 1);
+    return true;
+}
+
+bool TimedChild::waitFirstPaint(StartupSample* sample, QString* error, int timeoutSeconds)
+{
+    QByteArray line;
+    if (!readLine(&line, error, timeoutSeconds))
+        return false;
+    const QList<QByteArray> fields = line.split(' ');
     if (fields.size() != 2) {
         *error = QStringLiteral("an unreadable report: %1").arg(QString::fromLatin1(line));
         return false;
@@ -166,6 +179,46 @@ bool TimedChild::waitFirstPaint(StartupSample* sample, QString* error, int timeo
     sample->milliseconds = double(fields[0].toLongLong() - m_startNs) / 1e6;
     sample->residentMb = fields[1].toDouble() / 1024.0;
     return true;
+}
+
+bool TimedChild::waitReport(long long* nanoseconds, QString* error, int timeoutSeconds)
+{
+    QByteArray line;
+    if (!readLine(&line, error, timeoutSeconds))
+        return false;
+    bool number = false;
+    *nanoseconds = line.toLongLong(&number);
+    if (!number)
+        *error = QStringLiteral("an unreadable report: %1").arg(QString::fromLatin1(line));
+    return number;
+}
+
+bool TimedChild::waitExit(long long* endNs, QString* error, int timeoutSeconds)
+{
+    const long long deadline = monotonicNanoseconds() + timeoutSeconds * 1000000000LL;
+    // Polled each tenth of a millisecond: the end is seen that soon after the process is gone.
+    const timespec step{0, 100000};
+    while (m_pid > 0) {
+        int status = 0;
+        const pid_t done = waitpid(m_pid, &status, WNOHANG);
+        const long long now = monotonicNanoseconds();
+        if (done == m_pid) {
+            *endNs = now;
+            m_pid = -1;
+            return true;
+        }
+        if (done < 0 && errno != EINTR) {
+            *error = QStringLiteral("the program cannot be waited for");
+            return false;
+        }
+        if (now > deadline) {
+            *error = QStringLiteral("the program was still running after %1 s").arg(timeoutSeconds);
+            return false;
+        }
+        nanosleep(&step, nullptr);
+    }
+    *error = QStringLiteral("the program could not be started");
+    return false;
 }
 
 double TimedChild::cpuSeconds() const

@@ -5,6 +5,8 @@
 #include "Terminal.h"
 
 #include "core/CUiManager.h"
+#include "mainwindow/CMainToolBar.h"
+#include "platform/dialogs/SettingsDialog.h"
 #include "platform/dock/Dock.h"
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/utils/Clock.h"
@@ -19,6 +21,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -104,6 +109,93 @@ private:
     QMap<int, QList<QWidget*>> m_fronts;
 };
 
+// Counts the paint events one widget receives.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
+// Times a click until the window it opens has painted, as the start-up probe times a first paint:
+// the paint that reached the window has been flushed and the event loop is back (a zero timer
+// started in that paint). Then closes the window again.
+class OpenWatch : public QObject
+{
+public:
+    OpenWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~OpenWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    // Milliseconds from the click on `button` until a window that `opened` accepts has painted;
+    // negative when none painted in time.
+    double click(QWidget* button, std::function<bool(QWidget*)> opened)
+    {
+        m_opened = std::move(opened);
+        m_ms = -1;
+        m_armed = true;
+        m_timer.start();
+        // A menu that runs its own loop is closed from inside it, so the click returns.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QElapsedTimer waited;
+        waited.start();
+        while (m_ms < 0 && waited.elapsed() < kOpenTimeoutMSec) {
+            QTimer wake;
+            wake.start(2);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        m_armed = false;
+        // What the close leaves pending is not the next click's.
+        settle(kBetweenClicksMSec);
+        return m_ms;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_armed || event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (!m_opened(window))
+            return false;
+        m_armed = false;
+        QTimer::singleShot(0, this, [this, shown = QPointer<QWidget>(window)] {
+            m_ms = elapsedMSec(m_timer);
+            if (shown)
+                shown->close();
+        });
+        return false;
+    }
+
+private:
+    static constexpr int kOpenTimeoutMSec = 5000;
+    static constexpr int kBetweenClicksMSec = 60;
+    std::function<bool(QWidget*)> m_opened;
+    QElapsedTimer m_timer;
+    double m_ms = -1;
+    bool m_armed = false;
+};
+
+QWidget* toolBarButton(TC::CPanelGroupWindow* window, int id)
+{
+    if (!window->toolBar())
+        return nullptr;
+    for (auto* button : window->toolBar()->findChildren<GK::CPushButton*>())
+        if (button->buttonId() == id && button->isVisible())
+            return button;
+    return nullptr;
+}
+
 // Mean milliseconds of one tick over each sample of `kTicksPerSample` ticks.
 QVector<double> tickSamples(double& fakeNow)
 {
@@ -151,9 +243,13 @@ int runSwitchPhase(const QString& profile, const QString& dataDir, const QString
     QVector<double> shellMs;
     QVector<double> bareMs;
     long rssBefore = 0;
+    PaintCount mainPaints(terminal.window());
+    int paintsBefore = 0;
     for (int i = -kWarmUpSwitches; i < kSwitches; ++i) {
-        if (i == 0)
+        if (i == 0) {
             rssBefore = residentKilobytes();
+            paintsBefore = mainPaints.count();
+        }
         const int type = (i + kWarmUpSwitches) % 2 == 0 ? kTypeFuture : kTypeStock;
         // Which side goes first changes every second switch, so neither always follows the other.
         double s = 0;
@@ -176,7 +272,58 @@ int runSwitchPhase(const QString& profile, const QString& dataDir, const QString
     const QJsonObject result{{"terminal_ms", toJson(shellMs)},
                              {"bare_ms", toJson(bareMs)},
                              {"rss_before_kb", double(rssBefore)},
-                             {"rss_after_kb", double(rssAfter)}};
+                             {"rss_after_kb", double(rssAfter)},
+                             {"main_window_paints", mainPaints.count() - paintsBefore}};
+    return writeJson(out, result) ? 0 : fail(QStringLiteral("cannot write ") + out);
+}
+
+int runClicksPhase(const QString& profile, const QString& dataDir, const QString& out)
+{
+    InProcessTerminal terminal;
+    QString problem;
+    if (!terminal.start(profile, dataDir, &problem))
+        return fail(problem);
+    settle(kSettleMSec);
+    using Bar = TC::CMainToolBar;
+    const struct
+    {
+        const char* name;
+        int button;
+    } menus[] = {
+        {"layout", Bar::BUTTON_LAYOUT}, {"panel", Bar::BUTTON_VIEW}, {"settings", Bar::BUTTON_SETTINGS_MENU}};
+    for (const auto& menu : menus)
+        if (!toolBarButton(terminal.window(), menu.button))
+            return fail(QStringLiteral("the tool bar has no %1 menu button").arg(menu.name));
+    QWidget* settingsButton = toolBarButton(terminal.window(), Bar::BUTTON_SETTINGS);
+    if (!settingsButton || !TC::CSettingDialogNew::instance())
+        return fail(QStringLiteral("no settings button or no settings dialog"));
+    const auto isSettings = [](QWidget* w) { return w == TC::CSettingDialogNew::instance(); };
+    const auto isMenu = [](QWidget* w) { return qobject_cast<QMenu*>(w) != nullptr; };
+
+    OpenWatch watch;
+    QJsonObject result;
+    const double first = watch.click(settingsButton, isSettings);
+    if (first < 0)
+        return fail(QStringLiteral("the settings dialog never painted"));
+    result.insert("settings_first_ms", first);
+    QVector<double> times[3];
+    for (int round = 0; round < kMenuClicks; ++round)
+        for (int m = 0; m < 3; ++m) {
+            const double ms = watch.click(toolBarButton(terminal.window(), menus[m].button), isMenu);
+            if (ms < 0)
+                return fail(QStringLiteral("the %1 menu never painted").arg(menus[m].name));
+            times[m] << ms;
+        }
+    for (int m = 0; m < 3; ++m)
+        result.insert(QStringLiteral("%1_menu_ms").arg(menus[m].name), toJson(times[m]));
+    QVector<double> again;
+    for (int round = 0; round < kMenuClicks; ++round) {
+        const double ms = watch.click(settingsButton, isSettings);
+        if (ms < 0)
+            return fail(QStringLiteral("the settings dialog never painted again"));
+        again << ms;
+    }
+    result.insert("settings_again_ms", toJson(again));
     return writeJson(out, result) ? 0 : fail(QStringLiteral("cannot write ") + out);
 }
 

@@ -112,6 +112,9 @@ CDataQueryBtn::CDataQueryBtn(int id, QWidget* parent) : QAbstractButton(parent),
 
 void CDataQueryBtn::setCheckedStyled(bool checked)
 {
+    // Every trade-type switch passes here: an unchanged state repaints nothing.
+    if (checked == isChecked())
+        return;
     setChecked(checked);
     update();
 }

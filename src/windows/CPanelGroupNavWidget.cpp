@@ -132,18 +132,49 @@ void CPanelGroupNavWidget::loadNavTree()
     const int type = m_tradeType;
     // Fetched once per build; a type without a map gets an empty one.
     const QMap<QString, bool> shown = getUserConfig()->alwaysShownMap(type);
-    const CNavBuild build =
-        buildNavigation(type, [&shown](const QString& key) { return shown.value(key, true); });
+    m_build = std::make_unique<CNavBuild>(
+        buildNavigation(type, [&shown](const QString& key) { return shown.value(key, true); }));
+    m_offeredKeys.insert(m_build->offeredKeys.begin(), m_build->offeredKeys.end());
+    closePanels(m_build->closedKeys);
+    // Every group expanded, then the stored state: what expandAll() and setExpandStatus() leave.
+    m_groupExpanded.clear();
+    for (const CNavNode& group : m_build->groups)
+        m_groupExpanded.insert(group.id, m_expandState.value(group.id, true));
+    m_treeWaiting = true;
+    if (isVisible())
+        fillTree();
+}
+
+void CPanelGroupNavWidget::fillTree()
+{
+    if (!m_tree || !m_treeWaiting || !m_build)
+        return;
+    m_treeWaiting = false;
     m_tree->deleteAllNodes();
-    m_offeredKeys.insert(build.offeredKeys.begin(), build.offeredKeys.end());
-    closePanels(build.closedKeys);
-    for (const CNavNode& group : build.groups)
+    for (const CNavNode& group : m_build->groups)
         m_tree->addRootNode(group.title, group.id, QString(), kNodeFont, kGroupNodeSize);
-    for (const CNavNode& function : build.functions)
+    for (const CNavNode& function : m_build->functions)
         m_tree->addNode(function.title, navGroupOf(function.id), function.id, QString(), kNodeFont,
                         kFunctionNodeSize);
     m_tree->expandAll();
-    m_tree->setExpandStatus(m_expandState);
+    m_tree->setExpandStatus(m_groupExpanded);
+}
+
+GK::CTreeWidget* CPanelGroupNavWidget::tree()
+{
+    fillTree();
+    return m_tree;
+}
+
+QMap<int, bool> CPanelGroupNavWidget::shownExpandState() const
+{
+    return m_treeWaiting ? m_groupExpanded : m_tree->saveExpandStatus();
+}
+
+void CPanelGroupNavWidget::showEvent(QShowEvent* event)
+{
+    fillTree();
+    GK::CBaseWidget::showEvent(event);
 }
 
 void CPanelGroupNavWidget::closePanels(const QStringList& keys)
@@ -166,7 +197,7 @@ QString CPanelGroupNavWidget::param() const
     if (!m_tree)
         return QString();
     QStringList items;
-    const QMap<int, bool> state = m_tree->saveExpandStatus();
+    const QMap<int, bool> state = shownExpandState();
     for (auto it = state.begin(); it != state.end(); ++it)
         items << QStringLiteral("%1-%2").arg(it.key()).arg(it.value() ? 1 : 0);
     return items.join(QLatin1Char(','));
@@ -183,17 +214,21 @@ void CPanelGroupNavWidget::setParam(const QString& text)
     }
     if (!m_tree)
         return;
+    m_expandState = state;
+    for (auto group = m_groupExpanded.begin(); group != m_groupExpanded.end(); ++group)
+        group.value() = state.isEmpty() ? true : state.value(group.key(), group.value());
+    if (m_treeWaiting)
+        return;
     if (state.isEmpty())
         m_tree->expandAll();
     else
         m_tree->setExpandStatus(state);
-    m_expandState = state;
 }
 
 void CPanelGroupNavWidget::saveTreeToMap()
 {
     if (m_tree)
-        m_expandState = m_tree->saveExpandStatus();
+        m_expandState = shownExpandState();
 }
 
 void CPanelGroupNavWidget::setLockBtnChecked(bool locked)

@@ -10,6 +10,7 @@
 
 #include <QMap>
 
+#include <memory>
 #include <set>
 
 namespace GK {
@@ -20,6 +21,7 @@ class CMenu;
 namespace TC {
 
 class CPanelGroupWindow;
+struct CNavBuild;
 struct CNavStep;
 
 class CASEMENT_EXPORT CPanelGroupNavWidget : public GK::CBaseWidget
@@ -48,7 +50,8 @@ public:
     void clear() {}
     void createUi() {}
 
-    GK::CTreeWidget* tree() const { return m_tree; }
+    // The tree as the last build left it; a hidden widget fills it when it is asked for.
+    GK::CTreeWidget* tree();
     const std::set<QString>& offeredKeys() const { return m_offeredKeys; }
     QMap<int, bool> expandState() const { return m_expandState; }
     GK::CMenu* menu() const { return m_menu; }
@@ -57,6 +60,7 @@ public:
     bool handleEvent(int type, int id, int param, QString text, void* data) override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -69,6 +73,9 @@ private:
     void onNodeClicked(int node);
     void runStep(const CNavStep& step);
     void closePanels(const QStringList& keys);
+    void fillTree();
+    // The groups' expansion as the tree shows it, also while the tree waits to be filled.
+    QMap<int, bool> shownExpandState() const;
 
     GK::CTreeWidget* m_tree = nullptr;
     GK::CMenu* m_menu = nullptr;
@@ -79,6 +86,13 @@ private:
     int m_width = 160;
     GK::CPushButton* m_lockButton = nullptr;
     QMap<int, bool> m_expandState;
+    // The last build. A hidden widget keeps it and fills the tree when it is shown or looked
+    // at: a trade-type switch builds the navigation each time, and filling a tree nobody
+    // sees was most of that work. Until then the groups' expansion is kept here, changed as
+    // the tree would be.
+    std::unique_ptr<CNavBuild> m_build;
+    QMap<int, bool> m_groupExpanded;
+    bool m_treeWaiting = false;
 };
 
 } // namespace TC

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QToolButton>
 
@@ -388,6 +389,65 @@ TEST_F(GroupWindow, LayoutMenuListsTheFirstTenTemplates)
     EXPECT_EQ(items.size(), 3 + 10);
     EXPECT_TRUE(items.contains("模板09"));
     EXPECT_FALSE(items.contains("模板10"));
+    window->close();
+}
+
+namespace {
+
+// A tree as the user sees it: each group with its expansion, then its functions.
+QStringList treeShape(GK::CTreeWidget* tree)
+{
+    QStringList shape;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* group = tree->topLevelItem(i);
+        shape << QStringLiteral("%1 %2 %3")
+                     .arg(group->data(0, Qt::UserRole).toInt())
+                     .arg(group->text(0))
+                     .arg(group->isExpanded() ? "open" : "closed");
+        for (int j = 0; j < group->childCount(); ++j)
+            shape << QStringLiteral("  %1 %2")
+                         .arg(group->child(j)->data(0, Qt::UserRole).toInt())
+                         .arg(group->child(j)->text(0));
+    }
+    return shape;
+}
+
+} // namespace
+
+TEST_F(GroupWindow, NavigationOpenedAfterSwitchesShowsWhatABuildGivesNow)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    CPanelGroupNavWidget* nav = window->navWidget();
+    CPanelGroup* group = window->panelGroup();
+    ASSERT_FALSE(nav->isVisible());
+    // Switches with the navigation closed, its stored state changing on the way as a layout's does.
+    window->setNavTreeParam("2000-0*");
+    for (ttservice::EVroTraderType type :
+         {ttservice::TRADER_TYPE_FUTURE, ttservice::TRADER_TYPE_CREDIT, ttservice::TRADER_TYPE_STOCK})
+        window->handleEvent(ID_EVENT_TAB_CLICKED, 0, type, {}, nullptr);
+    nav->setParam("1000-0,3000-1");
+    EXPECT_EQ(nav->param().split(',').filter("1000-").value(0).toStdString(), "1000-0")
+        << "the closed tree's state is kept";
+    // A rule that changes while the tree is closed: the PB broker's switch takes node 2035 away.
+    luawrapper::LuaModuleCtrl::setSwitch("mdl_auth", "mdl_auth_pb_broker", true);
+    window->handleEvent(ID_EVENT_NAV_BUTTON_TOGGLED, 0, 1, {}, nullptr);
+    ASSERT_TRUE(nav->isVisible());
+    ASSERT_EQ(nav->tradeType(), ttservice::TRADER_TYPE_STOCK);
+
+    CPanelGroupNavWidget fresh(window, nullptr);
+    const QMap<int, bool> field = nav->expandState();
+    QStringList state;
+    for (auto it = field.begin(); it != field.end(); ++it)
+        state << QStringLiteral("%1-%2").arg(it.key()).arg(it.value() ? 1 : 0);
+    fresh.setParam(state.join(','));
+    fresh.setTradeType(group->tradeType());
+    // The tree on the screen, not through the accessor, which fills a tree when asked.
+    const QStringList shown = treeShape(nav->findChild<GK::CTreeWidget*>());
+    EXPECT_EQ(shown.join('\n').toStdString(), treeShape(fresh.tree()).join('\n').toStdString());
+    EXPECT_TRUE(shown.filter(QRegularExpression("^  2035 ")).isEmpty());
+    EXPECT_FALSE(shown.filter(QRegularExpression("^  2004 ")).isEmpty());
+    EXPECT_TRUE(shown.contains("1000 交易 closed"));
+    EXPECT_EQ(nav->param(), fresh.param());
     window->close();
 }
 

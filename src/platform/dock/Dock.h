@@ -21,6 +21,8 @@
 #include <map>
 #include <tuple>
 
+class QPainter;
+class QRegion;
 class QStackedWidget;
 class QTabBar;
 class QRubberBand;
@@ -36,6 +38,9 @@ class CDockWidget;
 inline constexpr int ID_PANEL_GROUP_MAIN = 0;
 
 using DockFactory = boost::function<IDockableWidget*(const CLayoutPage*)>;
+
+// Paints what `widget`'s window shows under `region` of it (see CCustomWindow::paintBackdrop).
+void paintWindowBackdrop(const QWidget* widget, QPainter& painter, const QRegion& region);
 
 // A node of a live dock tree.
 class IDockElement : public QWidget
@@ -193,6 +198,7 @@ Q_SIGNALS:
     void sigRootChanged(GK::IDockElement* root);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -2,6 +2,8 @@
 #include "platform/dock/Dock.h"
 #include "platform/dock/DockableWidget.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSet>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -85,9 +87,24 @@ void collectHolders(IDockElement* element, QList<CDockWidget*>& list)
 
 } // namespace
 
+// The dock areas sit on plain containers in their windows: what shows beneath them is the window's
+// own painting, or the palette's window colour in a window of another kind.
+void paintWindowBackdrop(const QWidget* widget, QPainter& painter, const QRegion& region)
+{
+    if (const auto* frame = qobject_cast<const CCustomWindow*>(widget->window())) {
+        frame->paintBackdrop(painter, widget, region);
+        return;
+    }
+    for (const QRect& exposed : region)
+        painter.fillRect(exposed, widget->palette().window());
+}
+
 CDockPanel::CDockPanel(int groupId, IDockElement* root, QWidget* parent)
     : CBaseWidget(parent), m_groupId(groupId)
 {
+    // The area paints what its window shows beneath it, so that a change inside it (a
+    // trade-type switch replaces the whole tree) repaints the area and not the window.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(CDockWindowManager::instance(), &CDockWindowManager::sigLock, this, [this](bool locked) {
         setDragEnabled(!locked);
         // The dock area tells its window that the layout lock changed.
@@ -174,6 +191,12 @@ QStringList CDockPanel::checkTree() const
         if (holder->dockPanel() != this)
             problems << QStringLiteral("a tab holder that belongs to another dock area");
     return problems;
+}
+
+void CDockPanel::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    paintWindowBackdrop(this, painter, event->region());
 }
 
 void CDockPanel::resizeEvent(QResizeEvent* event)

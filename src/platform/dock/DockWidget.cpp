@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -43,6 +44,9 @@ QIcon closeIcon(const QWidget* widget)
 CDockWidget::CDockWidget(int groupId, QWidget* parent)
     : IDockElement(groupId, parent), m_tabs(new QTabBar(this)), m_stack(new QStackedWidget(this))
 {
+    // Opaque, painting what the window shows beneath: a tab or a page that repaints does not
+    // repaint the dock area.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_tabs->setDocumentMode(true);
     m_tabs->setExpanding(false);
     m_tabs->setElideMode(Qt::ElideRight);
@@ -278,10 +282,11 @@ bool CDockWidget::tabBarMouse(QEvent* event)
 void CDockWidget::paintEvent(QPaintEvent* event)
 {
     IDockElement::paintEvent(event);
+    QPainter painter(this);
+    paintWindowBackdrop(this, painter, event->region());
     // The one-pixel frame around the pages, as four solid strips: the raster engine fills those
     // directly, where an outlined rectangle of the holder's size took longer than the rest of a
     // trade-type switch's own work.
-    QPainter painter(this);
     const QColor colour = CUiResource::instance()->getColor(kBorderColor);
     const QRect frame = m_stack->geometry().adjusted(-1, -1, 1, 1);
     painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), 1), colour);

@@ -314,17 +314,33 @@ void CCustomWindow::mouseDoubleClickEvent(QMouseEvent* event)
     CBaseWindow::mouseDoubleClickEvent(event);
 }
 
-void CCustomWindow::paintEvent(QPaintEvent*)
+void CCustomWindow::paintBackdrop(QPainter& painter, const QWidget* widget, const QRegion& region) const
 {
-    QPainter painter(this);
+    const QPoint offset = widget == this ? QPoint() : widget->mapTo(this, QPoint());
+    const QRect title(-offset, QSize(width(), m_titleHeight > 0 ? borderMargin() + m_titleHeight : 0));
     const QString& image = isMaximized() || isFullScreen() ? m_maximizedBackgroundImage : m_backgroundImage;
-    if (image.isEmpty())
-        painter.fillRect(rect(), ui()->getColor("clr_window_bg"));
-    else
-        ui()->getIcon(image).paint(&painter, rect());
-    if (m_titleHeight > 0)
-        painter.fillRect(QRect(0, 0, width(), borderMargin() + m_titleHeight),
-                         ui()->getColor("clr_title_bg"));
+    if (image.isEmpty()) {
+        const QColor background = ui()->getColor("clr_window_bg");
+        for (const QRect& exposed : region)
+            painter.fillRect(exposed, background);
+    } else {
+        painter.save();
+        painter.setClipRegion(region);
+        ui()->getIcon(image).paint(&painter, QRect(-offset, size()));
+        painter.restore();
+    }
+    const QColor titleBackground = ui()->getColor("clr_title_bg");
+    for (const QRect& exposed : region)
+        if (const QRect band = exposed & title; !band.isEmpty())
+            painter.fillRect(band, titleBackground);
+}
+
+void CCustomWindow::paintEvent(QPaintEvent* event)
+{
+    // Only what is exposed is filled: the content covers most of the window, and whatever of it
+    // changes is not painted over by the window first.
+    QPainter painter(this);
+    paintBackdrop(painter, this, event->region());
     if (isMaximized() || isFullScreen())
         return;
     painter.setPen(ui()->getColor("clr_window_border"));

@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+class QPainter;
+
 namespace GK {
 
 // A plain event widget that can be marked active (the dock system's focus frame).
@@ -79,6 +81,11 @@ public:
 
     int titleHeight() const { return m_titleHeight; }
     int borderMargin() const;
+    // Paints, in `widget`'s coordinates, what the window itself shows under `region` of that
+    // descendant: the background, and the title band's colour where the band reaches. A part
+    // of the content that is opaque paints this first, so it looks as if the window showed
+    // through, while its own changes leave the window unpainted.
+    void paintBackdrop(QPainter& painter, const QWidget* widget, const QRegion& region) const;
     void toggleMaximized();
     // The edges that a press at `pos` (window coordinates) would resize; none while maximised.
     Qt::Edges edgesAt(const QPoint& pos) const;

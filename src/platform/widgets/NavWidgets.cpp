@@ -205,10 +205,25 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QAbstractButton::event(event);
+        // A tab paints every pixel of itself, so its repaint stops here. The style's polish
+        // takes that mark from every button, so it is given again once the tab is polished.
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+            setAttribute(Qt::WA_OpaquePaintEvent);
+        return handled;
+    }
+    // A tab looks the same pressed as not: the press only notes where it fell. (The button's
+    // own press repaints at once, an extra frame in every trade-type switch.)
     void mousePressEvent(QMouseEvent* event) override
     {
+        if (event->button() != Qt::LeftButton || !hitButton(event->pos())) {
+            event->ignore();
+            return;
+        }
         m_pressOnClose = closable && closeRect().contains(event->pos());
-        QAbstractButton::mousePressEvent(event);
+        event->accept();
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
@@ -277,6 +292,9 @@ CArrowButtonWidgetList::CArrowButtonWidgetList(int, int, int, QWidget* parent)
       m_down(new QToolButton(this))
 {
     setAttribute(Qt::WA_Hover);
+    // The column paints every pixel of itself: what changes in it (a tab checked, a button
+    // hovered) does not reach the translucent row around it, nor the window beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_nav->setCheckable(true);
     m_nav->setAutoRaise(true);
     m_nav->setFocusPolicy(Qt::NoFocus);
