@@ -266,6 +266,9 @@ TEST_F(GroupWindow, ToolBarMenusAndTheirFirstChoices)
     EXPECT_EQ(group.launcherArea(), nullptr);
 
     CMainToolBar main(42, TOOLBAR_TYPE_MAIN, &sink);
+    // The lock item says what the docking engine's lock is, and its choice asks for the other state.
+    GK::CDockWindowManager* docking = GK::CDockWindowManager::instance();
+    docking->setLocked(true);
     EXPECT_EQ(actionTexts(main.buildSettingMenu()),
               QStringList({"面板复制", "置顶", "解锁布局", "锁定终端", "对象查看器", "线程查看器", "刷新",
                            "数据管理"}));
@@ -277,7 +280,11 @@ TEST_F(GroupWindow, ToolBarMenusAndTheirFirstChoices)
     EXPECT_EQ(sink.events[0].param, 0);
     EXPECT_EQ(sink.events[1].type, ID_EVENT_LOCK_LAYOUT);
     EXPECT_EQ(sink.events[1].param, 0);
+    docking->setLocked(false);
     EXPECT_EQ(actionTexts(main.buildSettingMenu()).at(2), "锁定布局");
+    main.onSettingChosen(CMainToolBar::SETTING_LOCK_LAYOUT);
+    ASSERT_EQ(sink.events.size(), 3);
+    EXPECT_EQ(sink.events[2].param, 1);
 
     // The data-query button switches once; a second press does nothing more.
     sink.events.clear();
