@@ -703,6 +703,15 @@ TEST_F(GroupWindow, TheNavigationKeepsTheWidthTheUserGaveIt)
     const int a = GK::CUiResource::instance()->getSize("siz_arrow_button_width");
     GK::CPushButton* close = window->navCloseArrow();
     const int middle = list->y() + (list->height() - close->height()) / 2;
+    // An arrow covers no panel of the dock area: the area keeps a strip of its own for them.
+    auto coversAPanel = [window](const QWidget* arrow) {
+        const QRect at(arrow->mapToGlobal(QPoint(0, 0)), arrow->size());
+        for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
+            if (panel->isVisible() && QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size()).intersects(at))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(coversAPanel(close));
     EXPECT_TRUE(close->isVisible());
     EXPECT_EQ(close->geometry().topLeft(), QPoint(list->x() + 240 - close->width() + a, middle));
     EXPECT_TRUE(window->outerList()->rect().contains(close->geometry()));
@@ -711,6 +720,7 @@ TEST_F(GroupWindow, TheNavigationKeepsTheWidthTheUserGaveIt)
     QCoreApplication::processEvents();
     GK::CPushButton* open = window->navOpenArrow();
     EXPECT_EQ(open->geometry().topLeft(), QPoint(list->x() + window->borderMargin(), middle));
+    EXPECT_FALSE(coversAPanel(open));
     EXPECT_TRUE(window->outerList()->rect().contains(open->geometry()));
     window->close();
 }

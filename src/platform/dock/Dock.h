@@ -186,6 +186,8 @@ public:
     QList<CDockWidget*> getAllDockWidget() const;
     void setDragEnabled(bool enabled);
     bool dragEnabled() const { return m_dragEnabled; }
+    // Leaves a strip of `pixels` at the left that no panel covers.
+    void setLeftGap(int pixels);
     // Checks the tree's invariants: every holder non-empty, no panel twice, parents consistent.
     QStringList checkTree() const;
 
