@@ -283,6 +283,7 @@ public:
     int shownWidgetNo(const IDockableWidget* widget) const;
     // Panels make themselves known at construction, so that their numbers can be weighed.
     void notePanel(IDockableWidget* widget);
+    void forgetPanel(const IDockableWidget* widget);
     // The widget id of the copy of that key the user last activated; -1 when none.
     int getActiveWidgetID(int groupId, int tradeType, const QString& panelId) const;
     bool isLastActive(int groupId, int tradeType, const QString& panelId, int widgetId) const;

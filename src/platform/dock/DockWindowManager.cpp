@@ -123,6 +123,14 @@ void CDockWindowManager::notePanel(IDockableWidget* widget)
     m_panels.insert(widget->widgetID(), widget);
 }
 
+void CDockWindowManager::forgetPanel(const IDockableWidget* widget)
+{
+    // Another panel may have been noted under the same id since; only this one goes.
+    auto found = m_panels.find(widget->widgetID());
+    if (found != m_panels.end() && (!found.value() || found.value().data() == widget))
+        m_panels.erase(found);
+}
+
 int CDockWindowManager::getActiveWidgetID(int groupId, int tradeType, const QString& panelId) const
 {
     auto found = m_active.find(Key{groupId, tradeType, panelId});

@@ -12,6 +12,10 @@ IDockableWidget::IDockableWidget(const QString& key, int widgetId, QWidget* pare
     CDockWindowManager::instance()->notePanel(this);
 }
 
-IDockableWidget::~IDockableWidget() = default;
+IDockableWidget::~IDockableWidget()
+{
+    if (utils::CSingletonT<CDockWindowManager>::exists())
+        CDockWindowManager::instance()->forgetPanel(this);
+}
 
 } // namespace GK
