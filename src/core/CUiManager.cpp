@@ -10,6 +10,7 @@
 #include "mainwindow/CStatusBar.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
+#include "platform/services/ServiceEvents.h"
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
 #include "platform/utils/Clock.h"
@@ -149,6 +150,8 @@ void CUiManager::start()
 {
     if (auto* main = dynamic_cast<CMainWindow*>(mainWindow()))
         main->startOrderService();
+    // The services connect once the shell listens, whichever host started it.
+    startServices();
 }
 
 void CUiManager::stop()

@@ -7,8 +7,6 @@
 #include "mainwindow/CMainWindow.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
-#include "platform/services/QuoteClient.h"
-#include "platform/services/ServiceEvents.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
@@ -176,11 +174,6 @@ int runHost(int argc, char** argv)
         if (auto* main = dynamic_cast<TC::CMainWindow*>(manager->mainWindow()))
             main->onLockWindowTriggered(true);
     manager->start();
-    // The services connect once the shell listens, and the profile's scripted events run
-    // from then on.
-    TC::getProxyClient()->connectAtStart();
-    TC::CQuoteClient::instance()->connectAtStart();
-    TC::CServiceEventScript::instance()->start(user->serviceEvents());
     TLOG_INFO_S("terminal is up");
     if (!notice.isEmpty())
         QTimer::singleShot(0, [notice] { TC::getMsgService()->showMsg(notice, 0, TC::MSG_LEVEL_WARNING); });

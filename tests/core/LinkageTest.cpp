@@ -11,6 +11,8 @@
 #include "windows/CPanelGroupWindow.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QSignalSpy>
 
 #include <functional>
 
@@ -192,6 +194,30 @@ TEST_F(Linkage, TheDockManagerIsConnectedOncePerGroup)
         ASSERT_TRUE(group->createWidget("opt", EVroTraderType(type), false)) << type;
     EXPECT_EQ(dock->receivers(SIGNAL(sigDragPositionActive())), drag + 1);
     EXPECT_EQ(dock->receivers(SIGNAL(sigChangeCustomID(int, QString))), custom + 1);
+}
+
+// A copy of an order entry coming or going changes the numbers of that key's copies: the dock
+// manager says so with the trade type and key, and the group repaints the panels of that key.
+TEST_F(Linkage, ACopyComingOrGoingRaisesTheCustomIdOfItsKey)
+{
+    CPanelGroup* group = CPanelGroup::getGroup(7);
+    ASSERT_TRUE(group->getWidget("opt", ttservice::TRADER_TYPE_STOCK));
+    QSignalSpy custom(GK::CDockWindowManager::instance(), SIGNAL(sigChangeCustomID(int, QString)));
+    ITradeDockableWidget* second = group->createWidget("opt", ttservice::TRADER_TYPE_STOCK, false);
+    ASSERT_TRUE(second);
+    ASSERT_EQ(custom.count(), 1);
+    EXPECT_EQ(custom.front().at(0).toInt(), int(ttservice::TRADER_TYPE_STOCK));
+    EXPECT_EQ(custom.front().at(1).toString(), "opt");
+
+    // The user closes the copy's tab.
+    QPointer<GK::CDockWidget> holder = new GK::CDockWidget(7, nullptr);
+    holder->addDockableWidget(second);
+    ASSERT_TRUE(holder->closeDockableWidget(second));
+    ASSERT_EQ(custom.count(), 2);
+    EXPECT_EQ(custom.back().at(0).toInt(), int(ttservice::TRADER_TYPE_STOCK));
+    EXPECT_EQ(custom.back().at(1).toString(), "opt");
+    delete holder.data();
+    delete second;
 }
 
 // The fast order panel of a pb broker's user of type 200 is wired to nothing but its destruction.

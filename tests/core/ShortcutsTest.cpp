@@ -5,6 +5,7 @@
 #include "core/CoreFixture.h"
 #include "platform/dock/Dock.h"
 #include "platform/services/AssistCenter.h"
+#include "platform/services/ProxyClient.h"
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
 #include "windows/CPanelGroupWindow.h"
@@ -191,4 +192,118 @@ TEST_F(Shortcuts, GroupIdsAnswerWithTheirTradeTypes)
     const std::map<int, int> ids = CShortcutManager::instance()->lastGroupIds();
     EXPECT_EQ(ids.at(0), 1);
     EXPECT_EQ(ids.at(4), 2);
+}
+
+// A panel's key asks for the groups first and, once they answer (queued), brings the panel
+// forward in the group of the window the key was pressed in; a group gone in between gets
+// nothing, and no empty group is made for it.
+TEST_F(Shortcuts, APanelKeyAsksForTheGroupsThenBringsThePanelForwardInItsGroup)
+{
+    CUiManager::instance()->init();
+    loginAll();
+    CPanelGroup* main = CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN);
+    QWidget* window = main->mainWindow();
+    ASSERT_TRUE(window);
+    // A panel of the key the user can see, looked up without making one.
+    auto shown = [main](const char* key) {
+        for (ITradeDockableWidget* panel : main->panelTable().value(main->tradeType()).value(key))
+            if (panel && panel->isVisible())
+                return true;
+        return false;
+    };
+    // Each panel sits behind another tab of its dock area, or is not open at all.
+    for (const char* key : {"odr", "pst"})
+        for (GK::CDockWidget* holder : main->mainWindow()->dockPanel()->getAllDockWidget())
+            if (holder->getFirstWidgetById(key) && holder->count() > 1)
+                holder->setCurrentWidget(holder->widgetAt(holder->widgetAt(0)->id() == key ? 1 : 0));
+    ASSERT_FALSE(shown("odr"));
+    ASSERT_FALSE(shown("msg"));
+    CShortcutManager* shortcuts = CShortcutManager::instance();
+    shortcuts->loadShortcut({{"msg", "Ctrl+F9"}, {"pst", ""}});
+    QSignalSpy asked(shortcuts, SIGNAL(sigGetAllPanelGroupID(int)));
+    QSignalSpy activated(shortcuts, SIGNAL(sigActivateWidget(int, QString)));
+    auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(window, &event);
+    };
+
+    press(Qt::Key_F6);
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(activated.count(), 0) << "the answer comes queued";
+    EXPECT_FALSE(shown("odr"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_EQ(activated.front().at(0).toInt(), GK::ID_PANEL_GROUP_MAIN);
+    EXPECT_EQ(activated.front().at(1).toString(), "odr");
+    EXPECT_TRUE(shown("odr"));
+
+    // The user's own keys: one panel key given, another taken away.
+    press(Qt::Key_F9, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown("msg"));
+    press(Qt::Key_F7);
+    EXPECT_EQ(asked.count(), 2) << "a key taken away asks nothing";
+
+    // A key of a window whose group went before the answer came.
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    EXPECT_TRUE(shortcuts->keyPressEvent(77, 1, &f6));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(activated.count(), 2);
+    EXPECT_EQ(CPanelGroup::allGroups().count(77), 0u);
+}
+
+// Each time the login proxy becomes connected (at start, after a failure or a kick-out) the
+// trade client asks for the accounts to log in again, and the UI manager logs every one in;
+// connected twice in a row asks once.
+TEST_F(Shortcuts, TheProxyBecomingConnectedLogsEveryAccountInAgain)
+{
+    CUiManager::instance()->init();
+    loginAll();
+    CPanelGroup* main = CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN);
+    CTradeClient* trade = CTradeClient::instance();
+    CProxyClient* proxy = getProxyClient();
+    auto settle = [&] {
+        proxy->drain();
+        QCoreApplication::processEvents();
+        trade->drain();
+        QCoreApplication::processEvents();
+        trade->drain();
+    };
+    int requested = 0;
+    boost::signals2::scoped_connection counting = trade->loginRequested.connect([&] { ++requested; });
+    QSignalSpy reported(trade, SIGNAL(sigLoginStatus(ttservice::CAccountInfo, int)));
+    std::vector<std::string> keys;
+    for (const auto& account : getUserConfig()->getAccountDatas())
+        if (account)
+            keys.push_back(account->getKey());
+    ASSERT_FALSE(keys.empty());
+
+    // A failed log-in, and a session ended by a kick-out.
+    for (EProxyConnectionStatus lost : {PROXY_STATUS_LOGIN_FAILED, PROXY_STATUS_DISCONNECTED}) {
+        SCOPED_TRACE(int(lost));
+        requested = 0;
+        proxy->raiseLoginStatus(lost, QStringLiteral("断开"));
+        settle();
+        if (lost == PROXY_STATUS_LOGIN_FAILED) {
+            EXPECT_FALSE(ttservice::isLoginStatusReady(CTradeClient::getLoginStatus(keys.front())))
+                << "the shell forgot the log-ins";
+        }
+        EXPECT_EQ(requested, 0);
+        reported.clear();
+        proxy->connectAtStart();
+        settle();
+        EXPECT_EQ(requested, 1);
+        EXPECT_EQ(reported.count(), int(keys.size()));
+        for (const std::string& key : keys)
+            EXPECT_TRUE(ttservice::isLoginStatusReady(CTradeClient::getLoginStatus(key))) << key;
+        // The connection cleared what the panels showed; the log-ins that follow hand the
+        // accounts back.
+        ITradeDockableWidget* orders = main->getWidget("odr");
+        ASSERT_TRUE(orders);
+        EXPECT_FALSE(orders->accounts().isEmpty());
+        // Connected twice in a row is no reconnection.
+        proxy->raiseLoginStatus(PROXY_STATUS_LOGIN_SUCCESS, QStringLiteral("已连接"));
+        settle();
+        EXPECT_EQ(requested, 1);
+    }
 }

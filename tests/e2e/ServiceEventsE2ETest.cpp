@@ -4,7 +4,10 @@
 // the user does not log in again; a forced quit shows its notice and ends it; a
 // message that asks for it flashes the taskbar and pops up while the window has
 // no focus, and neither while locked; the status bar follows the proxy and the
-// navigation bar's quote button the quote servers.
+// navigation bar's quote button the quote servers; the accounts log in again
+// when the proxy is back after a failure or the user logs in again after a
+// kick-out; a panel's key opens the panel; a certificate change brings up the
+// restart count-down.
 
 #include "e2e/Pointer.h"
 #include "e2e/WindowSearch.h"
@@ -329,4 +332,94 @@ TEST(ServiceEventsE2E, AQuoteServerDroppingReachesTheNavigationBarsQuoteButton)
         << "the broken connection shows";
     EXPECT_TRUE(waitFor([&] { return differingPixels(buttons(), connected) == 0; }, 10000))
         << "connected again";
+}
+
+namespace {
+
+int logCount(const QTemporaryDir& dir, const QString& text)
+{
+    QFile log(QDir(dir.path()).filePath("logs/casement.log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    return QString::fromUtf8(log.readAll()).count(text);
+}
+
+} // namespace
+
+// The proxy connecting at start, and again after a failure: each time the trade client asks
+// for the accounts to log in again (after the log-in of the shell's own start).
+TEST(ServiceEventsE2E, TheProxyBackAfterAFailureLogsTheAccountsInAgain)
+{
+    QTemporaryDir dir;
+    const QString profile =
+        writeProfile(dir, "trader",
+                     {event(5, "proxy", "sig_loginStatus", {{"status", 3}, {"text", "登录失败"}}),
+                      event(8, "proxy", "sig_loginStatus", {{"status", 2}})});
+    ASSERT_FALSE(profile.isEmpty());
+    Terminal terminal(dir, profile);
+    ASSERT_TRUE(terminal.started());
+    ASSERT_FALSE(waitForWindow(kMainTitle).isEmpty());
+    const QString login = QStringLiteral("Trade request: login A1001");
+    EXPECT_TRUE(waitFor([&] { return logCount(dir, login) == 2; }, 10000)) << "logged in at start";
+    EXPECT_TRUE(waitFor([&] { return logCount(dir, login) == 3; }, 20000)) << "logged in again";
+    EXPECT_EQ(logCount(dir, QStringLiteral("Trade request: login F2001")), 3);
+}
+
+// A panel's key, pressed in the main window, brings that panel up: the shortcut manager asks
+// for the groups and then has the panel opened in the main window's group.
+TEST(ServiceEventsE2E, APanelsKeyOpensThePanel)
+{
+    QTemporaryDir dir;
+    const QString profile = writeProfile(dir, "trader", {}, [](QJsonObject& settings) {
+        QJsonObject keys = settings["shortcuts"].toObject();
+        keys["msg"] = "F6";
+        settings["shortcuts"] = keys;
+    });
+    ASSERT_FALSE(profile.isEmpty());
+    Terminal terminal(dir, profile);
+    ASSERT_TRUE(terminal.started());
+    const QString main = waitForWindow(kMainTitle);
+    ASSERT_FALSE(main.isEmpty());
+    // The messages panel is not part of the layout: it opens in a floating window.
+    ASSERT_TRUE(casement::e2e::visibleWindows(kProductTitle).isEmpty());
+    ASSERT_TRUE(xdo({"windowactivate", "--sync", main}));
+    ASSERT_TRUE(xdo({"key", "F6"}));
+    const QString floating = waitForWindow(kProductTitle, 10000);
+    ASSERT_FALSE(floating.isEmpty());
+    EXPECT_EQ(casement::e2e::windowGeometry(floating).size(), QSize(900, 600));
+}
+
+// The encrypted connection's certificates changed: the restart count-down comes up.
+TEST(ServiceEventsE2E, ACertificateChangeBringsUpTheRestartCountDown)
+{
+    QTemporaryDir dir;
+    const QString profile = writeProfile(dir, "trader", {event(3, "gmssl", "sigGmDoReboot")});
+    ASSERT_FALSE(profile.isEmpty());
+    Terminal terminal(dir, profile);
+    ASSERT_TRUE(terminal.started());
+    ASSERT_FALSE(waitForWindow(kMainTitle).isEmpty());
+    EXPECT_FALSE(waitForWindow(QStringLiteral("^系统提示$"), 10000).isEmpty());
+}
+
+// Kicked out by a log-in elsewhere, the user logs in again: the proxy connects anew and every
+// account logs in again.
+TEST(ServiceEventsE2E, LoggingInAgainAfterAKickOutLogsTheAccountsInAgain)
+{
+    QTemporaryDir dir;
+    const QString profile =
+        writeProfile(dir, "trader", {event(3, "proxy", "sig_kickedOut", {{"text", "账号在别处登录"}})});
+    ASSERT_FALSE(profile.isEmpty());
+    Terminal terminal(dir, profile);
+    ASSERT_TRUE(terminal.started());
+    ASSERT_FALSE(waitForWindow(kMainTitle).isEmpty());
+    const QString login = waitForWindow(QStringLiteral("^重新登录$"));
+    ASSERT_FALSE(login.isEmpty());
+    const QString logged = QStringLiteral("Trade request: login A1001");
+    EXPECT_TRUE(waitFor([&] { return logCount(dir, logged) == 2; }, 5000)) << "logged in at start";
+    ASSERT_TRUE(xdo({"windowactivate", "--sync", login}));
+    ASSERT_TRUE(xdo({"type", "--delay", "20", "casement-sample"}));
+    ASSERT_TRUE(xdo({"key", "Return"}));
+    EXPECT_TRUE(waitFor([&] { return firstVisibleWindow(QStringLiteral("^重新登录$")).isEmpty(); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return logCount(dir, logged) == 3; }, 10000)) << "logged in again";
+    EXPECT_TRUE(terminal.running());
 }

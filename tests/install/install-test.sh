@@ -3,7 +3,8 @@
 # the prefix holds exactly the listed files and the public headers with what they include;
 # no installed CMake file or header names the source or build tree; every run path is
 # relative to the installed file; the shell library exports only its exported classes;
-# a host built against the prefix alone shows the main window and ends with 0; the installed
+# a host built against the prefix alone shows the main window, gets the services connected
+# by the library's start, and ends with 0; the installed
 # program finds its libraries after the prefix moves.
 #   install-test.sh CMAKE BUILD_DIR SOURCE_DIR LIBDIR VERSION CONFIG HEADER...
 set -euo pipefail
@@ -92,6 +93,7 @@ QT_QPA_PLATFORM=offscreen timeout 60 "$work/host/sample_host" trader "$data" >"$
 cat "$work/run.out"
 [[ $status -eq 0 ]] || { cat "$work/run.err" >&2; fail "the host ended with $status"; }
 grep -q '^main window shown: ' "$work/run.out" || fail "the host did not show the main window"
+grep -q '^proxy logged in$' "$work/run.out" || fail "the library's start did not connect the login proxy"
 
 # The installed program finds its libraries relative to itself.
 mv "$prefix" "$work/moved"

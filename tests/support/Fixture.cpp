@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 
+#include "platform/services/ServiceEvents.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
 
@@ -75,6 +76,8 @@ void prepareApplication()
 {
     QCoreApplication::setOrganizationName("Casement");
     QCoreApplication::setApplicationName("casement-tests");
+    // The shell's start connects no live service here; a test that wants them says so.
+    TC::setServicesStartEnabled(false);
 }
 
 int finish(int result)

@@ -1,5 +1,6 @@
 #include "platform/dialogs/PasswordDialogs.h"
 
+#include "platform/services/ProxyClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/UiResource.h"
 
@@ -58,6 +59,8 @@ bool CLoginDialog::tryLogin(const QString& password)
         m_error->setText(QStringLiteral("密码错误，请重新输入"));
         return false;
     }
+    // Logged in again: the proxy connects anew, and the trading session with it.
+    getProxyClient()->connectAtStart();
     done(1);
     return true;
 }

@@ -310,9 +310,9 @@ Q_SIGNALS:
     void sigLock(bool locked);
     void sigSetWindowStick(GK::IDockWindow* window);
     void sigDragPositionActive();
-    void sigChangeCustomID(int id, QString text);
-    // A panel's number changed; its tab title should follow.
-    void sigWidgetNoChanged();
+    // The numbers of the copies of a panel key in a trade type changed (a copy came or went, or
+    // a panel was re-keyed): what shows them (tab titles, the panels) should follow.
+    void sigChangeCustomID(int tradeType, QString panelId);
 
 private:
     CDockWindowManager() = default;

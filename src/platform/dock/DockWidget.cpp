@@ -54,7 +54,7 @@ CDockWidget::CDockWidget(int groupId, QWidget* parent)
     layout->addWidget(m_tabs);
     layout->addWidget(m_stack, 1);
     connect(m_tabs, &QTabBar::currentChanged, this, &CDockWidget::onCurrentChanged);
-    connect(CDockWindowManager::instance(), &CDockWindowManager::sigWidgetNoChanged, this,
+    connect(CDockWindowManager::instance(), &CDockWindowManager::sigChangeCustomID, this,
             &CDockWidget::refreshTitles);
 }
 

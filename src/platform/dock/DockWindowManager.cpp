@@ -62,7 +62,7 @@ void CDockWindowManager::addWidgetNo(int groupId, int tradeType, const QString& 
         number = ++highest;
     }
     numbers[widgetId] = number;
-    Q_EMIT sigWidgetNoChanged();
+    Q_EMIT sigChangeCustomID(tradeType, panelId);
 }
 
 void CDockWindowManager::removeWidgetNo(int groupId, int tradeType, const QString& panelId, int widgetId)
@@ -76,7 +76,7 @@ void CDockWindowManager::removeWidgetNo(int groupId, int tradeType, const QStrin
     auto active = m_active.find(key);
     if (active != m_active.end() && active->second == widgetId)
         m_active.erase(active);
-    Q_EMIT sigWidgetNoChanged();
+    Q_EMIT sigChangeCustomID(tradeType, panelId);
 }
 
 int CDockWindowManager::getWidgetNo(int groupId, int tradeType, const QString& panelId, int widgetId) const

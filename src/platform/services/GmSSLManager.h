@@ -16,7 +16,7 @@ public:
     static GmSSLManager* instance();
 
     // The certificates change on the trading server's side; this terminal has no such
-    // server, so nothing here raises the signal on its own.
+    // server, so only a profile's scripted event raises it.
 Q_SIGNALS:
     void sigGmDoReboot();
 

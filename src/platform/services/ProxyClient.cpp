@@ -109,6 +109,12 @@ void CProxyClient::raiseLoginStatus(EProxyConnectionStatus status, const QString
     });
 }
 
+void CProxyClient::kickOut(const QString& text)
+{
+    raiseLoginStatus(PROXY_STATUS_DISCONNECTED, text);
+    m_worker->post([this, text] { Q_EMIT sig_kickedOut(text); });
+}
+
 void CProxyClient::runOnWorker(std::function<void()> job)
 {
     m_worker->post(std::move(job));

@@ -44,11 +44,14 @@ public:
     bool isDupLoginLocked() const;
     // Ends the connection; the status becomes disconnected.
     void stop();
-    // Connects at start, as the proxy does once the user has logged in: connecting, then
-    // connected, each raised from the proxy's own thread.
+    // Connects, as the proxy does once the user has logged in (at start, and when the user logs
+    // in again after a kick-out): connecting, then connected, each raised from its own thread.
     void connectAtStart();
     // Reports a new connection state from the proxy's thread (a back end's push).
     void raiseLoginStatus(EProxyConnectionStatus status, const QString& text);
+    // The user logged in elsewhere: the proxy's session ends (disconnected), then it says why.
+    // Logging in again connects it anew.
+    void kickOut(const QString& text);
     // Runs `job` on the proxy's thread.
     void runOnWorker(std::function<void()> job);
     // Waits until the proxy's thread has run everything posted so far (tests, shutdown).

@@ -2,6 +2,7 @@
 
 #include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
+#include "platform/services/GmSSLManager.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/ServiceWorker.h"
@@ -94,6 +95,7 @@ const std::vector<CEventSpec>& eventSpecs()
         {"user", "slot_pushUserEnable", {{"enabled", ARG_BOOL, true}}},
         {"user", "slot_pushProjectEnable", {{"project", ARG_TEXT, true}, {"enabled", ARG_BOOL, true}}},
         {"update", "sigQuitClientImmediately", {}},
+        {"gmssl", "sigGmDoReboot", {}},
     };
     return rules;
 }
@@ -218,6 +220,28 @@ bool parseServiceEvents(const QJsonArray& list, const CServiceEventContext& cont
     return true;
 }
 
+namespace {
+
+bool g_servicesStartEnabled = true;
+bool g_servicesStarted = false;
+
+} // namespace
+
+void setServicesStartEnabled(bool enabled)
+{
+    g_servicesStartEnabled = enabled;
+}
+
+void startServices()
+{
+    if (!g_servicesStartEnabled || g_servicesStarted)
+        return;
+    g_servicesStarted = true;
+    getProxyClient()->connectAtStart();
+    CQuoteClient::instance()->connectAtStart();
+    CServiceEventScript::instance()->start(getUserConfig()->serviceEvents());
+}
+
 CServiceEventScript* CServiceEventScript::instance()
 {
     return utils::CSingletonT<CServiceEventScript>::instance();
@@ -260,7 +284,7 @@ void CServiceEventScript::raise(const CServiceEvent& event)
         if (name == "sig_loginStatus")
             proxy->raiseLoginStatus(EProxyConnectionStatus(a.value("status").toInt()), text);
         else if (name == "sig_kickedOut")
-            proxy->runOnWorker([proxy, text] { Q_EMIT proxy->sig_kickedOut(text); });
+            proxy->kickOut(text);
         else if (name == "sig_forceQuit")
             proxy->runOnWorker([proxy, text] { Q_EMIT proxy->sig_forceQuit(text); });
         return;
@@ -292,12 +316,9 @@ void CServiceEventScript::raise(const CServiceEvent& event)
         else if (name == "sigNewStopLoss")
             trade->runOnWorker([text] { Q_EMIT CTradeStatistics::instance()->sigNewStopLoss(text); });
         else if (name == "sigShowSystemTips")
-            // The tips come once the command-group tip manager was initialised.
-            trade->runOnWorker([a, text] {
-                CCommandGroupTipManager* tips = CCommandGroupTipManager::instance();
-                if (tips->initialised())
-                    Q_EMIT tips->sigShowSystemTips(a.value("title").toString(), text);
-            });
+            // A push of the trading server; the command-group tip manager shows it once initialised.
+            trade->runOnWorker(
+                [trade, a, text] { trade->commandGroupTip(a.value("title").toString(), text); });
         else if (name == "sigSignTraderType")
             trade->runOnWorker([a] {
                 CTradeStatistics::instance()->signTraderType(
@@ -353,6 +374,11 @@ void CServiceEventScript::raise(const CServiceEvent& event)
     if (event.service == "update" && name == "sigQuitClientImmediately") {
         CUpdateManager* update = CUpdateManager::instance();
         worker("update")->post([update] { Q_EMIT update->sigQuitClientImmediately(); });
+        return;
+    }
+    if (event.service == "gmssl" && name == "sigGmDoReboot") {
+        GmSSLManager* gmssl = GmSSLManager::instance();
+        worker("gmssl")->post([gmssl] { Q_EMIT gmssl->sigGmDoReboot(); });
     }
 }
 

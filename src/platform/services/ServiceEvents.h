@@ -21,7 +21,7 @@ class CServiceWorker;
 struct CServiceEvent
 {
     double after = 0; // seconds after start
-    QString service;  // "proxy", "trade", "quote", "message", "user", "update"
+    QString service;  // "proxy", "trade", "quote", "message", "user", "update", "gmssl"
     QString raise;    // the notification's name
     QVariantMap args; // its arguments by name
 };
@@ -56,5 +56,12 @@ private:
     CServiceWorker* worker(const QString& service);
     std::map<QString, std::unique_ptr<CServiceWorker>> m_workers;
 };
+
+// The services' own start, once the shell listens: the login proxy and the quote client
+// connect, and the profile's scripted events run from then on. The shell's start calls it, so
+// every host gets it; it acts once per process, and later calls do nothing.
+void startServices();
+// Tests that drive the shell without live services keep them from starting (GUI thread).
+void setServicesStartEnabled(bool enabled);
 
 } // namespace TC

@@ -1,5 +1,6 @@
 #include "platform/services/Services.h"
 
+#include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 
@@ -15,6 +16,16 @@ struct DefaultKey
     int action;
     QKeySequence key;
 };
+
+// Panels the user brings forward by a key, with their keys out of the box.
+struct DefaultPanelKey
+{
+    const char* panel;
+    QKeySequence key;
+};
+
+// Requests whose answer never came (no shell listening) are dropped past this many.
+constexpr size_t kMaxPendingPanels = 16;
 
 } // namespace
 
@@ -34,6 +45,12 @@ CShortcutManager::CShortcutManager()
     };
     for (const DefaultKey& d : defaults)
         m_keys.insert(d.action, d.key);
+    const DefaultPanelKey panels[] = {
+        {"odr", QKeySequence(Qt::Key_F6)}, // orders
+        {"pst", QKeySequence(Qt::Key_F7)}, // positions
+    };
+    for (const DefaultPanelKey& d : panels)
+        m_panelKeys.insert(QString::fromLatin1(d.panel), d.key);
 }
 
 void CShortcutManager::loadShortcut(const QVariantMap& keys)
@@ -41,9 +58,11 @@ void CShortcutManager::loadShortcut(const QVariantMap& keys)
     for (auto it = keys.begin(); it != keys.end(); ++it) {
         bool ok = false;
         const int action = it.key().toInt(&ok);
+        const QKeySequence key = QKeySequence::fromString(it.value().toString(), QKeySequence::PortableText);
         if (ok)
-            m_keys.insert(action,
-                          QKeySequence::fromString(it.value().toString(), QKeySequence::PortableText));
+            m_keys.insert(action, key);
+        else if (!it.key().isEmpty())
+            m_panelKeys.insert(it.key(), key);
     }
 }
 
@@ -58,6 +77,18 @@ bool CShortcutManager::keyPressEvent(int groupId, int, QKeyEvent* event)
         globalShortcut(groupId, it.key(), 0);
         return true;
     }
+    for (auto it = m_panelKeys.begin(); it != m_panelKeys.end(); ++it) {
+        if (it.value().isEmpty() || it.value() != pressed)
+            continue;
+        // The groups are asked first: the answer comes later, and the window the key was
+        // pressed in, with its group, may be gone by then.
+        const int request = ++m_lastRequest;
+        m_pending[request] = {groupId, it.key()};
+        while (m_pending.size() > kMaxPendingPanels)
+            m_pending.erase(m_pending.begin());
+        Q_EMIT sigGetAllPanelGroupID(request);
+        return true;
+    }
     return false;
 }
 
@@ -70,6 +101,15 @@ void CShortcutManager::onAllPanelGroupIDBack(std::map<int, int> ids, int request
 {
     m_lastIds = std::move(ids);
     Q_EMIT sigAllPanelGroupIDBack(requestId);
+    auto pending = m_pending.find(requestId);
+    if (pending == m_pending.end())
+        return;
+    const PendingPanel panel = pending->second;
+    m_pending.erase(pending);
+    if (m_lastIds.count(panel.groupId))
+        Q_EMIT sigActivateWidget(panel.groupId, panel.key);
+    else
+        TLOG_INFO("Panel shortcut %1%: group %2% is gone.", panel.key, panel.groupId);
 }
 
 CFutureHedgeManager* CFutureHedgeManager::instance()
@@ -137,7 +177,10 @@ CCommandGroupTipManager* CCommandGroupTipManager::instance()
 
 void CCommandGroupTipManager::init()
 {
-    m_initialised = true;
+    if (m_pushes.connected())
+        return;
+    m_pushes = CTradeClient::instance()->commandGroupTip.connect(
+        [this](const QString& title, const QString& text) { Q_EMIT sigShowSystemTips(title, text); });
 }
 
 int CAyncInteractiveOrderClient::placeCommands(const std::vector<ttservice::COrderCommandPtr>& commands)

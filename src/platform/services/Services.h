@@ -30,8 +30,10 @@ public:
 
     // The key of each action; the defaults are set at construction, the user's keys loaded over them.
     QKeySequence keyOf(int action) const { return m_keys.value(action); }
-    // The user's own keys: action number -> key text ("F2", "Ctrl+Tab"); an empty text takes
-    // the key away, an action not named keeps its default.
+    // The key that brings a panel forward (panel key "odr" -> F6); empty when it has none.
+    QKeySequence keyOfPanel(const QString& panelKey) const { return m_panelKeys.value(panelKey); }
+    // The user's own keys: action number or panel key -> key text ("F2", "Ctrl+Tab"); an empty
+    // text takes the key away, an action or panel not named keeps its default.
     void loadShortcut(const QVariantMap& keys);
 
     // Key events of a group window; true when one was an action's key.
@@ -41,6 +43,8 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
 
+    // The answer to sigGetAllPanelGroupID: group id -> its current trade type. A panel key
+    // waiting for it then goes to its group (sigActivateWidget), if that group still exists.
     void onAllPanelGroupIDBack(std::map<int, int> ids, int requestId);
     std::map<int, int> lastGroupIds() const { return m_lastIds; }
 
@@ -48,14 +52,24 @@ public:
     boost::signals2::signal<void(int groupId, int action, int param)> globalShortcut;
 
 Q_SIGNALS:
+    // A panel's key was pressed: which groups are there now? Answered by onAllPanelGroupIDBack.
     void sigGetAllPanelGroupID(int requestId);
+    // Bring the panel of `key` forward in the group, opening it when no dock area holds it.
     void sigActivateWidget(int groupId, QString key);
     void sigAllPanelGroupIDBack(int requestId);
 
 private:
     CShortcutManager();
     friend class utils::CSingletonT<CShortcutManager>;
+    struct PendingPanel
+    {
+        int groupId;
+        QString key;
+    };
     QMap<int, QKeySequence> m_keys;
+    QMap<QString, QKeySequence> m_panelKeys;
+    std::map<int, PendingPanel> m_pending; // by request number
+    int m_lastRequest = 0;
     std::map<int, int> m_lastIds;
     std::atomic<bool> m_enabled{true}; // read on the thread that recognises keys
 };
@@ -90,16 +104,17 @@ class CCommandGroupTipManager : public QObject
     Q_OBJECT
 public:
     static CCommandGroupTipManager* instance();
+    // Subscribes the manager to the trade client's pushes of command-group tips; before it,
+    // a push reaches no one. A second call subscribes nothing more.
     void init();
-    bool initialised() const { return m_initialised; }
+    bool initialised() const { return m_pushes.connected(); }
 
-    // The trading server pushes tips of command groups that the user should see at once, once
-    // the manager was initialised; a profile's scripted event stands for such a push.
 Q_SIGNALS:
+    // A tip the user should see at once (raised on the trade client's thread).
     void sigShowSystemTips(QString title, QString text);
 
 private:
-    bool m_initialised = false;
+    boost::signals2::scoped_connection m_pushes;
 };
 
 // Places commands without waiting for the answer; with no trading back end the

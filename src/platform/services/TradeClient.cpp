@@ -1,6 +1,7 @@
 #include "platform/services/TradeClient.h"
 
 #include "platform/data/RiskRecords.h"
+#include "platform/services/ProxyClient.h"
 #include "platform/services/SampleRecords.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/services/UserConfig.h"
@@ -37,6 +38,25 @@ CTradeClient* CTradeClient::instance()
 CTradeClient::CTradeClient() : m_worker(std::make_unique<CServiceWorker>())
 {
     qRegisterMetaType<ttservice::CAccountInfo>("ttservice::CAccountInfo");
+    // The trading session runs through the login proxy. Until it is connected, or when it fails
+    // or its session ends (a kick-out), the accounts' log-ins count for nothing, and the shell
+    // drops what the panels showed once it connects; so each time the proxy becomes connected,
+    // the service asks for every account to log in again.
+    // The request goes by the GUI thread's queue, behind the shell's handling of the failure,
+    // so that forgetting never comes after the new log-ins.
+    connect(
+        getProxyClient(), &CProxyClient::sig_loginStatus, this,
+        [this](EProxyConnectionStatus status, QString) {
+            if (isProxyLoginFail(status) || status == PROXY_STATUS_DISCONNECTED) {
+                m_proxyLost = true;
+                return;
+            }
+            if (!isProxyLoginSuccess(status) || !m_proxyLost.exchange(false))
+                return;
+            QMetaObject::invokeMethod(
+                this, [this] { post([this] { loginRequested(); }); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
 }
 
 CTradeClient::~CTradeClient()

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <atomic>
 #include <boost/signals2.hpp>
 #include <functional>
 #include <map>
@@ -93,7 +94,12 @@ public:
     // Raised on the worker thread.
     boost::signals2::signal<void(const ttservice::CAccountInfoPtr&)> accountChanged;
     boost::signals2::signal<void(const ttservice::CAccountInfoPtr&)> accountAssetChanged;
+    // Every account should log in again: raised each time the login proxy becomes connected
+    // (at start, and back after a failure or a kick-out).
     boost::signals2::signal<void()> loginRequested;
+    // The trading server pushed a tip of a command group (title, text); the command-group tip
+    // manager shows it once initialised.
+    boost::signals2::signal<void(const QString&, const QString&)> commandGroupTip;
 
     // Raised when the quote settings change, and when the restart settings on the server change.
     boost::signals2::signal<void()> quoteSettingChanged;
@@ -156,6 +162,8 @@ private:
     QStringList m_requests;
     std::vector<boost::shared_ptr<ttservice::COperateDataReq>> m_operated;
     std::unique_ptr<CServiceWorker> m_worker;
+    // The proxy is not connected (so at first, too); set on the proxy's thread.
+    std::atomic<bool> m_proxyLost{true};
     friend class utils::CSingletonT<CTradeClient>;
 };
 

@@ -1,7 +1,8 @@
 // A host outside the terminal's tree, built from the installed headers alone:
 //   sample_host PROFILE DATA_DIR
 // It starts the terminal as the terminal's own host does, reports once the main
-// window shows, and ends the terminal through the orderly shutdown. Any Qt
+// window shows and the login proxy (which the library's start connects) has
+// logged in, and ends the terminal through the orderly shutdown. Any Qt
 // warning but those the offscreen platform gives of itself fails the run, so a
 // theme key or icon that the installed library cannot find is caught.
 
@@ -47,20 +48,23 @@ int fail(const QString& line)
     return 1;
 }
 
-// Once the main window shows, says so and ends the terminal without the question.
+// Once the main window shows and the proxy has logged in, says so and ends the terminal
+// without the question.
 void quitOnceShown(QTimer* poll, QElapsedTimer* waited)
 {
     auto* main = dynamic_cast<TC::CMainWindow*>(TC::CUiManager::instance()->mainWindow());
-    if (main && main->isVisible()) {
+    const bool loggedIn = TC::isProxyLoginSuccess(TC::CProxyClient::getProxyLoginStatus());
+    if (main && main->isVisible() && loggedIn) {
         poll->stop();
         std::printf("main window shown: %s\n", qPrintable(main->windowTitle()));
+        std::printf("proxy logged in\n");
         std::fflush(stdout);
         main->quitWithoutQuestion();
         return;
     }
     if (waited->elapsed() > kShowDeadlineMs) {
         poll->stop();
-        std::fprintf(stderr, "sample_host: the main window did not show\n");
+        std::fprintf(stderr, "sample_host: the main window did not show, or the proxy did not log in\n");
         QCoreApplication::exit(1);
     }
 }

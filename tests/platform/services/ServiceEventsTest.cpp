@@ -3,8 +3,11 @@
 
 #include "support/Fixture.h"
 
+#include "core/CUiManager.h"
+
 #include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
+#include "platform/services/GmSSLManager.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/ServiceEvents.h"
@@ -13,11 +16,13 @@
 #include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <functional>
@@ -167,6 +172,9 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
         TC::CCommandGroupTipManager::instance(), &TC::CCommandGroupTipManager::sigShowSystemTips, &receiver,
         [&](QString, QString text) { note("tips " + text); }, direct);
     TC::CCommandGroupTipManager::instance()->init();
+    QObject::connect(
+        TC::GmSSLManager::instance(), &TC::GmSSLManager::sigGmDoReboot, &receiver, [&] { note("gm reboot"); },
+        direct);
     int resets = 0;
     boost::signals2::scoped_connection resetBinding = trade->resetTimeChanged.connect([&] { ++resets; });
     int assets = 0;
@@ -183,7 +191,8 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
     } cases[] = {
         {{0, "trade", "sigPushKickUser", {{"text", "管理员"}}}, {"kick 管理员"}},
         {{0, "trade", "sigForceQuit", {{"text", "强退"}}}, {"quit 强退"}},
-        {{0, "proxy", "sig_kickedOut", {{"text", "异地"}}}, {"out 异地"}},
+        // A kick-out ends the proxy's session first.
+        {{0, "proxy", "sig_kickedOut", {{"text", "异地"}}}, {"proxy 0", "out 异地"}},
         {{0, "proxy", "sig_loginStatus", {{"status", 3}}}, {"proxy 3"}},
         {{0, "quote", "sigStatus", {{"server", "HQ-2"}, {"state", 0}}}, {"HQ-2 1 0 1"}},
         {{0, "quote", "sigStatus", {{"server", "HQ-2"}, {"state", 1}}}, {"HQ-2 1 1 2"}},
@@ -195,6 +204,7 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
         {{0, "update", "sigQuitClientImmediately", {}}, {"update quit"}},
         {{0, "trade", "sigNewCommand", {{"title", "新指令"}, {"text", "CMD-9"}}}, {"command 新指令 CMD-9"}},
         {{0, "trade", "sigShowSystemTips", {{"text", "分组"}}}, {"tips 分组"}},
+        {{0, "gmssl", "sigGmDoReboot", {}}, {"gm reboot"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.event.service + " " + c.event.raise).toStdString());
@@ -215,9 +225,9 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
     EXPECT_EQ(resets, 1);
 }
 
-TEST_F(ServiceEventsTest, ProxyAndQuoteClientConnectAtStart)
+TEST_F(ServiceEventsTest, TheShellsStartConnectsTheServicesAndRunsTheScriptOnce)
 {
-    ASSERT_TRUE(loadWithEvents({}));
+    ASSERT_TRUE(loadWithEvents({event(0, "trade", "resetTimeChanged")}));
     QStringList raised;
     QObject receiver;
     QObject::connect(
@@ -234,10 +244,29 @@ TEST_F(ServiceEventsTest, ProxyAndQuoteClientConnectAtStart)
         TC::CQuoteClient::instance(), &TC::CQuoteClient::sigQuoteConnectNum, &receiver,
         [&] { raised << QStringLiteral("count %1").arg(TC::CQuoteClient::getQuoterConnectedNum()); },
         Qt::DirectConnection);
-    TC::getProxyClient()->connectAtStart();
-    TC::getProxyClient()->drain();
-    TC::CQuoteClient::instance()->connectAtStart();
-    TC::CQuoteClient::instance()->drain();
-    EXPECT_EQ(raised, (QStringList{"proxy 1", "proxy 2", "HQ-1 1", "HQ-2 1", "count 2"}));
+    boost::signals2::scoped_connection resets =
+        TC::CTradeClient::instance()->resetTimeChanged.connect([&] { raised << "script"; });
+    auto settle = [] {
+        QCoreApplication::processEvents();
+        TC::getProxyClient()->drain();
+        TC::CQuoteClient::instance()->drain();
+        TC::CTradeClient::instance()->drain();
+    };
+
+    // What a host calls, and no more: the shell's start brings the services up.
+    TC::setServicesStartEnabled(true);
+    TC::CUiManager::instance()->start();
+    settle();
+    // Each service keeps its own order; the three run on threads of their own.
+    EXPECT_EQ(raised.filter("proxy"), (QStringList{"proxy 1", "proxy 2"}));
+    EXPECT_EQ(raised.filter(QRegularExpression("^(HQ|count)")), (QStringList{"HQ-1 1", "HQ-2 1", "count 2"}));
+    EXPECT_EQ(raised.filter("script"), QStringList{"script"});
+    EXPECT_EQ(raised.size(), 6);
     EXPECT_EQ(TC::CProxyClient::getProxyLoginStatus(), TC::PROXY_STATUS_LOGIN_SUCCESS);
+    // A second start connects nothing again and schedules no event twice.
+    raised.clear();
+    TC::CUiManager::instance()->start();
+    settle();
+    EXPECT_TRUE(raised.isEmpty()) << raised.join(", ").toStdString();
+    TC::setServicesStartEnabled(false);
 }
