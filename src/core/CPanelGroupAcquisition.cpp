@@ -1,6 +1,7 @@
 // Handing panels out: reuse or create, acquire, find, activate, float.
 
 #include "core/CPanelGroup.h"
+#include "core/FloatPlacement.h"
 
 #include "core/CPanelGroupWalk.h"
 
@@ -46,6 +47,27 @@ const PopSizeKeys kPopSizes[] = {
     {{"msg"}, "tc_siz_navigation_default_message_width", "tc_siz_navigation_default_message_height"},
     {{"pfpublicstock"}, "tc_siz_navigation_default_pool_width", "tc_siz_navigation_default_pool_height"},
 };
+
+// The corners of the floating windows on screen now, but for `except`.
+QList<QPoint> shownFloatCorners(const GK::IDockWindow* except)
+{
+    QList<QPoint> corners;
+    for (GK::IDockWindow* window : GK::CDockWindowManager::instance()->getAllWindows()) {
+        QWidget* widget =
+            window && window != except && !window->isMainWindow() ? window->asWidget() : nullptr;
+        if (widget && widget->isVisible() && !widget->isMinimized())
+            corners << widget->geometry().topLeft();
+    }
+    return corners;
+}
+
+QRect availableArea(const QPoint& at)
+{
+    QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
 
 QSize navigationPopSize(const QString& key)
 {
@@ -323,7 +345,9 @@ ITradeDockableWidget* CPanelGroup::doPopTradeWidget(const QString& key, QSize si
         firstPop = false;
         popCascadePoint = window->pos();
     } else {
-        window->showInRect(GK::centerRect(reference, size.width(), size.height()));
+        // Centred on the reference, unless a float already sits there: then down the cascade.
+        window->showInRect(cascadeRect(GK::centerRect(reference, size.width(), size.height()),
+                                       shownFloatCorners(window), availableArea(reference.center())));
     }
     window->raise();
     panel->adjustTableWidth();

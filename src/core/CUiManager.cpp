@@ -106,6 +106,9 @@ CUiManager::~CUiManager()
 
 void CUiManager::init()
 {
+    // The docking engine's lock is the one flag the menus, the tabs and the drag rules follow: it
+    // starts as the user left it, before the first window is built.
+    GK::CDockWindowManager::instance()->setLocked(!getUserConfig()->dragEnabled());
     resetTradeTypeSet();
     mergeConfigSetting();
     loadLayoutFromConfig();

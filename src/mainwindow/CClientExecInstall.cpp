@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -260,6 +261,13 @@ bool CBaseClientExecWidget::parseConfigFile()
     m_description.version = text("version").trimmed();
     m_description.archiveUrl = text("url").trimmed();
     m_archiveUrl = m_description.archiveUrl;
+    // A description fetched from afar may not send the installer to a file of this machine.
+    if (QUrl(m_archiveUrl).isLocalFile() && !QUrl(updateCfgUrl()).isLocalFile()) {
+        TLOG_ERROR(
+            "[%s] CBaseClientExecWidget::parseConfigFile : a remote description names the local file %s", t,
+            m_archiveUrl);
+        m_archiveUrl.clear();
+    }
 
     bool fetch = false;
     QString installed = m_manager ? m_manager->getVersion() : QString();

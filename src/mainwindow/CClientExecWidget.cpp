@@ -35,6 +35,8 @@ const int kGearSide = 22;
 const int kProgressWidth = 75;
 const int kProgressHeight = 16;
 const int kSidePadding = 6;
+// The gear stands beside the main button, never over its text.
+const int kGearRoom = kGearSide + 2;
 const int kLauncherHeight = kButtonHeight + 6;
 const int kProgramPathDefault = 3;
 const char* const kObjectName = "plov_manual_trade_widget";
@@ -151,7 +153,7 @@ int CBaseClientExecWidget::wantedWidth() const
 {
     if (isProgressVisible())
         return m_progress->width() + 2 * kSidePadding;
-    return m_button->isHidden() ? kSidePadding : m_button->width() + 2 * kSidePadding;
+    return m_button->isHidden() ? kSidePadding : m_button->width() + 2 * kSidePadding + kGearRoom;
 }
 
 QSize CBaseClientExecWidget::sizeHint() const
@@ -426,7 +428,7 @@ CStrategyClientExecWidget::CStrategyClientExecWidget(QWidget* parent)
 
 QSize CStrategyClientExecWidget::sizeHint() const
 {
-    return QSize(m_button->width() + 2 * kSidePadding, kLauncherHeight);
+    return QSize(m_button->width() + 2 * kSidePadding + kGearRoom, kLauncherHeight);
 }
 
 bool CStrategyClientExecWidget::handleEvent(int type, int id, int param, QString text, void* data)

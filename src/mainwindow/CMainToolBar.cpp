@@ -8,6 +8,7 @@
 #include "platform/dialogs/CommonDialogs.h"
 #include "platform/dialogs/LayoutDialog.h"
 #include "platform/dialogs/MessageBox.h"
+#include "platform/dock/Dock.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/UserConfig.h"
@@ -366,6 +367,11 @@ void CMainToolBar::createUi()
     addStretchWidget(m_innerList, 1);
 }
 
+bool CMainToolBar::layoutLocked() const
+{
+    return GK::CDockWindowManager::instance()->isLocked();
+}
+
 void CMainToolBar::setTradeType(ttservice::EVroTraderType type)
 {
     m_tradeType = type;
@@ -519,7 +525,7 @@ GK::CMenu* CMainToolBar::buildSettingMenu()
         add(QStringLiteral("面板复制"), SETTING_COPY, false);
         // Shown checked while the window is not on top: kept as written for callers.
         add(QStringLiteral("置顶"), SETTING_STAY_ON_TOP, !m_stayOnTop);
-        add(m_layoutLocked ? QStringLiteral("解锁布局") : QStringLiteral("锁定布局"), SETTING_LOCK_LAYOUT,
+        add(layoutLocked() ? QStringLiteral("解锁布局") : QStringLiteral("锁定布局"), SETTING_LOCK_LAYOUT,
             false);
         add(QStringLiteral("锁定终端"), SETTING_LOCK_TERMINAL, false);
         add(QStringLiteral("对象查看器"), SETTING_OBJECT_VIEWER, false);
@@ -554,8 +560,7 @@ void CMainToolBar::onSettingChosen(int code)
         m_stayOnTop = !m_stayOnTop;
         break;
     case SETTING_LOCK_LAYOUT:
-        m_layoutLocked = !m_layoutLocked;
-        raiseEvent(ID_EVENT_LOCK_LAYOUT, BUTTON_LOCK_LAYOUT, m_layoutLocked ? 1 : 0);
+        raiseEvent(ID_EVENT_LOCK_LAYOUT, BUTTON_LOCK_LAYOUT, layoutLocked() ? 0 : 1);
         break;
     case SETTING_LOCK_TERMINAL:
         raiseEvent(ID_EVENT_LOCK_TERMINAL);

@@ -119,9 +119,10 @@ public:
 
     int panelGroupID() const { return m_groupId; }
     void setPanelGroupID(int id) { m_groupId = id; }
-    // The bar shows no lock: the state is kept for the menu's lock item only through its own flag.
+    // The bar shows no lock button; its menu's lock item reads the docking engine's lock, the one flag
+    // that the tabs' close buttons and the drag rules follow, so the callers' copies are not needed.
     void setLayoutLocked(bool) {}
-    bool layoutLocked() const { return m_layoutLocked; }
+    bool layoutLocked() const;
     bool stayOnTop() const { return m_stayOnTop; }
     void setTradeType(ttservice::EVroTraderType type);
     ttservice::EVroTraderType tradeType() const { return m_tradeType; }
@@ -177,7 +178,6 @@ private:
     // The companion-client launchers take this place in the main window.
     GK::CWidgetList* m_launcherArea = nullptr;
     QLabel* m_userName = nullptr;
-    bool m_layoutLocked = true;
     bool m_stayOnTop = false;
     GK::CMenu* m_settingMenu = nullptr;
     GK::CMenu* m_themeMenu = nullptr;

@@ -219,7 +219,9 @@ private:
     boost::shared_ptr<CAutoRebootLogic> m_rebootLogic;
     std::list<boost::signals2::connection> m_connections;
     // Top-level windows hidden by the lock, shown again when it ends.
-    QList<QPointer<QWidget>> m_hiddenByLock;
+    // The windows the lock hid, each with the place it stood: a window the window manager placed
+    // itself would be placed anew when shown again.
+    QList<QPair<QPointer<QWidget>, QRect>> m_hiddenByLock;
     int m_idleDate = 0;
     int m_idleTime = 0;
     bool m_askBeforeQuit = true;

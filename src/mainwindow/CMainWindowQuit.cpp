@@ -282,25 +282,33 @@ void CMainWindow::hideForLock()
 {
     // Nothing may trade while locked: no shortcut, no window, no panel brought up.
     CShortcutManager::instance()->setEnabled(false);
-    CUiManager::instance()->showWindows(false);
     m_hiddenByLock.clear();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || window == m_lockDialog || window->windowType() == Qt::ToolTip)
             continue;
-        m_hiddenByLock << window;
-        window->hide();
+        m_hiddenByLock << qMakePair(QPointer<QWidget>(window), window->geometry());
     }
+    CUiManager::instance()->showWindows(false);
+    for (const auto& hidden : m_hiddenByLock)
+        if (hidden.first)
+            hidden.first->hide();
 }
 
 void CMainWindow::showAfterLock()
 {
-    CUiManager::instance()->showWindows(true);
-    // The order dialogs come back only when the lock dialog's "订单服务" asks for them.
+    // What the lock hid comes back where it stood, and nothing else: a group window the terminal
+    // keeps hidden (the bar stands in for it) stays hidden, and a window the window manager placed
+    // itself is not placed anew.
     const QWidget* orderDialogs[] = {m_interfaceDialog, m_fileDialog, m_signalDialog};
-    for (const QPointer<QWidget>& window : m_hiddenByLock)
-        if (window && std::find(std::begin(orderDialogs), std::end(orderDialogs), window.data()) ==
-                          std::end(orderDialogs))
-            window->show();
+    for (const auto& [window, place] : m_hiddenByLock) {
+        // The order dialogs come back only when the lock dialog's "订单服务" asks for them.
+        if (!window || std::find(std::begin(orderDialogs), std::end(orderDialogs), window.data()) !=
+                           std::end(orderDialogs))
+            continue;
+        if (!window->isMaximized() && !window->isFullScreen())
+            window->setGeometry(place);
+        window->show();
+    }
     m_hiddenByLock.clear();
     CShortcutManager::instance()->setEnabled(true);
 }

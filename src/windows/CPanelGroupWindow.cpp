@@ -282,6 +282,7 @@ void CPanelGroupWindow::setNavTreeParam(const QString& param)
             m_dragList->clear();
             m_dragList->addStretchWidget(m_dockPanel, kDockStretch);
             m_dockPanel->show();
+            m_dockPanel->setLeftGap(0);
             updateDragLength();
             m_dragList->setDragEnabled(false);
         }
@@ -376,6 +377,10 @@ void CPanelGroupWindow::placeArrows()
                                  size.height());
     m_navOpenArrow->raise();
     m_navCloseArrow->raise();
+    // The arrows stand over the dock area's left edge: a strip of their own keeps the panels'
+    // labels clear of them, in both states of the navigation.
+    if (m_dockPanel)
+        m_dockPanel->setLeftGap(m_navOpenArrow->isEnabled() ? m + arrow + 2 : 0);
 }
 
 void CPanelGroupWindow::showSecondaryMenu(int tradeType)

@@ -319,6 +319,7 @@ void CPanelGroupWindow::slot_onDoTogglePanelsTriggered(bool checked, int, QStrin
     if (!panel)
         return;
     // Opening or closing a panel from the menu unlocks the layout.
+    GK::CDockWindowManager::instance()->setLocked(false);
     if (m_toolBar)
         m_toolBar->setLayoutLocked(false);
     user()->setDragEnabled(true);

@@ -368,6 +368,38 @@ TEST_F(GroupWindowPointer, FloatingPanelsStayAboveTheirGroupWindow)
     window->close();
 }
 
+// Copies opened one after another cascade instead of landing on the same spot.
+TEST_F(GroupWindowPointer, NewFloatingWindowsCascade)
+{
+    casement::test::loginAll();
+    CPanelGroupWindow* window = open(3);
+    QList<QWidget*> floats;
+    for (int i = 0; i < 3; ++i) {
+        window->buildPanelMenu();
+        QAction* deals = panelMenuItem(window->panelMenu(), "dal");
+        ASSERT_TRUE(deals);
+        const QList<GK::IDockWindow*> before = GK::CDockWindowManager::instance()->getAllWindows();
+        deals->trigger();
+        QWidget* opened = nullptr;
+        for (GK::IDockWindow* w : GK::CDockWindowManager::instance()->getAllWindows())
+            if (!before.contains(w))
+                opened = w->asWidget();
+        ASSERT_TRUE(opened) << i;
+        ASSERT_TRUE(waitFor([opened] { return exposed(opened); })) << i;
+        floats << opened;
+    }
+    settle(300);
+    // Where the window manager put them, each 30 pixels down and to the right of the one before.
+    for (int i = 1; i < floats.size(); ++i) {
+        const QPoint step = floats[i]->frameGeometry().topLeft() - floats[i - 1]->frameGeometry().topLeft();
+        EXPECT_EQ(step, QPoint(30, 30)) << i << ": " << step.x() << "," << step.y();
+    }
+    screenshot("floats-cascade");
+    for (QWidget* floating : floats)
+        floating->close();
+    window->close();
+}
+
 TEST_F(GroupWindowPointer, TemplatesAndTheAlwaysShownDialogByPointerAndKeys)
 {
     casement::test::loginAll();

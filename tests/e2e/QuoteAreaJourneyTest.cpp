@@ -10,6 +10,7 @@
 
 #include "core/CPositionPanelGroup.h"
 #include "core/CQuotePanelGroup.h"
+#include "mainwindow/CMainToolBar.h"
 #include "platform/panels/DataTrees.h"
 #include "platform/panels/KeyedPanels.h"
 #include "platform/panels/OperationPanel.h"
@@ -76,6 +77,55 @@ QStringList keysIn(GK::CDockPanel* panel)
     for (GK::IDockableWidget* w : panel->getDockableWidgets())
         keys << w->id();
     return keys;
+}
+
+// The tabs of every holder of a dock area whose close button shows, and those that have none.
+struct CloseButtons
+{
+    int shown = 0;
+    int hidden = 0;
+};
+
+CloseButtons closeButtonsIn(GK::CDockPanel* panel)
+{
+    CloseButtons count;
+    for (GK::CDockWidget* holder : panel->getAllDockWidget())
+        for (int i = 0; i < holder->count(); ++i) {
+            QWidget* button = holder->tabBar()->tabButton(i, QTabBar::RightSide);
+            ++(button && button->isVisible() ? count.shown : count.hidden);
+        }
+    return count;
+}
+
+// Opens the settings menu by its button and chooses the item that starts with `prefix` ("解锁"
+// or "锁定"), from inside the menu's own loop; returns the item's whole text, empty when no
+// item started so.
+QString chooseLockItem(CMainWindow* main, const QString& prefix)
+{
+    auto* button = buttonOf<GK::CPushButton>(main->toolBar(), CMainToolBar::BUTTON_SETTINGS_MENU);
+    if (!button)
+        return {};
+    QString chosen;
+    bool done = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !exposed(menu) || done)
+            return;
+        done = true;
+        poll.stop();
+        for (QAction* action : menu->actions())
+            if (action->text().endsWith(QStringLiteral("布局")) && action->text().startsWith(prefix))
+                chosen = action->text();
+        if (chosen.isEmpty() || !clickAction(menu, menuAction(menu, chosen)))
+            menu->close();
+    });
+    poll.start();
+    if (!click(button) || !waitFor([&] { return done && !QApplication::activePopupWidget(); }, 10000))
+        return {};
+    settle(200);
+    return chosen;
 }
 
 class QuoteAreaJourney : public Journey
@@ -233,4 +283,62 @@ TEST_F(QuoteAreaJourney, NoQuoteAreaWithoutTheQuoteGraphRight)
     EXPECT_GT(main->outerList()->height(), main->height() * 3 / 4);
     EXPECT_TRUE(shown<COperationPanel>("opt") && shown<COperationPanel>("opt")->isVisible());
     screenshot("journey-no-quote-area");
+}
+
+// The layout lock is one flag from the first frame: the settings menu's item, the close buttons
+// of every holder (the quote area's included) and the drag of a tab all follow it.
+TEST_F(QuoteAreaJourney, TheLayoutLockIsOneFlagForTheMenuTheTabsAndTheDrags)
+{
+    getUserConfig()->setDragEnabled(false); // as a user left it
+    CMainWindow* main = startTerminal();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(waitFor([main] { return exposed(main); }));
+    settle(300);
+    GK::CDockPanel* areas[] = {main->dockPanel(), main->quoteDockPanel()};
+    ASSERT_TRUE(areas[0] && areas[1]);
+    auto* graph = areas[1]->getDockableWidgets().value(0);
+    auto* commands = shown<COperationPanel>("opt");
+    ASSERT_TRUE(graph && commands);
+    const QPoint from = tabPoint(commands);
+    const QPoint away = main->mapToGlobal(QPoint(main->width() * 3 / 4, main->height() * 2 / 3));
+    auto dragStarts = [&] {
+        pointerAt(from);
+        xdo({"mousedown", "1"});
+        for (int i = 1; i <= 6; ++i)
+            pointerAt(from + (away - from) * i / 6);
+        const bool started = waitFor([] { return GK::CDockDrag::isActive(); }, 1500);
+        // Back where it started, so a drag that did start changes nothing.
+        pointerAt(from);
+        waitFor([&] { return !GK::CDockDrag::isActive() || GK::CDockDrag::lastPosition() == from; }, 1500);
+        xdo({"mouseup", "1"});
+        waitFor([] { return !GK::CDockDrag::isActive(); }, 3000);
+        return started;
+    };
+    auto expectLocked = [&](bool locked) {
+        for (GK::CDockPanel* area : areas) {
+            const CloseButtons buttons = closeButtonsIn(area);
+            EXPECT_EQ(buttons.shown == 0, locked) << buttons.shown << " shown";
+            EXPECT_EQ(buttons.hidden == 0, !locked) << buttons.hidden << " hidden";
+        }
+        EXPECT_EQ(dragStarts(), !locked);
+    };
+
+    // Locked at the first frame: no close button anywhere, no drag, and the menu offers to unlock.
+    SCOPED_TRACE("at start");
+    expectLocked(true);
+    screenshot("layout-locked-at-start");
+    ASSERT_EQ(chooseLockItem(main, QStringLiteral("解锁")), QStringLiteral("解锁布局"));
+    {
+        SCOPED_TRACE("unlocked");
+        expectLocked(false);
+        EXPECT_TRUE(getUserConfig()->dragEnabled());
+        screenshot("layout-unlocked");
+    }
+    ASSERT_EQ(chooseLockItem(main, QStringLiteral("锁定")), QStringLiteral("锁定布局"));
+    {
+        SCOPED_TRACE("locked again");
+        expectLocked(true);
+        EXPECT_FALSE(getUserConfig()->dragEnabled());
+    }
+    GK::CDockWindowManager::instance()->setLocked(false);
 }

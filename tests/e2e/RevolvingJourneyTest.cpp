@@ -7,8 +7,10 @@
 #include "e2e/JourneySupport.h"
 
 #include "mainwindow/CNavigationWindow.h"
+#include "platform/dialogs/LockDialog.h"
 #include "platform/panels/KeyedPanels.h"
 #include "platform/panels/OperationPanel.h"
+#include "windows/WindowEvents.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,4 +179,42 @@ TEST_F(RevolvingJourney, WorkedFromTheNavigationBar)
     EXPECT_TRUE(!mainGuard || !mainGuard->isVisible());
     for (COperationPanel* entry : floatingPanels<COperationPanel>("opt", nullptr))
         EXPECT_FALSE(entry->window()->isVisible());
+}
+
+// The bar stays where it stood across a lock of the terminal and a lock of the layout, and the
+// first order entry it opens carries no copy number (the hidden group window's own order entry
+// is no copy a user sees).
+TEST_F(RevolvingJourney, TheBarKeepsItsPlaceAndItsFirstOrderEntryIsUnnumbered)
+{
+    CMainWindow* main = startTerminal();
+    ASSERT_TRUE(main);
+    CNavigationWindow* bar = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
+    settle(600);
+    const QRect placed = bar->frameGeometry();
+
+    main->handleEvent(ID_EVENT_LOCK_TERMINAL, 0, 0, {}, nullptr);
+    ASSERT_TRUE(waitFor([&] { return main->lockDialog() && exposed(main->lockDialog()); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !bar->isVisible(); }));
+    ASSERT_TRUE(main->lockDialog()->tryUnlock("casement-sample"));
+    ASSERT_TRUE(waitFor([&] { return exposed(bar); }, 10000));
+    settle(600);
+    EXPECT_EQ(bar->frameGeometry(), placed) << bar->frameGeometry().y() << " vs " << placed.y();
+
+    for (const int locked : {0, 1}) {
+        main->handleEvent(ID_EVENT_LOCK_LAYOUT, 0, locked, {}, nullptr);
+        settle(600);
+        EXPECT_EQ(bar->frameGeometry(), placed) << locked << ": " << bar->frameGeometry().y();
+    }
+
+    ASSERT_TRUE(press(bar, CNavigationWindow::ID_OPTION_ORDER_ENTRY));
+    COperationPanel* entry = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        const QList<COperationPanel*> entries = floatingPanels<COperationPanel>("opt", main);
+        return (entry = entries.value(0)) && exposed(entry->window());
+    }));
+    GK::CDockWidget* holder = holderOf(entry);
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->tabBar()->tabText(0), QStringLiteral("日内回转下单"));
+    screenshot("revolving-first-order-entry");
 }

@@ -8,13 +8,17 @@
 #include "mainwindow/CClientExecWidget.h"
 #include "platform/services/ClientManager.h"
 #include "platform/services/Environment.h"
+#include "platform/services/SamplePackages.h"
+#include "platform/services/UserConfig.h"
 #include "platform/utils/AppDir.h"
 #include "platform/utils/Download.h"
 #include "platform/utils/Log.h"
+#include "platform/utils/Zip.h"
 #include "windows/WindowEvents.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -23,7 +27,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
+
+#include <csignal>
 
 #include <functional>
 #include <memory>
@@ -562,3 +569,89 @@ TEST_F(ClientExecTest, LauncherSettingsKeepEventType66ToThemselves)
 }
 
 } // namespace
+
+// The terminal's own sample client, offered at a file address in the data folder: the whole road
+// from the description to a running client, a second click that finds it running, and the
+// description's digest that holds for the archive laid out once.
+TEST_F(ClientExecTest, TheSampleClientIsFetchedVerifiedUnpackedAndStarted)
+{
+    TC::getConfig()->load({{"downloads", QVariantMap{{"vroclient", "sample:vroclient"}}}});
+    const QString address = TC::getConfig()->downloadAddress("vroclient");
+    ASSERT_TRUE(QUrl(address).isLocalFile()) << address.toStdString();
+    const QString samples = QDir(TC::getUserConfig()->dataDir()).filePath("samples/vroclient");
+    EXPECT_EQ(QUrl(address).toLocalFile(), QDir(samples).filePath("vroclient.ini"));
+    const QByteArray description = [&] {
+        QFile file(QUrl(address).toLocalFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const QString archive = QDir(samples).filePath("vroclient-1.0.zip");
+    EXPECT_TRUE(description.contains("md5=" + utils::fileMd5Hex(archive).toLatin1() + "\n"));
+    EXPECT_TRUE(description.contains("url=" + QUrl::fromLocalFile(archive).toString().toUtf8() + "\n"));
+    // Asked again, the same archive and so the same digest.
+    const QDateTime laid = QFileInfo(archive).lastModified();
+    EXPECT_EQ(TC::getConfig()->downloadAddress("vroclient"), address);
+    EXPECT_EQ(QFileInfo(archive).lastModified(), laid);
+
+    TC::CClientExecWidget launcher(nullptr);
+    BoxAnswerer boxes(QMessageBox::Ok);
+    click(launcher);
+    const QString log = m_root.filePath("vroclient/started.log");
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(log); }));
+    ASSERT_TRUE(settles(launcher));
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+    EXPECT_TRUE(QFileInfo(program()).isExecutable());
+    EXPECT_EQ(manager()->getVersion(), "1.0");
+    EXPECT_TRUE(manager()->isRunning());
+    EXPECT_EQ(filesUnder(m_root.path()), "vroclient/readme.txt vroclient/started.log vroclient/vroclient");
+    // The sample stays a while; the test ends it by the pid it wrote.
+    QFile started(log);
+    ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+    const QList<QByteArray> words = started.readAll().split(' ');
+    const int pidAt = words.indexOf("pid");
+    ASSERT_GE(pidAt, 0);
+    const pid_t pid = pid_t(words.value(pidAt + 1).toInt());
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGTERM);
+    EXPECT_TRUE(waitFor([&] { return !manager()->isRunning(); }));
+}
+
+// Sample tags are plain names, and a description fetched from afar may not name a file of this
+// machine as its archive.
+TEST_F(ClientExecTest, SampleAddressesAndLocalArchivesAreKeptToWhatIsSafe)
+{
+    for (const char* tag : {"", "../vroclient", "VroClient", "a/b"})
+        EXPECT_TRUE(TC::samplePackageAddress(TC::getUserConfig()->dataDir(), tag).isEmpty()) << tag;
+    EXPECT_TRUE(TC::samplePackageAddress(QString(), "vroclient").isEmpty());
+
+    const QString sampleDescription =
+        QUrl(TC::samplePackageAddress(TC::getUserConfig()->dataDir(), "vroclient")).toLocalFile();
+    QFile file(sampleDescription);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    m_server.put("/pkg/vroclient.ini", file.readAll());
+    TC::CClientExecWidget launcher(nullptr);
+    BoxAnswerer boxes(QMessageBox::Ok);
+    click(launcher);
+    ASSERT_TRUE(settles(launcher));
+    EXPECT_EQ(m_server.hits("/pkg/vroclient.ini"), 1);
+    EXPECT_FALSE(QFile::exists(program()));
+    EXPECT_TRUE(manager()->getVersion().isEmpty());
+}
+
+// The gear that shows on hover stands beside the main button, never over its text.
+TEST_F(ClientExecTest, TheGearStandsBesideTheButton)
+{
+    TC::CClientExecWidget research(nullptr);
+    TC::CMeskClientExecWidget management(nullptr);
+    TC::CStrategyClientExecWidget strategy(nullptr);
+    for (QWidget* launcher : std::initializer_list<QWidget*>{&research, &management, &strategy}) {
+        launcher->resize(launcher->sizeHint());
+        launcher->show();
+        QCoreApplication::processEvents();
+        auto* button = launcher->findChild<QWidget*>("launcher_main_button");
+        auto* gear = launcher->findChild<GK::CPushButton*>();
+        ASSERT_TRUE(button && gear);
+        EXPECT_FALSE(gear->geometry().intersects(button->geometry()))
+            << gear->x() << " vs the button's right edge " << button->geometry().right();
+        EXPECT_TRUE(launcher->rect().contains(gear->geometry()));
+    }
+}

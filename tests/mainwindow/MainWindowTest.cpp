@@ -35,10 +35,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimeEdit>
 #include <QValidator>
 
 #include <gtest/gtest.h>
@@ -448,7 +451,7 @@ TEST_F(MainWindowTest, SettingsPagesRaiseTheirBitsAndTheRestartTimeReschedules)
     settings->openPage(ID_SETTING_NAVI_TRADE, ID_SETTING_NAVI_TRADE_AUTORESTART, {});
     EXPECT_EQ(settings->currentPage(), ID_SETTING_NAVI_TRADE_AUTORESTART);
     settings->autoRestart()->setChecked(true);
-    settings->restartTimes()->setText("150000");
+    settings->restartTimes()->setTimes({"150000"});
     settings->autoLock()->setChecked(true);
     settings->windowStick().front()->setChecked(true);
     utils::CClock::setDateTime(QDateTime(QDate(2026, 3, 2), QTime(14, 59, 0)));
@@ -459,18 +462,29 @@ TEST_F(MainWindowTest, SettingsPagesRaiseTheirBitsAndTheRestartTimeReschedules)
     // Nothing changed: nothing raised.
     EXPECT_EQ(settings->apply(), 0);
 
-    // The field takes valid times only; a negative one would restart at once, again and again.
-    const QValidator* times = settings->restartTimes()->validator();
-    ASSERT_TRUE(times);
-    for (QString text : {"-240000", "-8:30", "083000, 256000", "12:60:00"}) {
-        int at = 0;
-        EXPECT_EQ(times->validate(text, at), QValidator::Invalid) << text.toStdString();
-    }
-    for (QString text : {"083000, 151000", "08:30:00", "240000", ""}) {
-        int at = 0;
-        EXPECT_EQ(times->validate(text, at), QValidator::Acceptable) << text.toStdString();
-    }
-    settings->restartTimes()->setText("-240000, 150000");
+    // The editor holds times of day in the stored form, in the order of the day, each once; a
+    // stored text that is no time (a negative one would restart at once, again and again) is dropped.
+    CRestartTimesEdit* times = settings->restartTimes();
+    auto button = [times](const QString& text) {
+        for (auto* b : times->findChildren<QPushButton*>())
+            if (b->text() == text)
+                return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    times->setTimes({"151000", "-240000", "12:60:00", "083000", "240000", "083000", "abc"});
+    EXPECT_EQ(times->times(), QStringList({"083000", "151000", "240000"}));
+    EXPECT_EQ(times->list()->item(0)->text(), "08:30:00");
+    times->timeEdit()->setTime(QTime(9, 5, 30));
+    button("添加")->click();
+    times->addTime(QTime(8, 30));
+    EXPECT_EQ(times->times(), QStringList({"083000", "090530", "151000", "240000"}));
+    times->list()->item(0)->setSelected(true);
+    times->list()->item(3)->setSelected(true);
+    button("删除")->click();
+    EXPECT_EQ(times->times(), QStringList({"090530", "151000"}));
+    settings->apply();
+    EXPECT_EQ(getUserConfig()->restartTimes(), QStringList({"090530", "151000"}));
+    times->setTimes({"150000"});
     settings->apply();
     EXPECT_EQ(getUserConfig()->restartTimes(), QStringList{"150000"});
     EXPECT_EQ(main->rebootLogic()->pendingSeconds(), 60);

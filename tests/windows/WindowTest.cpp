@@ -350,6 +350,9 @@ TEST_F(GroupWindow, ToolBarMenusAndTheirFirstChoices)
     EXPECT_EQ(group.launcherArea(), nullptr);
 
     CMainToolBar main(42, TOOLBAR_TYPE_MAIN, &sink);
+    // The lock item says what the docking engine's lock is, and its choice asks for the other state.
+    GK::CDockWindowManager* docking = GK::CDockWindowManager::instance();
+    docking->setLocked(true);
     EXPECT_EQ(actionTexts(main.buildSettingMenu()),
               QStringList({"面板复制", "置顶", "解锁布局", "锁定终端", "对象查看器", "线程查看器", "刷新",
                            "数据管理"}));
@@ -361,7 +364,11 @@ TEST_F(GroupWindow, ToolBarMenusAndTheirFirstChoices)
     EXPECT_EQ(sink.events[0].param, 0);
     EXPECT_EQ(sink.events[1].type, ID_EVENT_LOCK_LAYOUT);
     EXPECT_EQ(sink.events[1].param, 0);
+    docking->setLocked(false);
     EXPECT_EQ(actionTexts(main.buildSettingMenu()).at(2), "锁定布局");
+    main.onSettingChosen(CMainToolBar::SETTING_LOCK_LAYOUT);
+    ASSERT_EQ(sink.events.size(), 3);
+    EXPECT_EQ(sink.events[2].param, 1);
 
     // The data-query button switches once; a second press does nothing more.
     sink.events.clear();
@@ -863,6 +870,15 @@ TEST_F(GroupWindow, TheNavigationKeepsTheWidthTheUserGaveIt)
     const int a = GK::CUiResource::instance()->getSize("siz_arrow_button_width");
     GK::CPushButton* close = window->navCloseArrow();
     const int middle = list->y() + (list->height() - close->height()) / 2;
+    // An arrow covers no panel of the dock area: the area keeps a strip of its own for them.
+    auto coversAPanel = [window](const QWidget* arrow) {
+        const QRect at(arrow->mapToGlobal(QPoint(0, 0)), arrow->size());
+        for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
+            if (panel->isVisible() && QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size()).intersects(at))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(coversAPanel(close));
     EXPECT_TRUE(close->isVisible());
     EXPECT_EQ(close->geometry().topLeft(), QPoint(list->x() + 240 - close->width() + a, middle));
     EXPECT_TRUE(window->outerList()->rect().contains(close->geometry()));
@@ -871,6 +887,7 @@ TEST_F(GroupWindow, TheNavigationKeepsTheWidthTheUserGaveIt)
     QCoreApplication::processEvents();
     GK::CPushButton* open = window->navOpenArrow();
     EXPECT_EQ(open->geometry().topLeft(), QPoint(list->x() + window->borderMargin(), middle));
+    EXPECT_FALSE(coversAPanel(open));
     EXPECT_TRUE(window->outerList()->rect().contains(open->geometry()));
     window->close();
 }

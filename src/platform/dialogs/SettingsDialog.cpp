@@ -21,9 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace TC {
@@ -56,23 +56,94 @@ QFormLayout* pageForm(QWidget* page)
     return form;
 }
 
-// One restart time of day: HHMMSS or HH:MM:SS, hours up to 24, minutes and seconds below 60.
-const char kRestartTime[] = "(?:[01]?\\d|2[0-4]):?[0-5]\\d:?[0-5]\\d";
-const char kTimeSeparator[] = "[,，\\s]+";
-
-// The field takes only a list of valid times; a text set from elsewhere keeps its valid ones.
-QStringList parseTimes(const QString& text)
+// One stored restart time of day: HHMMSS, hours up to 24, minutes and seconds below 60.
+bool isRestartTime(const QString& text)
 {
-    const QRegularExpression valid(QStringLiteral("^%1$").arg(QLatin1String(kRestartTime)));
-    QStringList times;
-    for (const QString& piece :
-         text.split(QRegularExpression(QString::fromUtf8(kTimeSeparator)), Qt::SkipEmptyParts))
-        if (valid.match(piece).hasMatch())
-            times << QString(piece).remove(':');
-    return times;
+    static const QRegularExpression valid(QStringLiteral("^(?:[01]\\d|2[0-4])[0-5]\\d[0-5]\\d$"));
+    return valid.match(text).hasMatch();
+}
+
+// 083000 reads 08:30:00.
+QString shownTime(const QString& hhmmss)
+{
+    return QStringLiteral("%1:%2:%3").arg(hhmmss.left(2), hhmmss.mid(2, 2), hhmmss.mid(4, 2));
 }
 
 } // namespace
+
+// --- CRestartTimesEdit --------------------------------------------------------------
+
+CRestartTimesEdit::CRestartTimesEdit(QWidget* parent)
+    : QWidget(parent), m_list(new QListWidget(this)), m_time(new QTimeEdit(QTime(8, 30), this)),
+      m_remove(new QPushButton(QStringLiteral("删除"), this))
+{
+    m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    auto* add = new QPushButton(QStringLiteral("添加"), this);
+    connect(add, &QPushButton::clicked, this, [this] { addTime(m_time->time()); });
+    connect(m_remove, &QPushButton::clicked, this, &CRestartTimesEdit::removeSelected);
+    connect(m_list, &QListWidget::itemSelectionChanged, this,
+            [this] { m_remove->setEnabled(!m_list->selectedItems().isEmpty()); });
+    m_remove->setEnabled(false);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A handful of rows: the list shows them without growing the page.
+    m_list->setFixedHeight(m_list->fontMetrics().height() * 6);
+    auto* editRow = new QHBoxLayout;
+    editRow->setContentsMargins(0, 0, 0, 0);
+    editRow->addWidget(m_time);
+    editRow->addWidget(add);
+    editRow->addWidget(m_remove);
+    editRow->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(editRow);
+    layout->addWidget(m_list);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void CRestartTimesEdit::setTimes(const QStringList& times)
+{
+    m_list->clear();
+    for (const QString& time : times)
+        if (isRestartTime(time))
+            insert(time);
+}
+
+QStringList CRestartTimesEdit::times() const
+{
+    QStringList times;
+    for (int i = 0; i < m_list->count(); ++i)
+        times << m_list->item(i)->data(Qt::UserRole).toString();
+    return times;
+}
+
+void CRestartTimesEdit::addTime(const QTime& time)
+{
+    if (time.isValid())
+        insert(time.toString(QStringLiteral("HHmmss")));
+}
+
+void CRestartTimesEdit::removeSelected()
+{
+    qDeleteAll(m_list->selectedItems());
+}
+
+// In the order of the day, each time once.
+void CRestartTimesEdit::insert(const QString& hhmmss)
+{
+    int at = 0;
+    for (; at < m_list->count(); ++at) {
+        const QString here = m_list->item(at)->data(Qt::UserRole).toString();
+        if (here == hhmmss)
+            return;
+        if (here > hhmmss)
+            break;
+    }
+    auto* item = new QListWidgetItem(shownTime(hhmmss));
+    item->setData(Qt::UserRole, hhmmss);
+    m_list->insertItem(at, item);
+}
+
+// --- CSettingDialogNew --------------------------------------------------------------
 
 CSettingDialogNew::CSettingDialogNew(QWidget* parent)
     : GK::CCommonDialog(QStringLiteral("系统设置"), parent), m_list(new QListWidget(this)),
@@ -149,11 +220,7 @@ QWidget* CSettingDialogNew::restartPage()
     w->setWindowTitle(QStringLiteral("自动重新初始化"));
     auto* form = pageForm(w);
     m_autoRestart = new QCheckBox(QStringLiteral("每天在以下时间自动重新初始化"), w);
-    m_restartTimes = new QLineEdit(w);
-    m_restartTimes->setPlaceholderText(QStringLiteral("时分秒，逗号分隔，如 083000, 151000"));
-    const QString list = QStringLiteral("^(?:%1(?:%2%1)*)?(?:%2)?$")
-                             .arg(QLatin1String(kRestartTime), QString::fromUtf8(kTimeSeparator));
-    m_restartTimes->setValidator(new QRegularExpressionValidator(QRegularExpression(list), m_restartTimes));
+    m_restartTimes = new CRestartTimesEdit(w);
     form->addRow(m_autoRestart);
     form->addRow(QStringLiteral("时间"), m_restartTimes);
     return w;
@@ -261,7 +328,7 @@ void CSettingDialogNew::load()
     m_autoLock->setChecked(user->setting("autoLock", false).toBool());
     m_autoLockSeconds->setValue(user->setting("autoLockSeconds", kDefaultAutoLockSeconds).toInt());
     m_autoRestart->setChecked(user->autoRestartEnabled());
-    m_restartTimes->setText(user->restartTimes().join(", "));
+    m_restartTimes->setTimes(user->restartTimes());
     m_intervalA->setValue(user->configuredIntervalA());
     m_intervalB->setValue(user->configuredIntervalB());
     m_confirmCancel->setChecked(user->setting("confirmCancelOrder", true).toBool());
@@ -289,7 +356,7 @@ int CSettingDialogNew::apply()
         put("autoLockSeconds", m_autoLockSeconds->value(), kDefaultAutoLockSeconds))
         bits |= SETTING_BIT_AUTO_LOCK;
     restartChanged |= put("autoRestart", m_autoRestart->isChecked(), false);
-    restartChanged |= put("restartTimes", parseTimes(m_restartTimes->text()), QStringList());
+    restartChanged |= put("restartTimes", m_restartTimes->times(), QStringList());
     put("configuredIntervalA", m_intervalA->value(), 3.0);
     put("configuredIntervalB", m_intervalB->value(), 10.0);
     put("confirmCancelOrder", m_confirmCancel->isChecked(), true);

@@ -12,6 +12,9 @@ class QCheckBox;
 class QLabel;
 class QDoubleSpinBox;
 class QLineEdit;
+class QPushButton;
+class QTime;
+class QTimeEdit;
 class QListWidget;
 class QRadioButton;
 class QSpinBox;
@@ -48,6 +51,29 @@ enum ESettingEvent
     SETTING_BIT_WINDOW_STICK = 0x1000,
 };
 
+// The restart times of day: a list of times, each added with a time editor and taken away by
+// its button. It reads and gives the stored form, one HHMMSS text a time, in the order of the day;
+// a stored time that no editor shows (240000) is kept as it was.
+class CRestartTimesEdit : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CRestartTimesEdit(QWidget* parent = nullptr);
+    void setTimes(const QStringList& times);
+    QStringList times() const;
+    // Adds the time unless the list holds it already.
+    void addTime(const QTime& time);
+    void removeSelected();
+    QTimeEdit* timeEdit() const { return m_time; }
+    QListWidget* list() const { return m_list; }
+
+private:
+    void insert(const QString& hhmmss);
+    QListWidget* m_list;
+    QTimeEdit* m_time;
+    QPushButton* m_remove;
+};
+
 class CSettingDialogNew : public GK::CCommonDialog
 {
     Q_OBJECT
@@ -78,7 +104,7 @@ public:
     // The edits, for tests and for the pages' own wiring.
     QCheckBox* autoLock() const { return m_autoLock; }
     QCheckBox* autoRestart() const { return m_autoRestart; }
-    QLineEdit* restartTimes() const { return m_restartTimes; }
+    CRestartTimesEdit* restartTimes() const { return m_restartTimes; }
     QList<QCheckBox*> windowStick() const { return m_stick; }
     // One button per theme, in the order of the theme event's ids 5, 6, 7.
     QList<QRadioButton*> themes() const { return m_themes; }
@@ -106,7 +132,7 @@ private:
     QCheckBox* m_autoLock = nullptr;
     QSpinBox* m_autoLockSeconds = nullptr;
     QCheckBox* m_autoRestart = nullptr;
-    QLineEdit* m_restartTimes = nullptr;
+    CRestartTimesEdit* m_restartTimes = nullptr;
     QDoubleSpinBox* m_intervalA = nullptr;
     QDoubleSpinBox* m_intervalB = nullptr;
     QCheckBox* m_confirmCancel = nullptr;

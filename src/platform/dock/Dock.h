@@ -10,6 +10,7 @@
 #include "platform/utils/Singleton.h"
 #include "platform/widgets/BaseWidget.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -190,6 +191,8 @@ public:
     QList<CDockWidget*> getAllDockWidget() const;
     void setDragEnabled(bool enabled);
     bool dragEnabled() const { return m_dragEnabled; }
+    // Leaves a strip of `pixels` at the left that no panel covers.
+    void setLeftGap(int pixels);
     // Checks the tree's invariants: every holder non-empty, no panel twice, parents consistent.
     QStringList checkTree() const;
 
@@ -280,6 +283,13 @@ public:
     void removeWidgetNo(int groupId, int tradeType, const QString& panelId, int widgetId);
     // The number of a panel among the copies of its key (1, 2, ...); -1 when unregistered.
     int getWidgetNo(int groupId, int tradeType, const QString& panelId, int widgetId) const;
+    // The number a tab shows: the panel's number less the copies numbered before it that no user
+    // can see (kept in no tab holder, or in a window the terminal keeps hidden), so that a hidden
+    // copy does not make the first copy on screen read "2".
+    int shownWidgetNo(const IDockableWidget* widget) const;
+    // Panels make themselves known at construction, so that their numbers can be weighed.
+    void notePanel(IDockableWidget* widget);
+    void forgetPanel(const IDockableWidget* widget);
     // The widget id of the copy of that key the user last activated; -1 when none.
     int getActiveWidgetID(int groupId, int tradeType, const QString& panelId) const;
     bool isLastActive(int groupId, int tradeType, const QString& panelId, int widgetId) const;
@@ -328,6 +338,7 @@ private:
     std::map<Key, int> m_active;
     // Panels that were once active; the manager forgets them when they are destroyed.
     QSet<int> m_watchedPanels;
+    QHash<int, QPointer<IDockableWidget>> m_panels; // widget id -> panel
     QPointer<IDockableWidget> m_activePanel;
     QList<IDockWindow*> m_windows;
     bool m_locked = false;

@@ -141,7 +141,7 @@ void CDockPanel::adoptRoot(IDockElement* root)
     m_root = root;
     if (root) {
         root->setParent(this);
-        root->setGeometry(rect());
+        root->setGeometry(contentsRect());
         root->show();
     }
 }
@@ -203,7 +203,18 @@ void CDockPanel::resizeEvent(QResizeEvent* event)
 {
     CBaseWidget::resizeEvent(event);
     if (m_root)
-        m_root->setGeometry(rect());
+        m_root->setGeometry(contentsRect());
+}
+
+void CDockPanel::setLeftGap(int pixels)
+{
+    // A margin of the area itself: the tree keeps the rest, and a control laid over the gap by the
+    // window covers no panel.
+    if (contentsMargins().left() == pixels)
+        return;
+    setContentsMargins(pixels, 0, 0, 0);
+    if (m_root)
+        m_root->setGeometry(contentsRect());
 }
 
 } // namespace GK

@@ -26,8 +26,7 @@ constexpr int kTitleEms = 12;
 QString fullTitle(const IDockableWidget* widget)
 {
     QString title = widget->title().isEmpty() ? widget->id() : widget->title();
-    const int number = CDockWindowManager::instance()->getWidgetNo(
-        widget->panelGroupID(), widget->getTradeType(), widget->id(), widget->widgetID());
+    const int number = CDockWindowManager::instance()->shownWidgetNo(widget);
     if (number >= 2)
         title += QStringLiteral(" %1").arg(number);
     return title;

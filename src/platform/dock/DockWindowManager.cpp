@@ -88,6 +88,49 @@ int CDockWindowManager::getWidgetNo(int groupId, int tradeType, const QString& p
     return number == found->second.end() ? -1 : number->second;
 }
 
+namespace {
+
+// A panel that sits in a tab holder of a window that the terminal has not hidden.
+bool canBeSeen(const IDockableWidget* panel)
+{
+    QWidget* stack = panel ? panel->parentWidget() : nullptr;
+    if (!stack || !qobject_cast<CDockWidget*>(stack->parentWidget()))
+        return false;
+    const QWidget* window = panel->window();
+    return !(window->isHidden() && window->testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
+
+} // namespace
+
+int CDockWindowManager::shownWidgetNo(const IDockableWidget* widget) const
+{
+    const Key key{widget->panelGroupID(), widget->getTradeType(), widget->id()};
+    auto found = m_numbers.find(key);
+    if (found == m_numbers.end())
+        return -1;
+    auto own = found->second.find(widget->widgetID());
+    if (own == found->second.end())
+        return -1;
+    int shown = own->second;
+    for (const auto& [widgetId, number] : found->second)
+        if (number < own->second && !canBeSeen(m_panels.value(widgetId)))
+            --shown;
+    return shown;
+}
+
+void CDockWindowManager::notePanel(IDockableWidget* widget)
+{
+    m_panels.insert(widget->widgetID(), widget);
+}
+
+void CDockWindowManager::forgetPanel(const IDockableWidget* widget)
+{
+    // Another panel may have been noted under the same id since; only this one goes.
+    auto found = m_panels.find(widget->widgetID());
+    if (found != m_panels.end() && (!found.value() || found.value().data() == widget))
+        m_panels.erase(found);
+}
+
 int CDockWindowManager::getActiveWidgetID(int groupId, int tradeType, const QString& panelId) const
 {
     auto found = m_active.find(Key{groupId, tradeType, panelId});

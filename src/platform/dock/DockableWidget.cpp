@@ -1,5 +1,7 @@
 #include "platform/dock/DockableWidget.h"
 
+#include "platform/dock/Dock.h"
+
 namespace GK {
 
 IDockableWidget::IDockableWidget(const QString& key, int widgetId, QWidget* parent)
@@ -7,8 +9,13 @@ IDockableWidget::IDockableWidget(const QString& key, int widgetId, QWidget* pare
 {
     // A click anywhere in a panel makes it the active copy of its key.
     setFocusPolicy(Qt::ClickFocus);
+    CDockWindowManager::instance()->notePanel(this);
 }
 
-IDockableWidget::~IDockableWidget() = default;
+IDockableWidget::~IDockableWidget()
+{
+    if (utils::CSingletonT<CDockWindowManager>::exists())
+        CDockWindowManager::instance()->forgetPanel(this);
+}
 
 } // namespace GK

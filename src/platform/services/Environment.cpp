@@ -1,6 +1,8 @@
 #include "platform/services/Environment.h"
 
 #include "platform/data/TradeTypes.h"
+#include "platform/services/SamplePackages.h"
+#include "platform/services/UserConfig.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/IniFile.h"
 #include "platform/utils/Log.h"
@@ -47,7 +49,12 @@ QPointer<QWidget>& mainWindowSlot()
 
 QString CConfig::downloadAddress(const QString& key) const
 {
-    return m_downloads.value(key).toString();
+    const QString address = m_downloads.value(key).toString();
+    if (!address.startsWith(QLatin1String(kSampleAddressPrefix)))
+        return address;
+    const CUserConfig* user = getUserConfig();
+    return samplePackageAddress(user ? user->dataDir() : QString(),
+                                address.mid(int(qstrlen(kSampleAddressPrefix))));
 }
 
 void CConfig::load(const QVariantMap& environment)

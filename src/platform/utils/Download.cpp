@@ -57,8 +57,11 @@ bool CHttpDownLoader::startRequest(const QString& address, bool, bool)
     }
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    // A web address with its host, or a file of this machine (the terminal's own sample packages).
+    const bool web =
+        (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    const bool local = url.isLocalFile() && !url.toLocalFile().isEmpty();
+    if (!url.isValid() || (!web && !local)) {
         m_error = ERROR_BAD_ADDRESS;
         return false;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// HTTP(S) download of one file into a folder, under the file name of its
+// Download of one file (HTTP(S), or a local file address) into a folder, under the file name of its
 // address. The file appears only once the whole body has arrived with a
 // success status; a failed, stalled or stopped transfer leaves nothing behind.
 // Certificates are checked by the network stack and never ignored.
@@ -25,7 +25,7 @@ public:
     enum EError
     {
         ERROR_NONE = 0,
-        ERROR_BAD_ADDRESS = 1,   // not an http or https address with a host
+        ERROR_BAD_ADDRESS = 1,   // neither an http or https address with a host nor a local file
         ERROR_BAD_FILE_NAME = 2, // the address names no plain file
         ERROR_OPEN_FILE = 3,     // the folder cannot take the file
         ERROR_BUSY = 4,          // a request runs already

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <list>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -207,6 +208,43 @@ EUnzipResult CZipArchive::unzipItem(int index, const QString& baseDir, QString* 
         permissions |= QFile::ExeOther;
     QFile::setPermissions(target, permissions);
     return EUnzipResult::Unpacked;
+}
+
+bool writeZip(const QString& path, const QList<ZipEntry>& entries, QString* error)
+{
+    QFile::remove(path);
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive) {
+        if (error)
+            *error = QStringLiteral("cannot create %1 (libzip error %2)").arg(path).arg(code);
+        return false;
+    }
+    // libzip reads the buffers when the archive closes.
+    std::list<QByteArray> contents;
+    for (const ZipEntry& entry : entries) {
+        const QByteArray& bytes = contents.emplace_back(entry.content);
+        zip_source_t* source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        const zip_int64_t index = source ? zip_file_add(archive, entry.name.toUtf8().constData(), source,
+                                                        ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
+                                         : -1;
+        if (index < 0 || zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                                          zip_uint32_t(entry.mode) << 16) != 0) {
+            if (source && index < 0)
+                zip_source_free(source);
+            if (error)
+                *error = QString::fromUtf8(zip_strerror(archive));
+            zip_discard(archive);
+            return false;
+        }
+    }
+    if (zip_close(archive) != 0) {
+        if (error)
+            *error = QString::fromUtf8(zip_strerror(archive));
+        zip_discard(archive);
+        return false;
+    }
+    return true;
 }
 
 } // namespace utils

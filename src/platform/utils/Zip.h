@@ -1,10 +1,12 @@
 #pragma once
-// Zip archives: reading the items of an archive and unpacking them under a
+// Zip archives: writing a small one, reading the items of an archive and unpacking them under a
 // folder, and the MD5 digest that a package description gives for an archive.
 // Unpacking never writes outside the folder: links, absolute names, drive
 // letters, backslashes and ".." parts are refused item by item, and nothing is
 // written through a link that already stands under the folder.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 struct zip;
@@ -16,6 +18,17 @@ QString fileMd5Hex(const QString& path);
 
 // Whether an item name is a relative path of plain parts, safe to unpack under a folder.
 bool isSafeZipItemName(const QString& name);
+
+// One item of an archive to write: its name, its bytes and its Unix mode (0100755 for a program).
+struct ZipEntry
+{
+    QString name;
+    QByteArray content;
+    unsigned mode = 0100644;
+};
+
+// Writes a new archive of `entries`, in order, in place of whatever stood at `path`.
+bool writeZip(const QString& path, const QList<ZipEntry>& entries, QString* error = nullptr);
 
 enum class EUnzipResult
 {

@@ -353,9 +353,17 @@ void CStyle::drawControl(ControlElement element, const QStyleOption* option, QPa
             return;
         }
         break;
-    case CE_HeaderEmptyArea:
-        painter->fillRect(option->rect, color("clr_table_header_bg"));
+    case CE_HeaderEmptyArea: {
+        // The strip past the last column reads as part of the header: its colour and its edge line.
+        const QRect r = option->rect;
+        painter->fillRect(r, color("clr_table_header_bg"));
+        painter->setPen(color("clr_border"));
+        if (option->state & State_Horizontal)
+            painter->drawLine(r.bottomLeft(), r.bottomRight());
+        else
+            painter->drawLine(r.topRight(), r.bottomRight());
         return;
+    }
     default:
         break;
     }

@@ -302,6 +302,37 @@ TEST(DockTree, ClosingTheLastTabRemovesTheHolderAndCollapsesTheContainer)
     EXPECT_TRUE(host.panel->checkTree().isEmpty());
 }
 
+// A tab counts only the copies a user can see: one kept in a hidden window and one in no holder
+// keep their numbers, but the first copy on screen reads without a number.
+TEST(DockTree, TheNumberATabShowsLeavesOutCopiesNoUserSees)
+{
+    auto* manager = GK::CDockWindowManager::instance();
+    Factory factory(2);
+    Host hidden;
+    Host shown;
+    TestPanel* inHidden = factory.make("odr");
+    TestPanel* cached = factory.make("odr");
+    TestPanel* first = factory.make("odr");
+    TestPanel* second = factory.make("odr");
+    for (TestPanel* copy : {inHidden, cached, first, second})
+        manager->addWidgetNo(2, 1, "odr", copy->widgetID());
+    auto* hiddenHolder = new CDockWidget(2);
+    hiddenHolder->addDockableWidget(inHidden);
+    hidden.panel->setRootElement(hiddenHolder);
+    hidden.window.hide();
+    auto* holder = new CDockWidget(2);
+    holder->addDockableWidget(first);
+    holder->addDockableWidget(second);
+    shown.panel->setRootElement(holder);
+    shown.show();
+    EXPECT_EQ(holder->tabBar()->tabText(0), "委托");
+    EXPECT_EQ(holder->tabBar()->tabText(1), "委托 2");
+    EXPECT_EQ(manager->getWidgetNo(2, 1, "odr", first->widgetID()), 3);
+    EXPECT_EQ(hiddenHolder->tabBar()->tabText(0), "委托");
+    for (TestPanel* copy : {inHidden, cached, first, second})
+        manager->removeWidgetNo(2, 1, "odr", copy->widgetID());
+}
+
 // The n-th copy of a key carries its number; the copy the user last clicked or focused is the active one.
 TEST(DockTree, NumberingAndLastActiveCopy)
 {

@@ -3,8 +3,11 @@
 #include "support/Fixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QScreen>
 #include <QSplitter>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -269,4 +272,33 @@ TEST_F(Widgets, SplitterColourIsPainted)
     QSplitterHandle* handle = list.splitter()->handle(1);
     const QImage image = handle->grab().toImage();
     EXPECT_EQ(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(10, 200, 30));
+}
+
+// A table narrower than its view: the header past the last column wears the header's colour and
+// its edge line in every theme, not the table's background.
+TEST_F(Widgets, TheHeaderPastTheLastColumnIsPartOfTheHeader)
+{
+    QStandardItemModel model(1, 2);
+    QTableView view;
+    view.setModel(&model);
+    view.horizontalHeader()->setStretchLastSection(false);
+    view.horizontalHeader()->resizeSection(0, 60);
+    view.horizontalHeader()->resizeSection(1, 60);
+    view.resize(400, 200);
+    view.show();
+    QApplication::processEvents();
+    QHeaderView* header = view.horizontalHeader();
+    for (const char* theme : {"new", "skyblue", "dark"}) {
+        SCOPED_TRACE(theme);
+        ASSERT_TRUE(GK::CUiResource::instance()->setTheme(theme));
+        QApplication::processEvents();
+        const QImage image = header->grab().toImage();
+        const int past = header->sectionViewportPosition(1) + header->sectionSize(1) + 20;
+        ASSERT_LT(past, image.width());
+        GK::CUiResource* ui = GK::CUiResource::instance();
+        EXPECT_EQ(QColor(image.pixel(past, image.height() / 2)), ui->getColor("clr_table_header_bg"));
+        EXPECT_EQ(QColor(image.pixel(past, image.height() - 1)), ui->getColor("clr_border"));
+        EXPECT_NE(ui->getColor("clr_table_header_bg"), view.palette().color(QPalette::Base));
+    }
+    ASSERT_TRUE(GK::CUiResource::instance()->setTheme("new"));
 }
