@@ -11,6 +11,7 @@
 #include "platform/services/TradeClient.h"
 #include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
+#include "platform/utils/Check.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/NavWidgets.h"
 #include "platform/widgets/SplitButtonContainer.h"
@@ -198,7 +199,7 @@ void CPanelGroupWindow::setPanelGroupID(int id)
 
 void CPanelGroupWindow::setRootElement(GK::IDockElement* root)
 {
-    if (!m_dockPanel)
+    if (!SOFT_CHECK(m_dockPanel))
         return;
     m_dockPanel->setRootElement(root);
     m_dockPanel->setPanelGroupID(panelGroupID());
@@ -227,7 +228,7 @@ GK::CDockPanel* CPanelGroupWindow::quoteDockPanel() const
 
 void CPanelGroupWindow::setFirstWidgetActive()
 {
-    if (!m_dockPanel)
+    if (!SOFT_CHECK(m_dockPanel))
         return;
     const QList<GK::IDockableWidget*> panels = m_dockPanel->getDockableWidgets();
     if (panels.isEmpty() || !panels.front())
