@@ -2,11 +2,13 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CPanelGroupWalk.h"
+#include "core/WorkspaceCheck.h"
 
 #include "mainwindow/CMainToolBar.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
+#include "platform/utils/Check.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
@@ -249,6 +251,16 @@ void CPanelGroup::loadLayoutFromConfig()
 
 void CPanelGroup::saveLayoutToConfig()
 {
+    // A layout whose trees and table disagree would come back broken: the record keeps the
+    // last good one.
+    if (layoutChecksEnabled()) {
+        const QStringList problems = checkGroupLayout(*this);
+        if (!problems.isEmpty()) {
+            REPORT_BROKEN_INVARIANT(utils::detail::formatLine(
+                "panel group %1% layout not saved: %2%", m_groupId, problems.join(QStringLiteral("; "))));
+            return;
+        }
+    }
     CUserConfig* user = getUserConfig();
     CPanelGroupLayoutSetting& record = user->layoutSetting(m_groupId);
     record.groupId = m_groupId;

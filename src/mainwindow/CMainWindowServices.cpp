@@ -396,6 +396,11 @@ void CMainWindow::popUpDockedPanels()
             at += QPoint(kCascade, kCascade);
         }
     }
+    // The tree is left with empty tab holders only: it goes, as a tree whose last tab closed.
+    if (GK::IDockElement* emptied = dockPanel()->rootElement()) {
+        dockPanel()->clear();
+        emptied->deleteLater();
+    }
 }
 
 void CMainWindow::topNavigationWinodw()
