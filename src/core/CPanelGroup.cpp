@@ -83,13 +83,11 @@ CPanelGroup::CPanelGroup(int groupId, QObject* parent) : QObject(parent), m_grou
 void CPanelGroup::connectPanelGroupSignals()
 {
     GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();
-    connect(getProxyClient(), SIGNAL(sig_loginStatus(TC::EProxyConnectionStatus, QString)), this,
-            SLOT(slotProxyLoginStatus(TC::EProxyConnectionStatus, QString)));
-    connect(dock, SIGNAL(sigAddWindow(GK::IDockWindow*)), this, SLOT(slotAddWindow(GK::IDockWindow*)));
-    connect(dock, SIGNAL(sigDelWindow(GK::IDockWindow*)), this, SLOT(slotDelWindow(GK::IDockWindow*)));
-    connect(dock, SIGNAL(sigLock(bool)), this, SLOT(slotLock(bool)));
-    connect(dock, SIGNAL(sigSetWindowStick(GK::IDockWindow*)), this,
-            SLOT(slotSetWindowStick(GK::IDockWindow*)));
+    connect(getProxyClient(), &CProxyClient::sig_loginStatus, this, &CPanelGroup::slotProxyLoginStatus);
+    connect(dock, &GK::CDockWindowManager::sigAddWindow, this, &CPanelGroup::slotAddWindow);
+    connect(dock, &GK::CDockWindowManager::sigDelWindow, this, &CPanelGroup::slotDelWindow);
+    connect(dock, &GK::CDockWindowManager::sigLock, this, &CPanelGroup::slotLock);
+    connect(dock, &GK::CDockWindowManager::sigSetWindowStick, this, &CPanelGroup::slotSetWindowStick);
 
     // Both account notifications come from the trade client's thread; only re-emit there.
     CTradeClient* trade = CTradeClient::instance();
@@ -100,17 +98,17 @@ void CPanelGroup::connectPanelGroupSignals()
     connect(this, &CPanelGroup::sigRefreshAccount, this, &CPanelGroup::slotRefreshAccount);
 
     CUiManager* manager = CUiManager::instance();
-    connect(this, SIGNAL(sigAutoAcceptChanged(bool)), manager, SLOT(slotAutoAcceptChanged(bool)));
-    connect(this, SIGNAL(sigAutoCancelChanged(bool)), manager, SLOT(slotAutoCancelChanged(bool)));
-    connect(this, SIGNAL(sigAutoDispatchChanged(bool)), manager, SLOT(slotAutoDispatchChanged(bool)));
-    connect(this, SIGNAL(sigBasketSettingChangedStr(QString)), manager,
-            SLOT(slotBasketSettingChangedStr(QString)));
-    connect(this, SIGNAL(sigRunningOrders(int)), manager, SLOT(slotRunningOrders(int)));
+    connect(this, &CPanelGroup::sigAutoAcceptChanged, manager, &CUiManager::slotAutoAcceptChanged);
+    connect(this, &CPanelGroup::sigAutoCancelChanged, manager, &CUiManager::slotAutoCancelChanged);
+    connect(this, &CPanelGroup::sigAutoDispatchChanged, manager, &CUiManager::slotAutoDispatchChanged);
+    connect(this, &CPanelGroup::sigBasketSettingChangedStr, manager,
+            &CUiManager::slotBasketSettingChangedStr);
+    connect(this, &CPanelGroup::sigRunningOrders, manager, &CUiManager::slotRunningOrders);
 
     CUserConfig* user = getUserConfig();
     if (user->checkTraderTradingAuthEnable()) {
         tradingAuthValid = user->hasTraderTradingAuth();
-        connect(getTimeService(), SIGNAL(sigTimeUpdate(int)), this, SLOT(slotServerTimeUpdate(int)));
+        connect(getTimeService(), &CTimeService::sigTimeUpdate, this, &CPanelGroup::slotServerTimeUpdate);
     }
     connect(user, &CUserConfig::sigSendNoticeEvent, this, [this](int, int, int, QString text) {
         if (m_tradeType != ttservice::TRADER_TYPE_FUTURE)

@@ -77,7 +77,7 @@ CUiManager::CUiManager()
     // that comes early. Each tick arms the next from its own time instead.
     timer->setTimerType(Qt::PreciseTimer);
     timer->setSingleShot(true);
-    connect(timer, SIGNAL(timeout()), this, SLOT(slotTimeout()));
+    connect(timer, &QTimer::timeout, this, &CUiManager::slotTimeout);
 }
 
 CUiManager::~CUiManager()
@@ -121,14 +121,12 @@ void CUiManager::init()
     m_bindings.emplace_back(shortcuts->globalShortcut.connect(
         [this](int groupId, int action, int param) { handleGlobalShortCut(groupId, action, param); }));
 
-    connect(CFutureHedgeManager::instance(),
-            SIGNAL(sigUpdateHedgeParamPair(ttservice::CFutureHedgeParamPair)), this,
-            SLOT(slotFutureHedgeOption(ttservice::CFutureHedgeParamPair)));
-    connect(shortcuts, SIGNAL(sigGetAllPanelGroupID(int)), this, SLOT(slotGetAllPanelGroupID(int)),
+    connect(CFutureHedgeManager::instance(), &CFutureHedgeManager::sigUpdateHedgeParamPair, this,
+            qOverload<ttservice::CFutureHedgeParamPair>(&CUiManager::slotFutureHedgeOption));
+    connect(shortcuts, &CShortcutManager::sigGetAllPanelGroupID, this, &CUiManager::slotGetAllPanelGroupID,
             Qt::QueuedConnection);
-    connect(this, SIGNAL(sigHandleGlobalShortCut(int, int, int)), this,
-            SLOT(slotHandleGlobalShortCut(int, int, int)));
-    connect(shortcuts, SIGNAL(sigActivateWidget(int, QString)), this, SLOT(slotActivateWidget(int, QString)));
+    connect(this, &CUiManager::sigHandleGlobalShortCut, this, &CUiManager::slotHandleGlobalShortCut);
+    connect(shortcuts, &CShortcutManager::sigActivateWidget, this, &CUiManager::slotActivateWidget);
     CCommandGroupTipManager::instance()->init();
 
     const CUserConfig* user = getUserConfig();
@@ -276,12 +274,13 @@ void CUiManager::connectSigleSlot(ITradeDockableWidget* panel)
     if (!panel)
         return;
     QObject::disconnect(panel, nullptr, nullptr, nullptr);
-    connect(panel, SIGNAL(sigFormulaData(int, QString, se::RPCGroupResultPtr)), this,
-            SLOT(slotFormulaData(int, QString, se::RPCGroupResultPtr)));
-    connect(panel, SIGNAL(sigFormulaAllData(int, QString, void*)), this,
-            SLOT(slotFormulaAllData(int, QString, void*)));
-    connect(panel, SIGNAL(sigInitPositionView(int, int, QString)), this,
-            SLOT(slotInitPositionView(int, int, QString)));
+    // The formula signals are the index panel's.
+    auto* index = qobject_cast<CIndexMainPanel*>(panel);
+    if (!index)
+        return;
+    connect(index, &CIndexMainPanel::sigFormulaData, this, &CUiManager::slotFormulaData);
+    connect(index, &CIndexMainPanel::sigFormulaAllData, this, &CUiManager::slotFormulaAllData);
+    connect(index, &CIndexMainPanel::sigInitPositionView, this, &CUiManager::slotInitPositionView);
 }
 
 void CUiManager::loginAllAccount()

@@ -24,7 +24,7 @@ CKickUserDialog::CKickUserDialog(QWidget* parent)
     m_timer->start();
     // The running timer restarts with the interval: the first tick comes a second after construction.
     m_timer->setInterval(kTickMSec);
-    connect(m_timer, SIGNAL(timeout()), this, SLOT(slotTimeout()));
+    connect(m_timer, &QTimer::timeout, this, &CKickUserDialog::slotTimeout);
     buildLayout();
 }
 

@@ -220,8 +220,7 @@ void CMainWindow::onEditPasswordTriggered(bool)
 {
     GK::CChangePasswordDialog dialog(-1, QStringLiteral("修改密码"), QStringLiteral("VroTradeClient.png"),
                                      getProxyClient()->password(), this);
-    connect(&dialog, SIGNAL(sigChangePassword(QString, QString)), this,
-            SLOT(slotChangePassword(QString, QString)));
+    connect(&dialog, &GK::CChangePasswordDialog::sigChangePassword, this, &CMainWindow::slotChangePassword);
     GK::widgetCenterScreen(this, &dialog);
     dialog.exec();
 }

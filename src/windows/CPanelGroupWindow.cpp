@@ -154,12 +154,11 @@ void CPanelGroupWindow::createQuoteArea()
     m_quoteGraphPanel->setParentGroupID(panelGroupID());
     // The model terminal is reached from the quote graph's formula signals.
     CUiManager* manager = CUiManager::instance();
-    connect(m_quoteGraphPanel, SIGNAL(sigFormulaData(int, QString, se::RPCGroupResultPtr)), manager,
-            SLOT(slotFormulaData(int, QString, se::RPCGroupResultPtr)));
-    connect(m_quoteGraphPanel, SIGNAL(sigFormulaAllData(int, QString, void*)), manager,
-            SLOT(slotFormulaAllData(int, QString, void*)));
-    connect(m_quoteGraphPanel, SIGNAL(sigInitPositionView(int, int, QString)), manager,
-            SLOT(slotInitPositionView(int, int, QString)));
+    connect(m_quoteGraphPanel, &CQuoteGraphMainPanel::sigFormulaData, manager, &CUiManager::slotFormulaData);
+    connect(m_quoteGraphPanel, &CQuoteGraphMainPanel::sigFormulaAllData, manager,
+            &CUiManager::slotFormulaAllData);
+    connect(m_quoteGraphPanel, &CQuoteGraphMainPanel::sigInitPositionView, manager,
+            &CUiManager::slotInitPositionView);
     m_quoteDragList = new GK::CDragWidgetList(Qt::Horizontal, this);
     m_navigationTree = new CNavigationTreeWidget(0, m_quoteDragList);
     m_navigationTree->resize(qRound(kNavigationTreeWidth * ui()->scale()), m_navigationTree->height());
