@@ -4,13 +4,13 @@
 
 #include "core/CPanelGroupWalk.h"
 #include "core/CUiManager.h"
-#include "mainwindow/CMainToolBar.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/TradeClient.h"
 #include "platform/utils/Log.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CPanelGroupWindow.h"
 
 #include <QWidget>

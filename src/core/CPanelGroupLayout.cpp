@@ -4,7 +4,6 @@
 #include "core/CPanelGroupWalk.h"
 #include "core/WorkspaceCheck.h"
 
-#include "mainwindow/CMainToolBar.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
@@ -12,6 +11,7 @@
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CPanelGroupWindow.h"
 #include "windows/CRotaryTradeWindow.h"
 

@@ -4,7 +4,6 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
-#include "mainwindow/CMainToolBar.h"
 #include "platform/panels/QuoteGraphPanel.h"
 #include "platform/services/AssistCenter.h"
 #include "platform/services/Environment.h"
@@ -16,6 +15,7 @@
 #include "platform/widgets/NavWidgets.h"
 #include "platform/widgets/SplitButtonContainer.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CNavigationTreeWidget.h"
 #include "windows/CPanelGroupNavWidget.h"
 #include "windows/CTradeTypeTabWidget.h"

@@ -2,7 +2,6 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
-#include "mainwindow/CMainToolBar.h"
 #include "platform/dock/Dock.h"
 #include "platform/panels/OperationPanel.h"
 #include "platform/panels/QuoteGraphPanel.h"
@@ -11,6 +10,7 @@
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CPanelGroupNavWidget.h"
 #include "windows/CPanelGroupWindow.h"
 #include "windows/CTradeTypeTabWidget.h"

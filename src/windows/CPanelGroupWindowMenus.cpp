@@ -2,7 +2,6 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
-#include "mainwindow/CMainToolBar.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/dialogs/CommonDialogs.h"
 #include "platform/dialogs/LayoutDialog.h"
@@ -11,6 +10,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/NavWidgets.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CPanelGroupWindow.h"
 #include "windows/CTradeTypeTabWidget.h"
 

@@ -5,7 +5,6 @@
 #include "WindowFixture.h"
 
 #include "core/CUiManager.h"
-#include "mainwindow/CMainToolBar.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/dialogs/CommonDialogs.h"
@@ -20,6 +19,7 @@
 #include "platform/widgets/SplitButtonContainer.h"
 #include "platform/widgets/UiResource.h"
 #include "windows/CDockableConfigDialog.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CPanelGroupNavWidget.h"
 #include "windows/CTradeTypeTabWidget.h"
 #include "windows/WindowEvents.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/CMainToolBar.h"
+#include "windows/CMainToolBar.h"
 
 #include "mainwindow/CClientExecWidget.h"
 #include "mainwindow/CDiagnosticViewers.h"
