@@ -4,13 +4,11 @@
 
 #include "core/CPanelGroupWalk.h"
 #include "core/CUiManager.h"
-#include "mainwindow/CMainWindow.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/TradeClient.h"
 #include "platform/utils/Log.h"
-#include "windows/CMainToolBar.h"
 #include "windows/CPanelGroupWindow.h"
 
 #include <QWidget>
@@ -266,11 +264,7 @@ void CPanelGroup::slotSetWindowStick(GK::IDockWindow* window)
 
 void CPanelGroup::slotLock(bool locked)
 {
-    CUiManager* manager = CUiManager::instance();
-    if (auto* main = dynamic_cast<CMainWindow*>(manager->mainWindow()))
-        main->toolBar()->setLayoutLocked(locked);
-    getUserConfig()->setDragEnabled(!locked);
-    manager->setDragEnabled(!locked);
+    CUiManager::instance()->setLayoutLocked(locked);
 }
 
 void CPanelGroup::slotMessageActiveChanged(bool)

@@ -11,7 +11,6 @@
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
-#include "windows/CMainToolBar.h"
 #include "windows/CPanelGroupWindow.h"
 #include "windows/CRotaryTradeWindow.h"
 
@@ -199,8 +198,6 @@ void CPanelGroup::loadLayoutFromConfig()
                 window->setQuoteRootElement(m_quoteRootElement);
             }
             window->uiSetTradeType(m_tradeType);
-            if (CMainToolBar* bar = window->toolBar())
-                bar->setLayoutLocked(!user->dragEnabled());
             window->setFirstWidgetActive();
             updateTradeUi();
             if (!skipsFirstActivation(m_tradeType) && !m_firstActiveTypes.count(m_tradeType)) {

@@ -182,6 +182,11 @@ void CUiManager::setDragEnabled(bool enabled)
 {
     forEachGroup([enabled](CPanelGroup* g) { g->setDragEnabled(enabled); });
 }
+void CUiManager::setLayoutLocked(bool locked)
+{
+    getUserConfig()->setDragEnabled(!locked);
+    setDragEnabled(!locked);
+}
 void CUiManager::showWindows(bool show)
 {
     forEachGroup([show](CPanelGroup* g) { g->showWindows(show); });

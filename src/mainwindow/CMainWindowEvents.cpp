@@ -357,8 +357,7 @@ void CMainWindow::onLockDockTriggered(bool locked)
 {
     // The docking engine holds the lock and announces it to every group and dock area.
     GK::CDockWindowManager::instance()->setLocked(locked);
-    getUserConfig()->setDragEnabled(!locked);
-    CUiManager::instance()->setDragEnabled(!locked);
+    CUiManager::instance()->setLayoutLocked(locked);
 }
 
 void CMainWindow::keyPressEvent(QKeyEvent* event)

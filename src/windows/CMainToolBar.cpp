@@ -28,7 +28,6 @@ namespace TC {
 
 namespace {
 
-constexpr int kToolBarGroup = 0;
 constexpr int kAboutEventType = 9;
 constexpr int kAboutEventId = 1;
 constexpr int kLauncherHeight = 26;
@@ -367,9 +366,13 @@ void CMainToolBar::updateToolBarHeight()
 {
     if (m_innerList)
         m_innerList->updateGeometry();
-    setFixedHeight(ui()->getSize(m_tradeType == ttservice::TRADER_TYPE_RISK_CONTROL
-                                     ? "tc_siz_mainwindow_toolbar_height"
-                                     : "tc_siz_mainwindow_title_height"));
+    setFixedHeight(heightFor(m_tradeType));
+}
+
+int CMainToolBar::heightFor(ttservice::EVroTraderType type)
+{
+    return ui()->getSize(type == ttservice::TRADER_TYPE_RISK_CONTROL ? "tc_siz_mainwindow_toolbar_height"
+                                                                     : "tc_siz_mainwindow_title_height");
 }
 
 void CMainToolBar::resizeEvent(QResizeEvent* event)

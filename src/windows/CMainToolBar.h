@@ -116,13 +116,14 @@ public:
 
     int panelGroupID() const { return m_groupId; }
     void setPanelGroupID(int id) { m_groupId = id; }
-    // The bar shows no lock: the state is kept for the menu's lock item only through its own flag.
-    void setLayoutLocked(bool) {}
+    // The bar shows no lock: the menu's lock item keeps its own flag.
     bool layoutLocked() const { return m_layoutLocked; }
     bool stayOnTop() const { return m_stayOnTop; }
     void setTradeType(ttservice::EVroTraderType type);
     ttservice::EVroTraderType tradeType() const { return m_tradeType; }
     void updateToolBarHeight();
+    // The bar's height for a trade type: taller in the data-query view.
+    static int heightFor(ttservice::EVroTraderType type);
 
     // Builds the menus without showing them (the buttons build and show).
     GK::CMenu* buildSettingMenu();

@@ -317,10 +317,7 @@ void CPanelGroupWindow::slot_onDoTogglePanelsTriggered(bool checked, int, QStrin
     if (!panel)
         return;
     // Opening or closing a panel from the menu unlocks the layout.
-    if (m_toolBar)
-        m_toolBar->setLayoutLocked(false);
-    user()->setDragEnabled(true);
-    CUiManager::instance()->setDragEnabled(true);
+    CUiManager::instance()->setLayoutLocked(false);
     if (panel->copiable() || checked) {
         m_group->doPopTradeWidget(key, kPopSize, false, nullptr, false);
         GK::CDockWindowManager::instance()->addWidgetNo(groupID(), t, panel->id(), panel->widgetID());

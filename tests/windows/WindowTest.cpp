@@ -33,6 +33,7 @@
 
 #include <QJsonArray>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace TC;
@@ -173,6 +174,39 @@ TEST_F(GroupWindow, ATradeManagementChoiceSwitchesAsItsTabDoes)
         EXPECT_EQ(window->tabRow()->buttonList()->checkedId(), int(type)) << caption.toStdString();
     }
     window->close();
+}
+
+// A lock of the dock layout, from the window's event or the docking engine's announcement,
+// reaches the stored drag flag and the trees of every group; the panel menu unlocks.
+TEST_F(GroupWindow, EveryLockOfTheLayoutReachesTheStoredFlagAndEveryGroup)
+{
+    CPanelGroupWindow* first = openGroupWindow(3);
+    CPanelGroupWindow* second = openGroupWindow(4);
+    auto treesDrag = [&](bool enabled) {
+        for (CPanelGroupWindow* window : {first, second})
+            for (GK::CDockWidget* holder : window->dockPanel()->getAllDockWidget())
+                if (holder->dragEnabled() != enabled)
+                    return false;
+        return getUserConfig()->dragEnabled() == enabled;
+    };
+    ASSERT_FALSE(first->dockPanel()->getAllDockWidget().isEmpty());
+    const struct
+    {
+        const char* source;
+        std::function<void()> lock;
+        bool dragAfter;
+    } cases[] = {
+        {"window event, locked", [&] { first->handleEvent(ID_EVENT_DOCK_LOCK, 0, 1, {}, nullptr); }, false},
+        {"window event, unlocked", [&] { first->handleEvent(ID_EVENT_DOCK_LOCK, 0, 0, {}, nullptr); }, true},
+        {"docking engine, locked", [] { GK::CDockWindowManager::instance()->setLocked(true); }, false},
+        {"docking engine, unlocked", [] { GK::CDockWindowManager::instance()->setLocked(false); }, true},
+    };
+    for (const auto& c : cases) {
+        c.lock();
+        EXPECT_TRUE(treesDrag(c.dragAfter)) << c.source;
+    }
+    first->close();
+    second->close();
 }
 
 TEST_F(GroupWindow, TabRowsOfSpecialUsers)
