@@ -114,7 +114,7 @@ QSize CBaseClientExecWidget::sizeHint() const
 
 bool CBaseClientExecWidget::handleEvent(int type, int id, int param, QString text, void* data)
 {
-    if (type != GK::EVENT_BUTTON_CLICKED)
+    if (type != GK::ID_EVENT_BUTTON_CLICKED)
         return GK::CBaseWidget::handleEvent(type, id, param, text, data);
     if (id == ID_MAIN_BUTTON)
         onMainButton();
@@ -333,7 +333,7 @@ void CMultiClientSettingDialog::loadValues()
 
 bool CMultiClientSettingDialog::handleEvent(int type, int id, int param, QString text, void* data)
 {
-    if (type != GK::EVENT_BUTTON_CLICKED)
+    if (type != GK::ID_EVENT_BUTTON_CLICKED)
         return CServiceDialog::handleEvent(type, id, param, text, data);
     switch (id) {
     case ID_CHOOSE_PATH: {
@@ -382,7 +382,7 @@ QSize CStrategyClientExecWidget::sizeHint() const
 
 bool CStrategyClientExecWidget::handleEvent(int type, int id, int param, QString text, void* data)
 {
-    if (type != GK::EVENT_BUTTON_CLICKED)
+    if (type != GK::ID_EVENT_BUTTON_CLICKED)
         return GK::CBaseWidget::handleEvent(type, id, param, text, data);
     if (id == CBaseClientExecWidget::ID_MAIN_BUTTON) {
         const bool mini = !getMiniQuotePath().isEmpty() && !getMiniUserDataPath().isEmpty();
@@ -434,7 +434,7 @@ CStrategySettingDialog::CStrategySettingDialog(QWidget* parent)
 
 bool CStrategySettingDialog::handleEvent(int type, int id, int param, QString text, void* data)
 {
-    if (type != GK::EVENT_BUTTON_CLICKED || (id != ID_OK && id != ID_CANCEL))
+    if (type != GK::ID_EVENT_BUTTON_CLICKED || (id != ID_OK && id != ID_CANCEL))
         return CServiceDialog::handleEvent(type, id, param, text, data);
     if (id == ID_OK)
         CMultiClientManager::setStartStrategyWithTradeClient(m_start->isChecked());

@@ -129,7 +129,7 @@ CDiagnosticDialog::CDiagnosticDialog(const QString& title, const QStringList& he
 
 bool CDiagnosticDialog::handleEvent(int type, int id, int param, QString text, void* data)
 {
-    if (type == GK::EVENT_BUTTON_CLICKED && id == ID_REFRESH) {
+    if (type == GK::ID_EVENT_BUTTON_CLICKED && id == ID_REFRESH) {
         load();
         return true;
     }

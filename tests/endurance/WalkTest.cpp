@@ -363,7 +363,7 @@ private:
         if (nodes.isEmpty())
             return "no nodes";
         const int node = pickOf(nodes);
-        nav->handleEvent(GK::EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, node, {}, nullptr);
+        nav->handleEvent(GK::ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, node, {}, nullptr);
         return QStringLiteral("group %1 node %2 of %3")
             .arg(window->groupID())
             .arg(node)

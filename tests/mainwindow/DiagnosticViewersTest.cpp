@@ -45,7 +45,7 @@ TEST(DiagnosticViewers, ThreadViewerTimesARoundTripToEachServiceThread)
         EXPECT_EQ(row.texts[1], GK::formatLonglongNumber(row.values[1], 0, 0));
     }
     // "刷新" forgets the figures until the new round trips answer.
-    viewer->handleEvent(GK::EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
+    viewer->handleEvent(GK::ID_EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
     EXPECT_FALSE(measured());
     EXPECT_TRUE(waitFor(measured));
 
@@ -88,7 +88,7 @@ TEST(DiagnosticViewers, ObjectViewerCountsRecordsPerKind)
     // A snapshot: new records show only after "刷新".
     CountedTwice third;
     EXPECT_EQ(rowOf(viewer.model(), "ViewerTestTwice")->texts[3], "1");
-    viewer.handleEvent(GK::EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
+    viewer.handleEvent(GK::ID_EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
     EXPECT_EQ(rowOf(viewer.model(), "ViewerTestTwice")->texts[3], "2");
     // Sorted by the alive count, most first.
     auto* sorted = viewer.table()->model();

@@ -326,6 +326,37 @@ TEST_F(GroupWindow, ToolBarMenusAndTheirFirstChoices)
     EXPECT_EQ(actionTexts(main.buildThemeMenu()), QStringList({"海蓝色", "蔚蓝色"}));
 }
 
+// Each click of the bar that only raises an event raises its own, with the click's id and
+// param where the bar passes them on; every click is consumed, unknown ids too.
+TEST_F(GroupWindow, ToolBarClicksRaiseTheirEvents)
+{
+    CEventSink sink;
+    CMainToolBar bar(42, TOOLBAR_TYPE_MAIN, &sink);
+    constexpr int kParam = 7;
+    const struct
+    {
+        int button, event, id, param;
+    } cases[] = {
+        {201, ID_EVENT_LAYOUT_MENU, 0, 0},        {202, ID_EVENT_PANEL_MENU, 0, 0},
+        {203, ID_EVENT_COPY_WINDOW, 0, 0},        {205, ID_EVENT_IGNORED, 0, 0},
+        {206, ID_EVENT_SHOW_SETTINGS, 0, 0},      {207, ID_EVENT_STAY_ON_TOP, 207, kParam},
+        {208, ID_EVENT_LOCK_LAYOUT, 208, kParam}, {209, ID_EVENT_LOCK_TERMINAL, 0, 0},
+        {210, ID_EVENT_REFRESH_DATA, 0, 0},       {212, ID_EVENT_SET_THEME, 0, 0},
+        {213, ID_EVENT_DATA_CENTER, 213, kParam},
+    };
+    for (const auto& c : cases) {
+        sink.events.clear();
+        EXPECT_TRUE(bar.handleEvent(ID_EVENT_BUTTON_CLICKED, c.button, kParam, {}, nullptr)) << c.button;
+        ASSERT_EQ(sink.events.size(), 1) << c.button;
+        EXPECT_EQ(sink.events[0].type, c.event) << c.button;
+        EXPECT_EQ(sink.events[0].id, c.id) << c.button;
+        EXPECT_EQ(sink.events[0].param, c.param) << c.button;
+    }
+    sink.events.clear();
+    EXPECT_TRUE(bar.handleEvent(ID_EVENT_BUTTON_CLICKED, 299, kParam, {}, nullptr));
+    EXPECT_TRUE(sink.events.isEmpty());
+}
+
 TEST_F(GroupWindow, LayoutMenuListsTheFirstTenTemplates)
 {
     CPanelGroupWindow* window = openGroupWindow(3);
