@@ -62,6 +62,12 @@ CPanelGroup* CPanelGroup::getGroup(int id)
     return group;
 }
 
+CPanelGroup* CPanelGroup::findGroup(int id)
+{
+    const auto it = s_allGroups.find(id);
+    return it == s_allGroups.end() ? nullptr : it->second;
+}
+
 int CPanelGroup::nextGroupID()
 {
     int id = 0;

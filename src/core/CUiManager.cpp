@@ -35,7 +35,7 @@ template <typename F> void forEachGroup(F&& f)
 {
     const std::map<int, CPanelGroup*> groups = CPanelGroup::allGroups();
     for (const auto& [id, group] : groups)
-        if (group && CPanelGroup::allGroups().count(id) && CPanelGroup::allGroups().at(id) == group)
+        if (group && CPanelGroup::findGroup(id) == group)
             f(group);
 }
 
@@ -231,10 +231,8 @@ void CUiManager::viewMessage(boost::shared_ptr<ttservice::CMessage> message)
 
 CPanelGroupWindow* CUiManager::mainWindow() const
 {
-    auto it = CPanelGroup::allGroups().find(GK::ID_PANEL_GROUP_MAIN);
-    if (it == CPanelGroup::allGroups().end() || !it->second)
-        return nullptr;
-    return it->second->mainWindow();
+    const CPanelGroup* group = CPanelGroup::findGroup(GK::ID_PANEL_GROUP_MAIN);
+    return group ? group->mainWindow() : nullptr;
 }
 
 void CUiManager::setWindowStick()
@@ -501,6 +499,8 @@ void CUiManager::slotFutureHedgeOption(ttservice::CFutureHedgeParamPair pair, in
         if (!group)
             continue;
         group->updateFutureHedge(pair);
+        // A count asks for the hedge panel to come forward: once, in the first group (the
+        // main group when it exists), which alone then has the pair.
         if (count > 0) {
             group->activateWidget("hdg", true, false);
             return;

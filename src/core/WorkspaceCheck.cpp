@@ -235,9 +235,8 @@ void CWorkspaceCheck::checkLeftovers()
                           .arg(panels.join(", "));
     }
     for (const GK::IDockWindow* window : m_live.windows) {
-        const auto group = CPanelGroup::allGroups().find(window->panelGroupID());
-        if (group != CPanelGroup::allGroups().end() && group->second &&
-            !group->second->windows().contains(const_cast<GK::IDockWindow*>(window)))
+        const CPanelGroup* group = CPanelGroup::findGroup(window->panelGroupID());
+        if (group && !group->windows().contains(const_cast<GK::IDockWindow*>(window)))
             m_problems
                 << QStringLiteral("a window of group %1 is not in its group").arg(window->panelGroupID());
     }

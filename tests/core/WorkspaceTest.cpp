@@ -272,6 +272,10 @@ TEST_F(Workspace, ClosingAllWindowsAndDeletingGroupsReachNoFreedMemory)
     QCoreApplication::processEvents();
     EXPECT_EQ(CPanelGroup::allGroups().count(2), 0u);
     EXPECT_FALSE(getUserConfig()->layoutSettings().contains(2));
+    // A look-up that must not create finds nothing and leaves the registry as it was.
+    EXPECT_EQ(CPanelGroup::findGroup(2), nullptr);
+    EXPECT_EQ(CPanelGroup::allGroups().count(2), 0u);
+    EXPECT_EQ(CPanelGroup::findGroup(GK::ID_PANEL_GROUP_MAIN), main());
     // The manager goes before the groups' last notifications: none may reach it.
     CUiManager::release();
     CTradeClient::instance()->loginRequested();
