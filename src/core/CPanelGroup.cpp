@@ -141,23 +141,13 @@ CPanelGroup::~CPanelGroup()
 
 void CPanelGroup::setTradeType(EVroTraderType type)
 {
-    static const char* const kFunction = "TC::CPanelGroup::setTradeType";
-    DBG_FILE(utils::DBG_LAYOUT, " ");
-    DBG_FILE(utils::DBG_LAYOUT, " ");
-    DBG_FILE(utils::DBG_LAYOUT, "%s : Set trade type to %s begins.", kFunction,
+    DBG_FILE(utils::DBG_LAYOUT, "%s : Set trade type to %s.", "TC::CPanelGroup::setTradeType",
              qPrintable(vroTradeTypeToString(type, 0)));
     saveLayoutElement();
     saveLayoutToConfig();
-    DBG_FILE(utils::DBG_LAYOUT, "%s : after save layout to config.", kFunction);
     getUserConfig()->layoutSetting(m_groupId).tradeType = type;
-    DBG_FILE(utils::DBG_LAYOUT, "%s : before load layout from config.", kFunction);
     loadLayoutFromConfig();
     prepareActives();
-    DBG_FILE(utils::DBG_LAYOUT, "%s : before request account.", kFunction);
-    DBG_FILE(utils::DBG_LAYOUT, "%s : Set trade type to %s ends.", kFunction,
-             qPrintable(vroTradeTypeToString(type, 0)));
-    DBG_FILE(utils::DBG_LAYOUT, " ");
-    DBG_FILE(utils::DBG_LAYOUT, " ");
 }
 
 // --- Windows ----------------------------------------------------------------------

@@ -253,6 +253,10 @@ protected:
     void closeTemporaryDock();
 
     void createRootElement(EVroTraderType tt, bool requestAccounts);
+    // The steps of a layout load for one window record: the group's own window (false when
+    // there is none), and a floating window made for a record with its tree.
+    bool placeMainRecord(const CLayoutWindow& record, GK::IDockElement* tree);
+    void placeFloatingRecord(const CLayoutWindow& record, GK::IDockElement* tree);
     void saveLayoutElement();
     void releaseWindowsElement();
     void deleteAllWidget();
