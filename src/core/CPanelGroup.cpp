@@ -126,6 +126,9 @@ void CPanelGroup::connectPanelGroupSignals()
 CPanelGroup::~CPanelGroup()
 {
     DBG_FILE(utils::DBG_LIFE, "Panel group (id=%d, this=%p) destruct.", m_groupId, static_cast<void*>(this));
+    // The account handlers go first: the trade client calls them from its worker, which must
+    // not reach a group whose panels, windows and registry entry are being taken down.
+    m_connections.clear();
     clearAllElement();
     deleteAllWidget();
     forEachBaseWindow(m_windows, [](GK::IDockWindow*, GK::CBaseWindow* window) { window->deleteLater(); });
@@ -133,7 +136,6 @@ CPanelGroup::~CPanelGroup()
     auto it = s_allGroups.find(m_groupId);
     if (it != s_allGroups.end() && it->second == this)
         s_allGroups.erase(it);
-    m_connections.clear(); // the account handlers
     // Panels outlive the group until their deferred deletion: they must not call back.
     for (auto it = m_destructHooks.begin(); it != m_destructHooks.end(); ++it)
         it.key()->unsubscribeDestruct(it.value());
@@ -336,7 +338,7 @@ void CPanelGroup::updateTradeUi()
     if (luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_pb_broker"}))
         return;
     const int uiType = getUserConfig()->setting("orderUiType", 0).toInt();
-    auto& byKey = widgets[m_tradeType];
+    const auto byKey = widgets.value(m_tradeType);
     for (auto it = byKey.begin(); it != byKey.end(); ++it) {
         if (!it.key().contains("opt"))
             continue;

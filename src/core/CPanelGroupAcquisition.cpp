@@ -2,6 +2,8 @@
 
 #include "core/CPanelGroup.h"
 
+#include "core/CPanelGroupWalk.h"
+
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
@@ -157,7 +159,7 @@ GK::IDockableWidget* CPanelGroup::acquireWidgetByID(const QString& key, bool fla
     const EVroTraderType tt = m_tradeType;
     QString parameter;
     ITradeDockableWidget* panel = nullptr;
-    for (ITradeDockableWidget* candidate : widgets[tt][key]) {
+    for (ITradeDockableWidget* candidate : panelsOf(widgets, tt, key)) {
         if (!candidate || candidate->id() != key)
             continue;
         if (parameter.isEmpty())
@@ -184,14 +186,14 @@ GK::IDockableWidget* CPanelGroup::acquireWidgetByID(const QString& key, bool fla
 
 ITradeDockableWidget* CPanelGroup::getWidget(const QString& key, EVroTraderType tt)
 {
-    if (widgets[tt][key].isEmpty()) {
+    if (panelsOf(widgets, tt, key).isEmpty()) {
         if (ITradeDockableWidget* panel = createWidget(key, tt, false)) {
             enterPanel(panel, tt, key);
             panel->setTradeType(tt);
             panel->loadAccountGroupSettings();
         }
     }
-    for (ITradeDockableWidget* panel : widgets[tt][key])
+    for (ITradeDockableWidget* panel : panelsOf(widgets, tt, key))
         if (panel && panel->id() == key && panel->allowedInTradeType(tt))
             return panel;
     return nullptr;
@@ -204,7 +206,7 @@ ITradeDockableWidget* CPanelGroup::getWidget(const QString& key)
 
 ITradeDockableWidget* CPanelGroup::getOnlyWidget(const QString& key)
 {
-    for (ITradeDockableWidget* panel : widgets[m_tradeType][key])
+    for (ITradeDockableWidget* panel : panelsOf(widgets, m_tradeType, key))
         if (panel && panel->id() == key && panel->allowedInTradeType(m_tradeType))
             return panel;
     return nullptr;
@@ -215,7 +217,7 @@ ITradeDockableWidget* CPanelGroup::getFirstVisibleWidget(const QString& key)
     GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();
     const bool severalCopies = key == "opt" || key == "qte";
     ITradeDockableWidget* fallback = nullptr;
-    for (ITradeDockableWidget* panel : widgets[m_tradeType][key]) {
+    for (ITradeDockableWidget* panel : panelsOf(widgets, m_tradeType, key)) {
         if (!panel || panel->id() != key || !panel->allowedInTradeType(m_tradeType) || !panel->isAcquired())
             continue;
         if (!severalCopies)
@@ -238,7 +240,7 @@ ITradeDockableWidget* CPanelGroup::getActiveOptVisible(const QString& key)
     if (key != "opt")
         return nullptr;
     GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();
-    for (ITradeDockableWidget* panel : widgets[m_tradeType][key]) {
+    for (ITradeDockableWidget* panel : panelsOf(widgets, m_tradeType, key)) {
         if (!panel || panel->id() != key || !panel->allowedInTradeType(m_tradeType) || !panel->isAcquired())
             continue;
         if (dynamic_cast<COperationPanel*>(panel) &&

@@ -195,45 +195,32 @@ const TypedPanel kOrderEntries[] = {
     {0x40000000, entry<CTransferInputPanel>()},
 };
 
-// Fixed-income order entry: the first row whose key and condition hold.
+// Fixed-income order entry: the form number of each key. Whether the key may exist was
+// decided by the permission rules before the factory is reached; "opt" has no row, so
+// in the fixed-income trade type it makes nothing.
 struct FiccPanel
 {
     const char* key;
-    int form; // 0: creates nothing
-    std::function<bool()> condition;
+    int form;
 };
-
-bool authOff(const char* name)
-{
-    return !luawrapper::LuaModuleCtrl::checkModule(2, name);
-}
 
 const FiccPanel kFiccPanels[] = {
-    {"opt", 0, [] { return false; }},
-    {"ficcpurchase", 1, [] { return getUserConfig()->hasQuotationRepurchase(); }},
-    {"ficcincash", 3, [] { return getUserConfig()->hasSpotTrade(); }},
-    {"ficcshagree", 2,
-     [] {
-         return getUserConfig()->hasPledgeAgreeRepurchase() && authOff("mdl_auth_hide_sh_fixincome_agree");
-     }},
-    {"ficcszagree", 2,
-     [] {
-         return getUserConfig()->hasPledgeAgreeRepurchase() && authOff("mdl_auth_hide_sz_fixincome") &&
-                authOff("mdl_auth_hide_sz_fixincome_agree");
-     }},
-    {"ficcshconfirm", 6, [] { return getUserConfig()->hasShangHaiRepoConfirmTrade(); }},
-    {"ficcszconfirm", 7, [] { return getUserConfig()->hasShenZhenRepoConfirmTrade(); }},
-    {"ficcpledgerepo", 4, [] { return true; }},
-    {"ficcpledge", 5, [] { return true; }},
-    {"ficcconvertresale", 8, [] { return true; }},
+    {"ficcpurchase", 1},   {"ficcincash", 3},    {"ficcshagree", 2},
+    {"ficcszagree", 2},    {"ficcshconfirm", 6}, {"ficcszconfirm", 7},
+    {"ficcpledgerepo", 4}, {"ficcpledge", 5},    {"ficcconvertresale", 8},
 };
 
-bool isOrderEntryKey(const QString& key)
+const FiccPanel* ficcRowOf(const QString& key)
 {
     for (const FiccPanel& row : kFiccPanels)
         if (key == QLatin1String(row.key))
-            return true;
-    return false;
+            return &row;
+    return nullptr;
+}
+
+bool isOrderEntryKey(const QString& key)
+{
+    return key == "opt" || ficcRowOf(key);
 }
 
 // Keys that are known and make nothing.
@@ -272,7 +259,7 @@ ITradeDockableWidget* CPanelGroup::createWidget(const QString& key, EVroTraderTy
             return createFastOrder(key, tradeType, flag);
         if (isOrderEntryKey(key)) {
             panel = createOrderEntry(key, tradeType);
-            if (!panel) // a fixed-income key whose condition fails
+            if (!panel) // "opt" in the fixed-income trade type makes nothing
                 return nullptr;
         } else if (creatorOf(key)) {
             panel = createPanelOfKey(key, tradeType);
@@ -291,9 +278,7 @@ ITradeDockableWidget* CPanelGroup::createWidget(const QString& key, EVroTraderTy
 
 ITradeDockableWidget* CPanelGroup::createPanelOfKey(const QString& key, EVroTraderType tradeType)
 {
-    CUserConfig* user = getUserConfig();
-    if (key == "stkkeymonitor" && !user->hasKeyMonitorSecurityAuth())
-        return nullptr;
+    // What the panel modules themselves require of two keys, beyond the permission rules.
     if (key == "fee" && !CInsFeePanel::isAllowCreate(tradeType))
         return nullptr;
     if (key == "nsp" && pbBroker() &&
@@ -342,14 +327,10 @@ ITradeDockableWidget* CPanelGroup::createOrderEntry(const QString& key, EVroTrad
 {
     ITradeDockableWidget* panel = nullptr;
     if (tradeType == ttservice::TRADER_TYPE_FICC) {
-        for (const FiccPanel& row : kFiccPanels) {
-            if (key != QLatin1String(row.key) || !row.condition())
-                continue;
-            panel = withDelegate(new CFiccOperationPanel(nextWidgetId++, key, FICC_WIDGET_TYPE(row.form)));
-            break;
-        }
-        if (!panel)
+        const FiccPanel* row = ficcRowOf(key);
+        if (!row)
             return nullptr;
+        panel = withDelegate(new CFiccOperationPanel(nextWidgetId++, key, FICC_WIDGET_TYPE(row->form)));
     } else {
         for (const TypedPanel& row : kOrderEntries)
             if (row.tradeType == int(tradeType)) {
@@ -371,11 +352,8 @@ ITradeDockableWidget* CPanelGroup::createComposite(const QString& key, EVroTrade
 {
     QString inner;
     int n = 0;
+    // The permission rules have checked the view's bit and the trade-type right already.
     if (!splitCompositeKey(key, &inner, &n))
-        return nullptr;
-    if ((int(tradeType) & n) == 0 && tradeType != ttservice::TRADER_TYPE_FAST_TRADE)
-        return nullptr;
-    if (!hasTradeTypeAuth(n))
         return nullptr;
     ITradeDockableWidget* panel = createWidget(inner, EVroTraderType(n), false);
     if (!panel)

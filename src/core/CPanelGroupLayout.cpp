@@ -323,7 +323,12 @@ void CPanelGroup::saveLayoutToConfig()
 void CPanelGroup::saveLayoutElement()
 {
     // One entry per window that saveLayoutToConfig() will store, in the same order,
-    // so that a switch back pairs every tree with its own record.
+    // so that a switch back pairs every tree with its own record. A group without a window
+    // keeps the trees it built: emptied, their list would lose them with their panels.
+    const bool anyDockArea = std::any_of(m_windows.begin(), m_windows.end(),
+                                         [](GK::IDockWindow* w) { return w && w->dockPanel(); });
+    if (!anyDockArea)
+        return;
     QVector<GK::IDockElement*>& roots = m_rootElements[m_tradeType];
     roots.clear();
     for (GK::IDockWindow* window : m_windows) {

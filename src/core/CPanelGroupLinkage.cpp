@@ -270,7 +270,7 @@ void CPanelGroup::slotLinkageFilter(const QString& filter, const list<ttservice:
 void CPanelGroup::slotFutureFilterChanged(int filter)
 {
     const auto value = EFutureFilter(filter);
-    auto& future = widgets[ttservice::TRADER_TYPE_FUTURE];
+    const auto future = widgets.value(ttservice::TRADER_TYPE_FUTURE);
     for (ITradeDockableWidget* panel : future.value("odr"))
         if (auto* orders = dynamic_cast<COrdersPanel*>(panel))
             orders->setFutureFilter(value);
@@ -300,7 +300,7 @@ void CPanelGroup::slotRunningOrders(ttservice::EVroTraderType tradeType, int cou
 void CPanelGroup::slogUpdateUi()
 {
     // A panel both in the table and docked is updated twice, as callers expect.
-    for (const auto& list : widgets[m_tradeType])
+    for (const auto& list : widgets.value(m_tradeType))
         for (ITradeDockableWidget* panel : list)
             if (auto* entry = isOrderEntry(panel) ? dynamic_cast<COperationPanel*>(panel) : nullptr)
                 entry->updateOpWidgetUi();

@@ -5,6 +5,12 @@
 
 namespace TC {
 
+// The panels of a key under a trade type, looked up without entering an empty list into the table.
+inline QList<ITradeDockableWidget*> panelsOf(const PanelTable& table, EVroTraderType type, const QString& key)
+{
+    return table.value(type).value(key);
+}
+
 template <typename F> void CPanelGroup::forEachPanel(F&& f)
 {
     for (auto& byKey : widgets)

@@ -203,16 +203,14 @@ GK::IDockableWidget* CPositionPanelGroup::prepareAcquired(GK::IDockableWidget* p
 
 GK::IDockableWidget* CPositionPanelGroup::acquireWidget(QString key)
 {
+    // A new copy starts with the first parameter that a panel of the key holds.
     QString param;
-    bool paramTaken = false;
     GK::IDockableWidget* chosen = nullptr;
     for (GK::IDockableWidget* panel : m_panels.value(key)) {
         if (!panel || panel->id() != key)
             continue;
-        if (!paramTaken) {
+        if (param.isEmpty())
             param = panel->param();
-            paramTaken = true;
-        }
         if (!chosen && !panel->isAcquiredByDock())
             chosen = panel;
     }
@@ -488,7 +486,14 @@ void CPositionPanelGroup::raiseAllWindow()
         GK::CBaseWindow* base = isLive(window) ? baseWindow(window) : nullptr;
         if (!base)
             continue;
-        // In front of other programs without staying on top: a topmost flag on and off.
+        // In front of other programs without staying on top: the topmost flag on, then off,
+        // each time at the window's own place, since changing the flags hides the window.
+        const QRect frame = base->geometry();
+        for (bool top : {true, false}) {
+            base->setWindowFlag(Qt::WindowStaysOnTopHint, top);
+            base->setGeometry(frame);
+            base->show();
+        }
         base->showNormal();
         base->raise();
         base->show();

@@ -85,8 +85,12 @@ CUiManager::~CUiManager()
     m_bindings.clear();
     timer->stop();
     QObject::disconnect(this, nullptr, nullptr, nullptr);
-    if (CPanelGroupWindow* window = mainWindow())
-        window->deleteLater();
+    // Only a main window that exists: the manager goes last, and a main group made now
+    // would outlive it.
+    const auto main = CPanelGroup::allGroups().find(GK::ID_PANEL_GROUP_MAIN);
+    if (main != CPanelGroup::allGroups().end() && main->second)
+        if (CPanelGroupWindow* window = main->second->mainWindow())
+            window->deleteLater();
     // Freed here, though nothing but the map and the member held them: the manager made the
     // model-terminal groups and the quote group, and leaving them would leak them.
     for (const auto& [id, group] : positionGroups)
@@ -231,8 +235,7 @@ void CUiManager::viewMessage(boost::shared_ptr<ttservice::CMessage> message)
 
 CPanelGroupWindow* CUiManager::mainWindow() const
 {
-    const CPanelGroup* group = CPanelGroup::findGroup(GK::ID_PANEL_GROUP_MAIN);
-    return group ? group->mainWindow() : nullptr;
+    return mainGroup()->mainWindow();
 }
 
 void CUiManager::setWindowStick()
@@ -369,16 +372,21 @@ void CUiManager::loadLayoutFromConfig()
     createStoredWindows();
     DBG_FILE(utils::DBG_LIFE, "Ui manager before panel groups load layout...");
     DBG_FILE(utils::DBG_TIMING, "%s d2 - d1 = %f msec.", kFunction, utils::clockMSec() - t0);
-    forEachGroup([](CPanelGroup* group) {
+    // A plain loop, so that the timing line names this function and carries the manager.
+    const std::map<int, CPanelGroup*> groups = CPanelGroup::allGroups();
+    for (const auto& [id, group] : groups) {
+        // A group that an earlier load deleted is not reached through its stale pointer.
+        if (!group || !CPanelGroup::allGroups().count(id) || CPanelGroup::allGroups().at(id) != group)
+            continue;
         const double t1 = utils::clockMSec();
         DBG_FILE(utils::DBG_LIFE, "Panel group %d load from config.", group->groupID());
         group->loadAllWindows();
         const double t2 = utils::clockMSec();
         group->loadLayoutFromConfig();
         const double t3 = utils::clockMSec();
-        TLOG_INFO_S("PT! Panel group %1% init time = %2% msec. %3%, %4%.", group->groupID(), t3 - t1, t2 - t1,
-                    t3 - t2);
-    });
+        TLOG_INFO("PT! Panel group %1% init time = %2% msec. %3%, %4%.", group->groupID(), t3 - t1, t2 - t1,
+                  t3 - t2);
+    }
     CUserConfig* user = getUserConfig();
     if (user->layoutSettings().contains(GK::ID_PANEL_GROUP_MAIN))
         if (CPanelGroupWindow* window = mainWindow())

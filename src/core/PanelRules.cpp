@@ -96,13 +96,24 @@ bool tasksAllowed(const Request& r)
            !typeIs(r, {0xc5dff, 0x4, 0x1000}) && !user()->isPortfolioRevolving();
 }
 
+// What a row's condition is combined with.
+enum class Scope
+{
+    // The panel module's answer for the trade type, then the merged-futures refusal of
+    // futures options, gate the row: the row is asked only where both let the key through.
+    Gated,
+    // The row alone decides, whatever the panel module and the merged futures say.
+    Alone,
+};
+
 struct PanelRule
 {
     const char* key;
     std::function<bool(const Request&)> allowed;
+    Scope scope = Scope::Gated;
 };
 
-// Table order matters only for the first match; a key has one row.
+// One row per key. A key without a row keeps the panel module's answer, gated as above.
 const PanelRule kPanelRules[] = {
     {"gridorder", [](const Request& r) { return !r.pb && hasGridStrategy(); }},
     {"opt",
@@ -240,7 +251,31 @@ const PanelRule kPanelRules[] = {
      }},
     {"tbm", [](const Request&) { return on("mdl_auth_tboard_manager"); }},
     {"t0strategy", [](const Request&) { return on("mdl_auth_t0_strategy"); }},
+    {"stkkeymonitor", [](const Request&) { return user()->hasKeyMonitorSecurityAuth(); }, Scope::Alone},
 };
+
+const PanelRule* ruleOf(const QString& key)
+{
+    for (const PanelRule& rule : kPanelRules)
+        if (key == QLatin1String(rule.key))
+            return &rule;
+    return nullptr;
+}
+
+// The panel module's answer, refused in futures options for a user whose futures are merged.
+bool gateAllows(const QString& key, EVroTraderType tt)
+{
+    return ITradeDockableWidget::allowInTradeType(key, tt) &&
+           !(tt == ttservice::TRADER_TYPE_FUTURE_OPTION && user()->hasMergeFuture());
+}
+
+// A key the panel module does not know, inside the integrated or fast-trade view.
+bool isViewKey(const QString& key, EVroTraderType tt)
+{
+    CDockWidgetInfo info;
+    return (tt == ttservice::TRADER_TYPE_INTEGRATED || tt == ttservice::TRADER_TYPE_FAST_TRADE) &&
+           !ITradeDockableWidget::getDockWidgetInfo(key, info);
+}
 
 // A composite key "key|type" inside the integrated or fast-trade view.
 bool compositeAllowed(const QString& key, EVroTraderType tt, bool allowed)
@@ -276,25 +311,16 @@ bool splitCompositeKey(const QString& text, QString* key, int* tradeType)
 
 bool isPanelAllowed(const QString& key, EVroTraderType tradeType, bool flag)
 {
-    bool allowed = ITradeDockableWidget::allowInTradeType(key, tradeType);
     const Request request{key, tradeType, flag,
                           luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_pb_broker"),
                           utils::CSingletonT<CUserManager>::instance()->getUserConfig()->getUserType()};
-    if (allowed) {
-        for (const PanelRule& rule : kPanelRules) {
-            if (key == QLatin1String(rule.key)) {
-                allowed = rule.allowed(request);
-                break;
-            }
-        }
-    }
-    if (tradeType == ttservice::TRADER_TYPE_FUTURE_OPTION && allowed && user()->hasMergeFuture())
-        allowed = false;
-    if (key == "stkkeymonitor")
-        allowed = user()->hasKeyMonitorSecurityAuth();
-    CDockWidgetInfo info;
-    if (!ITradeDockableWidget::getDockWidgetInfo(key, info) &&
-        (tradeType == ttservice::TRADER_TYPE_INTEGRATED || tradeType == ttservice::TRADER_TYPE_FAST_TRADE))
+    const PanelRule* rule = ruleOf(key);
+    bool allowed = false;
+    if (rule && rule->scope == Scope::Alone)
+        allowed = rule->allowed(request);
+    else
+        allowed = gateAllows(key, tradeType) && (!rule || rule->allowed(request));
+    if (isViewKey(key, tradeType))
         allowed = compositeAllowed(key, tradeType, allowed);
     return allowed;
 }

@@ -144,7 +144,8 @@ QList<Tree> CWorkspaceCheck::shownTrees(int id, const CPanelGroup& group)
     return trees;
 }
 
-// The trees kept for the trade types not shown, and the quote tree while no window shows it.
+// The trees kept for the trade types not shown, the current type's trees that no window shows,
+// and the quote tree while no window shows it.
 void CWorkspaceCheck::addKeptTrees(int id, const CPanelGroup& group, QList<Tree>& trees)
 {
     for (auto type = group.rootElements().begin(); type != group.rootElements().end(); ++type)
@@ -158,8 +159,13 @@ void CWorkspaceCheck::addKeptTrees(int id, const CPanelGroup& group, QList<Tree>
                 continue;
             }
             m_ownedTrees.insert(tree);
-            // The trees of the type shown are in the windows.
-            if (type.key() != group.tradeType())
+            // The trees of the type shown are in the windows (a listed one may since have gone
+            // into a larger tree there), but for those that no window took (a group without
+            // its window).
+            const bool shown = std::any_of(trees.begin(), trees.end(), [tree](const Tree& t) {
+                return t.root == tree || t.root->isAncestorOf(tree);
+            });
+            if (type.key() != group.tradeType() || !shown)
                 trees << Tree{
                     tree, QStringLiteral("group %1 kept tree of type %2").arg(id).arg(hexType(type.key())),
                     true};

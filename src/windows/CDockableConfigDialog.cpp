@@ -42,14 +42,16 @@ CDockableConfigDialog::CDockableConfigDialog(int tradeType, const std::set<QStri
     : GK::CCommonDialog(parent), m_tradeType(tradeType)
 {
     setWindowTitle(QStringLiteral("请选择常显窗口"));
+    const QMap<QString, bool>& shown = getUserConfig()->alwaysShownMap(tradeType);
     for (const QString& key : keys)
-        m_checkStates.insert(key, getUserConfig()->isAlwaysShown(tradeType, key));
+        m_checkStates.insert(key, shown.value(key, true));
     buildContent();
 }
 
 void CDockableConfigDialog::buildContent()
 {
     m_list = new GK::CWidgetList(Qt::Vertical, this);
+    m_list->setContentsMargins(0, scaled(5), 0, 0);
     m_list->setSpacing(10);
     int height = 0;
     int rows = 0;
@@ -124,7 +126,7 @@ bool CDockableConfigDialog::handleEvent(int type, int id, int, QString, void*)
         break;
     case BUTTON_OK:
         for (GK::CCheckBox* box : m_checkBoxes)
-            getUserConfig()->setAlwaysShown(m_tradeType, box->sid(), box->isChecked());
+            getUserConfig()->alwaysShownMap(m_tradeType).insert(box->sid(), box->isChecked());
         accept();
         break;
     case BUTTON_CANCEL:

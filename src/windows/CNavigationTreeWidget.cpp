@@ -76,6 +76,7 @@ CNavigationTreeWidget::CNavigationTreeWidget(int, QWidget* parent)
         connect(m_indexTree, &CIndexTree::sigOpenFormula, this, &CNavigationTreeWidget::slotOpenFormula);
         m_windPanel = new CWindDataTreePanel(this);
         m_windTree = new CWindDataTree(this);
+        m_windTree->setFrameStyle(0);
         m_windPanel->setWindTree(m_windTree);
         connect(m_windPanel, &CWindDataTreePanel::sigOpenFormula, this,
                 &CNavigationTreeWidget::slotOpenWindFormula);
@@ -96,6 +97,7 @@ CNavigationTreeWidget::CNavigationTreeWidget(int, QWidget* parent)
     if (!modelsHidden()) {
         m_extendPanel = new CExtendDataTreePanel(this);
         m_extendTree = new CExtendDataListTree(this);
+        m_extendTree->setFrameStyle(0);
         m_extendPanel->setTree(m_extendTree);
         connect(m_extendTree, &CExtendDataListTree::itemDoubleClicked, this,
                 &CNavigationTreeWidget::slotExternalItemDoubleClicked);
@@ -153,7 +155,8 @@ void CNavigationTreeWidget::slotTreeItemClick(QTreeWidgetItem* item, int column)
 void CNavigationTreeWidget::checkPositionSector(QTreeWidgetItem* item, Qt::CheckState state, int column,
                                                 bool flag)
 {
-    const QString text = item->text(column);
+    // The sector's name is the item's own text, whichever column was clicked.
+    const QString text = item->text(0);
     if (!sectors()->isPositionSector(text))
         return;
     if (state == Qt::Checked) {

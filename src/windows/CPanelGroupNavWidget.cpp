@@ -131,8 +131,10 @@ void CPanelGroupNavWidget::loadNavTree()
     if (!SOFT_CHECK(m_tree))
         return;
     const int type = m_tradeType;
-    const CNavBuild build = buildNavigation(
-        type, [type](const QString& key) { return getUserConfig()->isAlwaysShown(type, key); });
+    // Fetched once per build; a type without a map gets an empty one.
+    const QMap<QString, bool> shown = getUserConfig()->alwaysShownMap(type);
+    const CNavBuild build =
+        buildNavigation(type, [&shown](const QString& key) { return shown.value(key, true); });
     m_tree->deleteAllNodes();
     m_offeredKeys.insert(build.offeredKeys.begin(), build.offeredKeys.end());
     closePanels(build.closedKeys);

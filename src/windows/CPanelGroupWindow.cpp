@@ -4,6 +4,7 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
+#include "platform/panels/KeyedPanels.h"
 #include "platform/panels/QuoteGraphPanel.h"
 #include "platform/services/AssistCenter.h"
 #include "platform/services/Environment.h"
@@ -61,9 +62,9 @@ bool withoutNavigation(ttservice::EVroTraderType t)
 } // namespace
 
 CPanelGroupWindow::CPanelGroupWindow(int groupId, QWidget* parent, ETOOLBARTYPE toolBarType)
-    : GK::CCustomWindow(ui()->getSize("tc_siz_mainwindow_title_height"), parent), GK::IDockWindow(groupId,
-                                                                                                  true),
-      m_toolBarType(toolBarType)
+    : GK::CCustomWindow(ui()->getSize("tc_siz_mainwindow_title_height"), QStringLiteral("tc_img_main_window"),
+                        QStringLiteral("tc_img_main_window_max"), parent),
+      GK::IDockWindow(groupId, true), m_toolBarType(toolBarType)
 {
     setWindowTitle(getConfig()->productTitle());
     setWindowIcon(ui()->getIcon("VroTradeClient.png"));
@@ -233,6 +234,12 @@ void CPanelGroupWindow::setFirstWidgetActive()
     if (panels.isEmpty() || !panels.front())
         return;
     GK::IDockableWidget* chosen = panels.front();
+    // A portfolio view stands for the panels it holds: the first of them takes the focus.
+    if (auto* portfolio = dynamic_cast<CPortfolioMainPanel*>(chosen)) {
+        const QList<GK::IDockableWidget*> own = portfolio->getDockableWidgets();
+        if (!own.isEmpty() && own.front())
+            chosen = own.front();
+    }
     chosen->raise();
     chosen->setActive(true, false);
 }

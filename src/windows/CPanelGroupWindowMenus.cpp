@@ -7,6 +7,7 @@
 #include "platform/dialogs/LayoutDialog.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/panels/Panels.h"
+#include "platform/panels/QuoteGraphPanel.h"
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/NavWidgets.h"
@@ -101,11 +102,12 @@ void CPanelGroupWindow::slot_onSaveLayoutTriggered(bool)
     dialog.getInput([this](const QString& name) { saveTemplate(name); });
 }
 
-void CPanelGroupWindow::reloadGroup(bool)
+void CPanelGroupWindow::reloadGroup(bool clearQuoteArea)
 {
-    // The quote graph area clears its windows here once the window has one.
     if (!m_group)
         return;
+    if (clearQuoteArea && m_quoteGraphPanel)
+        m_quoteGraphPanel->clearAllWindow(m_group->quoteRootElement());
     m_group->loadAllWindows();
     m_group->loadLayoutFromConfig();
     m_group->requestAccounts();

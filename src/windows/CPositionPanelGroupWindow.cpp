@@ -25,7 +25,9 @@ CUiManager* uiManager()
 } // namespace
 
 CPositionPanelGroupWindow::CPositionPanelGroupWindow(int groupId, GK::IDockElement* root)
-    : GK::CCustomWindow(kTitleBarHeight, nullptr, Qt::Window), GK::IDockWindow(groupId, true)
+    : GK::CCustomWindow(kTitleBarHeight, QStringLiteral("img_dock_window"),
+                        QStringLiteral("img_dock_window_max"), nullptr, Qt::WindowFlags()),
+      GK::IDockWindow(groupId, true)
 {
     setWindowIcon(GK::CUiResource::instance()->getIcon("VroIndexClient.png"));
     m_dockPanel = new GK::CDockPanel(groupId, root, this);
@@ -101,20 +103,21 @@ void CPositionPanelGroupWindow::resetLayout(QSize size)
     const int h = size.height();
     m_dragList->setGeometry(m, m + kTitleBarHeight, w - 2 * m, h - 2 * m - kTitleBarHeight);
     m_navPanel->setFixedHeight(m_dragList->height());
+    // The system buttons stand at the top edge, each overlapping the next by a pixel.
     int x = w - m - 15;
     for (GK::CPushButton* button : {m_exitButton, m_maxButton, m_minButton}) {
         const QSize hint = button->sizeHint();
-        button->setGeometry(x - hint.width(), m + (kTitleBarHeight - hint.height()) / 2, hint.width(),
-                            hint.height());
+        button->setGeometry(x - hint.width(), m, hint.width(), hint.height());
         x += 1 - hint.width();
     }
+    // The title runs up to the buttons; the pin, raised above it, covers the title's end.
+    m_titleLabel->setGeometry(m + 5, m, qMax(0, x), kTitleBarHeight);
     if (m_pinButton) {
         const QSize hint(m_pinButton->sizeHint().width(), m_pinButton->height());
         m_pinButton->setGeometry(x - hint.width(), m + (kTitleBarHeight - hint.height()) / 2, hint.width(),
                                  hint.height());
-        x -= hint.width();
+        m_pinButton->raise();
     }
-    m_titleLabel->setGeometry(m + 5, m, qMax(0, x - m - 5), kTitleBarHeight);
 }
 
 QString CPositionPanelGroupWindow::navParam() const

@@ -18,47 +18,42 @@ CUserConfig* user()
     return getUserConfig();
 }
 
-// Whether the user may work in a trade type: the user module's answer for each tab.
-bool mayShow(int type)
-{
-    return hasTradeTypeAuth(type);
-}
-
 struct CTabRule
 {
     int type;
     bool (*shown)(bool merge);
 };
 
+// The tabs in the order they are added, each with the user module's test of its own.
 const CTabRule kTabRules[] = {
-    {TRADER_TYPE_STOCK, [](bool) { return mayShow(TRADER_TYPE_STOCK); }},
-    {TRADER_TYPE_FUTURE, [](bool merge) { return merge || mayShow(TRADER_TYPE_FUTURE); }},
-    {TRADER_TYPE_CREDIT, [](bool) { return mayShow(TRADER_TYPE_CREDIT); }},
-    {TRADER_TYPE_STOCK_OPTION, [](bool) { return mayShow(TRADER_TYPE_STOCK_OPTION); }},
-    {TRADER_TYPE_HGT, [](bool) { return mayShow(TRADER_TYPE_HGT); }},
-    {TRADER_TYPE_NEEQ, [](bool) { return mayShow(TRADER_TYPE_NEEQ); }},
-    {TRADER_TYPE_OTC, [](bool) { return mayShow(TRADER_TYPE_OTC); }},
-    {TRADER_TYPE_FUTURE_OPTION, [](bool merge) { return !merge && mayShow(TRADER_TYPE_FUTURE_OPTION); }},
-    {TRADER_TYPE_ETF, [](bool) { return mayShow(TRADER_TYPE_ETF); }},
-    {TRADER_TYPE_GOLD, [](bool) { return mayShow(TRADER_TYPE_GOLD); }},
-    {TRADER_TYPE_COMPOSE, [](bool) { return mayShow(TRADER_TYPE_COMPOSE); }},
-    {TRADER_TYPE_OUTER, [](bool) { return mayShow(TRADER_TYPE_OUTER); }},
-    {TRADER_TYPE_INTERBANK, [](bool) { return mayShow(TRADER_TYPE_INTERBANK); }},
-    {TRADER_TYPE_PB_FULL, [](bool) { return mayShow(TRADER_TYPE_PB_FULL); }},
-    {TRADER_TYPE_FICC, [](bool) { return mayShow(TRADER_TYPE_FICC); }},
-    {TRADER_TYPE_BROKER_FINANCING, [](bool) { return mayShow(TRADER_TYPE_BROKER_FINANCING); }},
-    {TRADER_TYPE_LMT, [](bool) { return mayShow(TRADER_TYPE_LMT); }},
-    {TRADER_TYPE_INCOME_SWAP, [](bool) { return mayShow(TRADER_TYPE_INCOME_SWAP); }},
-    {TRADER_TYPE_FAST_TRADE, [](bool) { return mayShow(TRADER_TYPE_FAST_TRADE); }},
-    {TRADER_TYPE_TRANSFER_INPUT, [](bool) { return mayShow(TRADER_TYPE_TRANSFER_INPUT); }},
-    {TRADER_TYPE_ELECTRONIC, [](bool) { return mayShow(TRADER_TYPE_ELECTRONIC); }},
-    {TRADER_TYPE_TOC, [](bool) { return mayShow(TRADER_TYPE_TOC); }},
-    {TRADER_TYPE_IRS, [](bool) { return mayShow(TRADER_TYPE_IRS); }},
-    {TRADER_TYPE_BTD, [](bool) { return mayShow(TRADER_TYPE_BTD); }},
-    {TRADER_TYPE_OFF_IPO, [](bool) { return mayShow(TRADER_TYPE_OFF_IPO); }},
-    {TRADER_TYPE_SEC_LENDING, [](bool) { return mayShow(TRADER_TYPE_SEC_LENDING); }},
-    {TRADER_TYPE_PORTFOLIO, [](bool) { return mayShow(TRADER_TYPE_PORTFOLIO); }},
-    {TRADER_TYPE_DIGICOIN, [](bool) { return mayShow(TRADER_TYPE_DIGICOIN); }},
+    {TRADER_TYPE_STOCK, [](bool) { return hasShowStockTradeType(); }},
+    {TRADER_TYPE_FUTURE, [](bool merge) { return merge || hasShowFutureTradeType(); }},
+    {TRADER_TYPE_CREDIT, [](bool) { return hasShowCreditTradeType(); }},
+    {TRADER_TYPE_STOCK_OPTION, [](bool) { return hasShowStockOptionTradeType(); }},
+    {TRADER_TYPE_HGT, [](bool) { return hasShowHGTTradeType(); }},
+    {TRADER_TYPE_NEEQ, [](bool) { return hasShowNeeqTradeType(); }},
+    {TRADER_TYPE_OTC, [](bool) { return hasShowOTCTradeType(); }},
+    {TRADER_TYPE_FUTURE_OPTION, [](bool merge) { return !merge && hasShowFutureOptionTradeType(); }},
+    {TRADER_TYPE_ETF, [](bool) { return hasShowEtfTradeType(); }},
+    {TRADER_TYPE_GOLD, [](bool) { return hasShowGoldTradeType(); }},
+    {TRADER_TYPE_COMPOSE, [](bool) { return hasShowComposeTradeType(); }},
+    {TRADER_TYPE_OUTER, [](bool) { return hasShowOuterTradeType(); }},
+    {TRADER_TYPE_INTERBANK, [](bool) { return hasShowInterBankTradeType(); }},
+    {TRADER_TYPE_PB_FULL, [](bool) { return hasShowPBFullTradeType(); }},
+    {TRADER_TYPE_FICC, [](bool) { return hasShowFiccTradeType(); }},
+    {TRADER_TYPE_BROKER_FINANCING, [](bool) { return hasShowBrokerFinancingTradeType(); }},
+    {TRADER_TYPE_LMT, [](bool) { return hasShowLmtTradeType(); }},
+    {TRADER_TYPE_INCOME_SWAP, [](bool) { return hasShowUSTradeType(); }},
+    {TRADER_TYPE_FAST_TRADE, [](bool) { return hasFastTradeType(); }},
+    {TRADER_TYPE_TRANSFER_INPUT, [](bool) { return hasTransferInputType(); }},
+    {TRADER_TYPE_ELECTRONIC, [](bool) { return hasElectronicType(); }},
+    {TRADER_TYPE_TOC, [](bool) { return hasShowTOCTradeType(); }},
+    {TRADER_TYPE_IRS, [](bool) { return hasShowIRSTradeType(); }},
+    {TRADER_TYPE_BTD, [](bool) { return hasShowBTDTradeType(); }},
+    {TRADER_TYPE_OFF_IPO, [](bool) { return hasShowOffIpoTradeType(); }},
+    {TRADER_TYPE_SEC_LENDING, [](bool) { return hasShowSecLendingTradeType(); }},
+    {TRADER_TYPE_PORTFOLIO, [](bool) { return hasPortfolioTradeType(); }},
+    {TRADER_TYPE_DIGICOIN, [](bool) { return hasShowDigicoinTradeType(); }},
 };
 
 // Display positions of the tabs; types not named follow in the order they were added.
@@ -111,17 +106,18 @@ void CTradeTypeTabWidget::createUi()
     initTradeTypeSeq();
     m_tabTypes.clear();
     if (user()->isChangeSharesHolder()) {
-        for (int type : {TRADER_TYPE_STOCK, TRADER_TYPE_CREDIT})
-            if (mayShow(type))
-                addTab(type, m_tabTypes.isEmpty());
+        if (hasShowStockTradeType())
+            addTab(TRADER_TYPE_STOCK, true);
+        if (hasShowCreditTradeType())
+            addTab(TRADER_TYPE_CREDIT, m_tabTypes.isEmpty());
     } else {
         const bool merge = user()->hasMergeFuture();
         for (const CTabRule& rule : kTabRules)
             if (rule.shown(merge))
                 addTab(rule.type, m_tabTypes.isEmpty());
     }
+    // Without tabs the list stays out of the row, which keeps its width.
     if (m_tabTypes.isEmpty()) {
-        m_buttons->hide();
         setFixedWidth(m_buttons->width());
         return;
     }

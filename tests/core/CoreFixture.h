@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 
+#include <gtest/gtest.h>
+
 namespace casement::test {
 
 inline void addToList(QJsonObject& root, const char* list, const QString& value)
@@ -32,6 +34,55 @@ inline void setUserType(QJsonObject& root, int type)
     QJsonObject user = root.value("user").toObject();
     user.insert("type", type);
     root.insert("user", user);
+}
+
+inline QJsonArray numbers(const QString& list)
+{
+    QJsonArray array;
+    for (const QString& n : list.split(',', Qt::SkipEmptyParts))
+        array.append(n.toInt());
+    return array;
+}
+
+// The profile edit that `given` names, a list of words: "u200" user type 200, "+right" /
+// "-right" a right given or taken, "on:switch" / "off:switch" a module switch, "brae" the
+// edition, "auths:0,2", "ops:118" and "dealers:" the user's numbered rights, and "flag",
+// which is not an edit but returned: the caller's flag.
+inline bool applyGiven(QJsonObject& p, const QString& given)
+{
+    using casement::test::addToList;
+    using casement::test::removeFromList;
+    bool flag = false;
+    QJsonObject environment = p.value("environment").toObject();
+    environment.insert("braeClient", false);
+    for (const QString& word : given.split(' ', Qt::SkipEmptyParts)) {
+        const QString rest = word.section(':', 1);
+        const QString catalog = rest.section('_', 0, 1);
+        if (word == "flag")
+            flag = true;
+        else if (word == "brae")
+            environment.insert("braeClient", true);
+        else if (word.startsWith('u'))
+            casement::test::setUserType(p, word.mid(1).toInt());
+        else if (word.startsWith('+'))
+            addToList(p, "rights", word.mid(1));
+        else if (word.startsWith('-'))
+            removeFromList(p, "rights", word.mid(1));
+        else if (word.startsWith("on:"))
+            addToList(p, "switches", catalog + '.' + rest);
+        else if (word.startsWith("off:"))
+            removeFromList(p, "switches", catalog + '.' + rest);
+        else if (word.startsWith("auths:"))
+            p.insert("userAuths", numbers(rest));
+        else if (word.startsWith("ops:"))
+            p.insert("tradeOps", numbers(rest));
+        else if (word.startsWith("dealers:"))
+            p.insert("dealerRights", numbers(rest));
+        else
+            ADD_FAILURE() << "unknown word " << qPrintable(word);
+    }
+    p.insert("environment", environment);
+    return flag;
 }
 
 // Every account of the profile logged in and reported.

@@ -150,3 +150,144 @@ TEST_F(Factory, DestroyedPanelsLeaveTheTableWhateverTheyReportByThen)
         for (const auto& list : byKey)
             EXPECT_FALSE(list.contains(orders));
 }
+
+namespace {
+
+// One row of the catalogue: the key, a trade type and a profile edit under which the rules
+// let it through, the class it must make (its key taken as given), and whether the trade type
+// reached the constructor.
+struct CatalogueCase
+{
+    const char* key;
+    int type;
+    const char* given;
+    bool (*is)(const ITradeDockableWidget*);
+    bool takesType = false; // constructed with the trade type after the id
+};
+
+template <typename T> bool isExactly(const ITradeDockableWidget* p)
+{
+    return typeid(*p) == typeid(T);
+}
+
+#define ROW(key, type, given, Class, ...)                                                                    \
+    {                                                                                                        \
+        key, type, given, &isExactly<Class>, ##__VA_ARGS__                                                   \
+    }
+const CatalogueCase kCatalogue[] = {
+    ROW("gridorder", 0x1, "", CGridOperationPanel),
+    ROW("act", 0x2, "", CAccountsPanelNew, true),
+    ROW("dal", 0x2, "", CDealDetailPanel, true),
+    ROW("msg", 0x8, "", CMessagePanel, true),
+    ROW("odr", 0x8, "", COrdersPanel, true),
+    ROW("pst", 0x2, "", CPositionsPanel, true),
+    ROW("qte", 0x8, "", CQuotesPanel, true),
+    ROW("cad", 0x8, "on:mdl_auth_credit_assets_detail", CCreditAssetsDetailPanel),
+    ROW("ntsk", 0x2, "", CTaskPanelNew, true),
+    ROW("tsk", 0x2, "", CTaskPanelNew, true),
+    ROW("nbkt", 0x4, "", CTaskPanelNew, true),
+    ROW("cmd", 0x2, "", CNewCommandsPanel, true),
+    ROW("gdct", 0x8, "", grid_center::CGridCenterPanel, true),
+    ROW("stkkeymonitor", 0x1, "", CStockKeyMonitorQueryPanel),
+    ROW("itm", 0x2, "", CInstrumentsPanel, true),
+    ROW("bsk", 0x1000, "", CBasketsPanel, true),
+    ROW("etfcmpstk", 0x1000, "", CETFCompStockPanel),
+    ROW("mts", 0x1, "", CMoneyTransferPanel),
+    ROW("ms", 0x1, "", CMoneyStreamPanel),
+    ROW("hdg", 0x2, "on:mdl_order_futures_hedge on:mdl_alg_vro auths:0,2", CHedgesPanel),
+    ROW("cpt", 0x8, "", CCompactsPanel),
+    ROW("sbj", 0x8, "", CCreditSubjectsPanel),
+    ROW("eam", 0x8, "", CCreditComponentCommonPanel),
+    ROW("trc", 0x8, "", CAssuranceTransRecordsPanel),
+    ROW("dbt", 0x8, "", CDebtsPanel),
+    ROW("ibdd", 0x8000, "u200 on:mdl_auth_ibank_downstream_interface", CDealDownPanel),
+    ROW("bpa", 0x4, "", CBasketPositionAdjustmentPanel),
+    ROW("chq", 0x8, "on:mdl_order_credit_cash_query", CQueryCashPanel),
+    ROW("ast", 0x1, "", CAssetsStatusPanel),
+    ROW("prodast", 0x1, "", CProductAssetPanel),
+    ROW("pld", 0x8, "on:mdl_order_loan_repurchase_buy", CPledgesPanel),
+    ROW("fdf", 0x800, "", CFundFlowPanel),
+    ROW("opc", 0x20, "", COptionCoveredPanel),
+    ROW("odmc", 0x20, "on:mdl_order_transfer", COptionDMeltCoveredPanel),
+    ROW("prt", 0x2, "", CParitiesPanel),
+    ROW("stlm", 0x1, "on:mdl_auth_ggt_settlement_fee", CSettlementDetailPanel),
+    ROW("blacklist", 0x1, "", CBlacklistPanel),
+    ROW("sgngrp", 0x1, "on:mdl_order_signal_group", CSignalGroupPanel),
+    ROW("ndl", 0x2000000, "", COtcDealDetailPanel, true),
+    ROW("npn", 0x2000000, "", COtcPositionsPanel, true),
+    ROW("rtp", 0x4000000, "", CRateTransferPositionsPanel),
+    ROW("rtd", 0x4000000, "", CRateTransferDealsPanel),
+    ROW("tdal", 0x2000000, "", CTransOfCustodyDealDetailPanel),
+    ROW("tpst", 0x2000000, "", CTransOfCustodyPositionsPanel),
+    ROW("otcbpn", 0x200, "", COtcBillPositionsPanel),
+    ROW("otcdct", 0x200, "", COtcDealContractPanel),
+    ROW("otcoi", 0x2000000, "", COtcOrderInfoPanel, true),
+    ROW("bdl", 0x8000, "", CBondDealDetailPanel),
+    ROW("bpn", 0x8000, "", CBondPositionsPanel),
+    ROW("ibodr", 0x8000, "+interbankDownstreamInterface", CIBankOrdersPanel),
+    ROW("oii", 0x10000000, "", COffIpoInfoPanel),
+    ROW("oipr", 0x10000000, "u200", COffIpoPriceRecordsPanel),
+    ROW("oir", 0x10000000, "u200", COffIpoRunPanel),
+    ROW("oirp", 0x20000000, "u200", COffIpoRunPanel),
+    ROW("oid", 0x10000000, "", COffIpoDealPanel),
+    ROW("oip", 0x10000000, "", COffIpoPositionPanel),
+    ROW("btdrd", 0x8000000, "", CPanelBondTenderRecordsPanel),
+    ROW("btdallo", 0x8000000, "", CPanelBondTenderAllocationPanel),
+    ROW("btdexec", 0x8000000, "", CPanelBondTenderExecutionPanel),
+    ROW("storage", 0x1, "", CStoragePanel),
+    ROW("fee", 0x1, "on:mdl_order_fee", CInsFeePanel),
+    ROW("pricet", 0x20, "", COptionPriceTPanel),
+    ROW("tbm", 0x20, "on:mdl_auth_tboard_manager", CTBoardManagerPanel, true),
+    ROW("opst", 0x20, "", COptionStrategyTradePanel),
+    ROW("opsp", 0x20, "", COptionStrategyPositionPanel),
+    ROW("quograph", 0x1, "", CIndexMainPanel),
+    ROW("pfpst", 0x20000, "+portfolioRevolving", CRotaryTradeDaysPositionPanel),
+    ROW("pfpublicstock", 0x20000, "on:mdl_auth_revolving_public_stock", CRotaryTradePublicStockPanel),
+    ROW("pfresstock", 0x20000, "", CRotaryResourceStockPanel),
+    ROW("etfhdg", 0x4, "on:mdl_order_etf_hedge", CEtfHedgesPanel),
+    ROW("rnsl", 0x100000, "", CReservationSerialPanel),
+    ROW("pomo", 0x20000, "on:mdl_risk_position_monitor", CPositionViolationPanel),
+    ROW("ntvt", 0x1, "", CNetVotePanel),
+    ROW("lmtoc", 0x400000, "", CLmtOutContractPanel),
+    ROW("pfcurpst", 0x20000, "", CRotaryTradeCurrentPositionPanel),
+    ROW("nsp", 0x8, "", CNewSTKPurchasePanel, true),
+    ROW("crdact", 0x8, "", CCreditAccountDetailInfoPanel),
+    ROW("mmhg", 0x2, "", CManualMultiHedgePanel),
+    ROW("btr", 0x8, "", CBlockTradingPanel, true),
+    ROW("st", 0x8, "", CStockTransferPanel, true),
+    ROW("dgop", 0x40000, "on:mdl_tradetype_digicoin", CDigicoinOperationPanel),
+    ROW("positionreduction", 0x1, "on:mdl_auth_position_reduction", CPositionReductionPanel),
+    ROW("sls", 0x20000000, "", CSecLendingSingleApplyPanel),
+    ROW("slc", 0x400000, "", CSecLendingComposeApplyPanel),
+    ROW("slbm", 0x20000000, "", CBasketsSecLendingManagePanel),
+    ROW("slbt", 0x400000, "", CSecLendingBatchApplyPanel),
+    ROW("ficcshcash", 0x100000, "", CFiccSHCashTradePanel),
+    ROW("ficcszcash", 0x100000, "", CFiccSZCashTradePanel),
+    ROW("ficcbjcash", 0x100000, "on:mdl_auth_bj_fixincome_cash_consult", CFiccBJCashTradePanel),
+    ROW("ficcdealer", 0x100000, "", CFiccCashDealersPanel),
+    ROW("bif", 0x100000, "", CBondInfoPanel),
+    ROW("invest", 0x1, "on:mdl_auth_invest_advice", CInvestAdvicePanel),
+    ROW("elecp", 0x800, "brae", CAssetsElectronicPanel),
+    ROW("pfmg", 0x80000, "", CPortfolioMainPanel),
+    ROW("crdam", 0x8, "on:mdl_auth_credit_appointment_margin", CAppointmentMarginPanel),
+    ROW("crdaq", 0x8, "on:mdl_auth_credit_appointment_query", CQueryAppointmentInfoPanel),
+    ROW("ficcrtgs", 0x100000, "on:mdl_auth_rtgs_data_query", CRTGSClearInfoPanel),
+    ROW("t0strategy", 0x1, "on:mdl_auth_t0_strategy", CT0StrategyPanel),
+};
+#undef ROW
+
+} // namespace
+
+TEST_F(Factory, EveryCatalogueKeyMakesItsClassWithItsArguments)
+{
+    for (const CatalogueCase& c : kCatalogue) {
+        loadEditedProfile("trader", [&](QJsonObject& p) { casement::test::applyGiven(p, c.given); });
+        ITradeDockableWidget* panel = make(c.key, c.type);
+        ASSERT_TRUE(panel) << c.key;
+        EXPECT_TRUE(c.is(panel)) << c.key << " made " << typeid(*panel).name();
+        EXPECT_EQ(panel->id(), c.key);
+        if (c.takesType) {
+            EXPECT_EQ(panel->tradeType(), c.type) << c.key;
+        }
+    }
+}

@@ -95,6 +95,35 @@ TEST_F(CasementTest, PositionGroupSecondAcquireMakesACopyWithTheFirstParameter)
     first->release();
     EXPECT_EQ(group.acquireWidget(QString("buyPositionPanel")), first);
     EXPECT_EQ(group.getAcquiredWidget("buyPositionPanel"), first);
+    // A first copy without a parameter does not blank the next: the first one held is taken.
+    GK::IDockableWidget* plain = group.acquireWidget(QString("sellPositionPanel"));
+    GK::IDockableWidget* sized = group.acquireWidget(QString("sellPositionPanel"));
+    ASSERT_TRUE(plain && sized);
+    ASSERT_TRUE(plain->param().isEmpty());
+    sized->setParam("列宽=60");
+    GK::IDockableWidget* third = group.acquireWidget(QString("sellPositionPanel"));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->param(), "列宽=60");
+}
+
+TEST_F(CasementTest, RaisingTheTerminalWindowsLeavesNoneOnTopOrMoved)
+{
+    CPositionPanelGroupWindow* window = openTerminal(2002, "2002|模型甲|600000|0");
+    ASSERT_NE(window, nullptr);
+    CPositionPanelGroup* group = ui()->getPositionGroup(2002);
+    // A window kept on top and a minimised one: both come back in front, in place, not on top.
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window->setGeometry(120, 90, 900, 640);
+    window->show();
+    const QRect frame = window->geometry();
+    window->showMinimized();
+    group->raiseAllWindow();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window->geometry(), frame);
+    group->closeAllWindows();
+    flushDeletes();
 }
 
 TEST_F(CasementTest, PositionViewOpensOneTerminalWithTheDefaultLayout)

@@ -132,6 +132,13 @@ TEST_F(CasementTest, CheckedPositionSectorsComeFromOneRoot)
     t.doubleClick(tree, "期货一号持仓");
     EXPECT_EQ(tree->findItem("期货一号持仓")->checkState(0), Qt::Unchecked);
     EXPECT_TRUE(t.window.take().empty());
+
+    // A click in another column still names the sector by the item's own text.
+    QTreeWidgetItem* item = tree->findItem("一号产品持仓");
+    item->setCheckState(1, Qt::Checked);
+    Q_EMIT tree->itemClicked(item, 1);
+    EXPECT_EQ(t.window.take(),
+              (std::vector<Raised>{{ID_EVENT_SWITCH_SECTOR, 3, 1, "一号产品持仓", {"一号产品持仓"}}}));
 }
 
 TEST_F(CasementTest, ExtendedDataOpensOnlyItemsWithARecord)

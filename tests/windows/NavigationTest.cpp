@@ -2,6 +2,7 @@
 // what a click on a node does.
 
 #include "core/CoreFixture.h"
+#include "windows/CPanelGroupNavWidget.h"
 #include "windows/NavigationRules.h"
 #include "windows/NavigationTables.h"
 
@@ -207,6 +208,13 @@ TEST_F(Navigation, AlwaysShownMapHidesAndStillOffersTheKey)
     EXPECT_FALSE(shown(stock).contains(2004));
     EXPECT_TRUE(stock.offeredKeys.count("dal"));
     EXPECT_EQ(stock.closedKeys, QStringList({"dal"}));
+
+    // A build gives a type without a map an empty one, as the user's state then keeps it.
+    CPanelGroupNavWidget nav(nullptr, nullptr);
+    ASSERT_FALSE(getUserConfig()->hasAlwaysShownMap(0x2));
+    nav.setTradeType(ttservice::TRADER_TYPE_FUTURE);
+    EXPECT_TRUE(getUserConfig()->hasAlwaysShownMap(0x2));
+    EXPECT_TRUE(getUserConfig()->alwaysShownMap(0x2).isEmpty());
 
     const CNavBuild fast = build(0x1000000);
     EXPECT_TRUE(fast.offeredKeys.count("cmd|16777216"));

@@ -108,4 +108,20 @@ TEST_F(CasementTest, TerminalLaysOutBelowItsTitleBar)
     window->resize(1000, 700);
     const int m = window->borderMargin();
     EXPECT_EQ(window->dragList()->geometry(), QRect(m, m + 30, 1000 - 2 * m, 700 - 2 * m - 30));
+    // The system buttons stand at the top edge, from 15 pixels off the right one, a pixel over each other;
+    // the pin is centred in the title bar to their left.
+    int right = 1000 - m - 15;
+    for (int id : {BUTTON_CLOSE, BUTTON_MAXIMIZE, BUTTON_MINIMIZE}) {
+        GK::CPushButton* button = nullptr;
+        for (GK::CPushButton* b :
+             window->findChildren<GK::CPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (b->buttonId() == id)
+                button = b;
+        ASSERT_TRUE(button) << id;
+        EXPECT_EQ(button->geometry().topRight(), QPoint(right - 1, m)) << id;
+        right += 1 - button->width();
+    }
+    GK::CPushButton* pin = window->pinButton();
+    EXPECT_EQ(pin->geometry().right(), right - 1);
+    EXPECT_EQ(pin->y(), m + (30 - pin->height()) / 2);
 }

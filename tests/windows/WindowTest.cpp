@@ -222,6 +222,55 @@ TEST_F(GroupWindow, TabRowsOfSpecialUsers)
     risk.activeTradeType(0x1); // nothing to do, nothing breaks
 }
 
+// Each tab asks its own test of the profile: a tab can be withheld while the trade type is held,
+// or offered for one the profile does not grant; a type not named has its tab as the grant says.
+TEST_F(GroupWindow, TabsFollowTheProfilesTabAnswers)
+{
+    using namespace ttservice;
+    struct Case
+    {
+        const char* name;
+        QJsonObject tabs;
+        QVector<EVroTraderType> present, absent;
+    };
+    const Case cases[] = {
+        {"granted types",
+         {},
+         {TRADER_TYPE_FUTURE, TRADER_TYPE_GOLD, TRADER_TYPE_DIGICOIN},
+         {TRADER_TYPE_RISK_CONTROL, TRADER_TYPE_OFF_IPO}},
+        {"withheld while held",
+         {{"GOLD", false}, {"DIGICOIN", false}, {"FAST_TRADE", false}},
+         {TRADER_TYPE_STOCK, TRADER_TYPE_FUTURE},
+         {TRADER_TYPE_GOLD, TRADER_TYPE_DIGICOIN, TRADER_TYPE_FAST_TRADE}},
+        {"offered though not granted", {{"OFF_IPO", true}}, {TRADER_TYPE_OFF_IPO, TRADER_TYPE_GOLD}, {}},
+    };
+    for (const Case& c : cases) {
+        loadEditedProfile("trader", [&c](QJsonObject& p) { p.insert("tradeTypeTabs", c.tabs); });
+        const QVector<EVroTraderType> types = CTradeTypeTabWidget(0, nullptr).getTraderTypes();
+        for (EVroTraderType type : c.present)
+            EXPECT_TRUE(types.contains(type)) << c.name << " " << std::hex << int(type);
+        for (EVroTraderType type : c.absent)
+            EXPECT_FALSE(types.contains(type)) << c.name << " " << std::hex << int(type);
+    }
+
+    // No tab at all: the row is as wide as its list, whose navigation button stays.
+    loadEditedProfile("trader", [](QJsonObject& p) {
+        QJsonObject none;
+        for (const QJsonValue& type : p.value("tradeTypes").toArray())
+            none.insert(type.toString(), false);
+        p.insert("tradeTypeTabs", none);
+        removeFromList(p, "rights", "showComposeTradeType");
+        removeFromList(p, "rights", "mergeFuture");
+    });
+    CTradeTypeTabWidget row(0, nullptr);
+    ASSERT_TRUE(row.getTraderTypes().isEmpty());
+    row.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row.width(), row.buttonList()->width());
+    EXPECT_TRUE(row.buttonList()->isVisible());
+    EXPECT_TRUE(row.buttonList()->navButton()->isVisible());
+}
+
 TEST_F(GroupWindow, MenusRebuiltAtEveryOpeningKeepNoOldSubMenus)
 {
     CPanelGroupWindow* window = openGroupWindow(3);
@@ -405,6 +454,26 @@ TEST_F(GroupWindow, NodeClicksShowWhatTheyStandFor)
     EXPECT_EQ(accounts->uiType(), 3);
     EXPECT_EQ(accounts->note(), "视图: 产品信息");
 
+    // The transfer dialogs belong to the navigation that opened them.
+    struct Dialog
+    {
+        int type, node;
+        const char* className;
+    };
+    for (const Dialog& d : {Dialog{0x1, 8001, "TC::CFundsTransferDialog"},
+                            Dialog{0x800, 20001, "TC::CElectronicTransferDialog"},
+                            Dialog{0x800, 20003, "TC::CTransferPositionDialog"}}) {
+        nav->setTradeType(ttservice::EVroTraderType(d.type));
+        nav->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, d.node, {}, nullptr);
+        QWidget* shown = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->inherits(d.className))
+                shown = top;
+        ASSERT_TRUE(shown) << d.className;
+        EXPECT_EQ(shown->parentWidget(), nav) << d.className;
+        shown->close();
+    }
+
     // A group node raises no switch and opens nothing; a click outside the tree's id is ignored.
     const int panels = panelCount(group);
     nav->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, 1000, {}, nullptr);
@@ -567,6 +636,10 @@ TEST_F(GroupWindow, AlwaysShownDialogWritesEveryListedKeyOnlyWhenConfirmed)
     EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "odr"));
     EXPECT_TRUE(getUserConfig()->isAlwaysShown(0x1, "act"));
     EXPECT_FALSE(getUserConfig()->isAlwaysShown(0x1, "quograph")); // never listed, never changed
+    // A type without a map gets an empty one when the dialog looks it up.
+    ASSERT_FALSE(getUserConfig()->hasAlwaysShownMap(0x8));
+    CDockableConfigDialog credit(0x8, {"act"}, nullptr);
+    EXPECT_TRUE(getUserConfig()->hasAlwaysShownMap(0x8));
 
     // The navigation leaves the hidden one out and takes its panel out of the group's windows.
     CPanelGroupWindow* window = openGroupWindow(3);

@@ -50,7 +50,6 @@ public:
     QString name;       // display name
     int brokerType = 0; // which trade types it serves, see TC::isBrokerTypeMatchTradeType
     int secondaryTypeCode = 0;
-    int traderTypes = 0; // the trade types the account serves
 };
 using CAccountInfoPtr = boost::shared_ptr<CAccountInfo>;
 

@@ -144,6 +144,20 @@ QString tradeTypeNameOfIndex(int index)
     return g_tradeTypeNames[index < TRADE_TYPE_NAME_INTEGRATED_INDEX ? index : index + 1];
 }
 
+} // namespace TC
+
+QString ttservice::displayName(EVroTraderType type)
+{
+    if (type == TRADER_TYPE_INTEGRATED)
+        return TC::g_tradeTypeNames[TC::TRADE_TYPE_NAME_INTEGRATED_INDEX];
+    for (std::size_t i = 0; i < allTraderTypes.size(); ++i)
+        if (allTraderTypes[i] == type)
+            return TC::tradeTypeNameOfIndex(int(i));
+    return QString();
+}
+
+namespace TC {
+
 const std::string SERVICE_TT_LOGIN = "tt_login", SERVICE_TT_LOGOUT = "tt_logout",
                   SERVICE_FUTURE_TRADE = "future_trade", SERVICE_FUTURE_QUOTE = "future_quote",
                   SERVICE_STOCK_TRADE = "stock_trade", SERVICE_STOCK_QUOTE = "stock_quote",

@@ -201,7 +201,7 @@ CFundsTransferDialog* CFundsTransferDialog::getDialog(QWidget* parent, int trade
 {
     static QPointer<CFundsTransferDialog> dialog;
     if (!dialog)
-        dialog = new CFundsTransferDialog(parent ? parent->window() : nullptr);
+        dialog = new CFundsTransferDialog(parent);
     dialog->m_tradeType = tradeType;
     return dialog;
 }
@@ -237,7 +237,7 @@ CElectronicTransferDialog* CElectronicTransferDialog::getDialog(QWidget* parent)
 {
     static QPointer<CElectronicTransferDialog> dialog;
     if (!dialog)
-        dialog = new CElectronicTransferDialog(parent ? parent->window() : nullptr);
+        dialog = new CElectronicTransferDialog(parent);
     return dialog;
 }
 
@@ -259,7 +259,7 @@ CTransferPositionDialog* CTransferPositionDialog::getDialog(QWidget* parent)
 {
     static QPointer<CTransferPositionDialog> dialog;
     if (!dialog)
-        dialog = new CTransferPositionDialog(parent ? parent->window() : nullptr);
+        dialog = new CTransferPositionDialog(parent);
     return dialog;
 }
 
@@ -329,7 +329,7 @@ void CAccountGroupPage::setMarketPage(int marketPage)
     }
     m_keys.clear();
     for (const auto& account : getUserConfig()->getAccountDatas()) {
-        if (!account || (account->traderTypes & market->tradeType) == 0)
+        if (!account || !isBrokerTypeMatchTradeType(account->brokerType, market->tradeType, 0))
             continue;
         const QString key = QString::fromStdString(account->getKey());
         m_accounts->addWidget(new QLabel(QStringLiteral("%1  %2").arg(key, account->name), this));

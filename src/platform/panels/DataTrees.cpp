@@ -157,7 +157,7 @@ QSet<QString>& CSectorTree::addCheckedItem(QTreeWidgetItem* item, int column, bo
 {
     if (item) {
         item->setCheckState(column, Qt::Checked);
-        m_checked.insert(item->text(column));
+        m_checked.insert(item->text(0));
     }
     return m_checked;
 }
@@ -166,7 +166,7 @@ QSet<QString>& CSectorTree::delCheckedItem(QTreeWidgetItem* item, int column, bo
 {
     if (item) {
         item->setCheckState(column, Qt::Unchecked);
-        m_checked.remove(item->text(column));
+        m_checked.remove(item->text(0));
     }
     return m_checked;
 }

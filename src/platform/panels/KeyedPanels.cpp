@@ -1,6 +1,7 @@
 #include "platform/panels/KeyedPanels.h"
 
 #include "platform/data/SharedConstants.h"
+#include "platform/dock/Dock.h"
 #include "platform/services/AssistCenter.h"
 #include "platform/services/SampleRecords.h"
 #include "platform/services/UserConfig.h"
@@ -269,7 +270,11 @@ CInstrumentsPanel::CInstrumentsPanel(int id, int tradeType, QWidget* parent)
 
 void CInstrumentsPanel::updateOptionalStatus(int, int op, const QSet<QString>& codes)
 {
-    applyCodeOp(m_optional, op, codes);
+    // A clear names the codes that were chosen; only those leave.
+    if (op == 2)
+        m_optional.subtract(codes);
+    else
+        applyCodeOp(m_optional, op, codes);
     refresh();
 }
 
@@ -846,6 +851,15 @@ CPortfolioMainPanel::CPortfolioMainPanel(int id, QWidget* parent)
     : CTablePanel(panelSpec("pfmg"), id, kNoTradeType, parent)
 {
     refresh();
+}
+
+QList<GK::IDockableWidget*> CPortfolioMainPanel::getDockableWidgets() const
+{
+    QList<GK::IDockableWidget*> panels;
+    for (GK::CDockPanel* dock : m_dockPanels)
+        if (dock)
+            panels << dock->getDockableWidgets();
+    return panels;
 }
 
 void CPortfolioMainPanel::getMenuList(QMap<QString, QMap<QString, QString>>& menus) const

@@ -572,6 +572,8 @@ public:
     explicit CPortfolioMainPanel(int id, QWidget* parent = nullptr);
     // The dock panels the portfolio view brings along (none: it shows in its own tab).
     QList<GK::CDockPanel*> getDockPanels() const { return m_dockPanels; }
+    // The panels of those dock panels, in their order.
+    QList<GK::IDockableWidget*> getDockableWidgets() const;
     // Sub-menu -> item -> "parameter|state", from the portfolios shown; the state is 1 for the
     // portfolio whose view is up.
     void getMenuList(QMap<QString, QMap<QString, QString>>& menus) const;

@@ -48,6 +48,16 @@ void CQuoteGraphMainPanel::createDefault()
     m_dockPanel->setRootElement(holder);
 }
 
+void CQuoteGraphMainPanel::clearAllWindow(const GK::IDockElement* held)
+{
+    GK::IDockElement* root = m_dockPanel->rootElement();
+    if (!root)
+        return;
+    m_dockPanel->clear();
+    if (root != held)
+        root->deleteLater();
+}
+
 void CQuoteGraphMainPanel::setParentGroupID(int id)
 {
     m_parentGroupId = id;

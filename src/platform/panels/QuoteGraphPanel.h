@@ -31,6 +31,9 @@ public:
     GK::CDockPanel* dockPanel() const { return m_dockPanel; }
     // Without a stored tree: one quote graph.
     void createDefault();
+    // Lets go of the graphs' tree before a layout is applied: the group's load gives the area the
+    // stored one. A tree that someone else holds (`held`) is only taken out, not deleted.
+    void clearAllWindow(const GK::IDockElement* held = nullptr);
     void setParentGroupID(int id);
     int parentGroupID() const { return m_parentGroupId; }
 

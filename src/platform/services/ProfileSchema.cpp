@@ -280,6 +280,8 @@ bool checkProfilePart(const QString& part, const QJsonValue& value, CFieldProble
         return check(value, settingsRule(), part, problem);
     if (part == QLatin1String("environment"))
         return check(value, environmentRule(), part, problem);
+    if (part == QLatin1String("tradeTypeTabs"))
+        return check(value, mapOf(boolean()), part, problem);
     if (part == QLatin1String("meskResetTime"))
         return check(value, object({{"enabled", boolean()}, {"times", text()}}), part, problem);
     if (part != QLatin1String("records"))

@@ -11,9 +11,10 @@ int tradeTypeFromValue(const QVariant& value)
     if (isNumber && value.type() != QVariant::String)
         return number;
     const QString name = value.toString();
-    for (ttservice::EVroTraderType type : ttservice::allTraderTypes)
-        if (ttservice::traderTypeName(type) == name)
-            return type;
+    // Every single-bit type has a name, those outside the 28 of the canonical walk too.
+    for (int bit = 0; bit < 31; ++bit)
+        if (ttservice::traderTypeName(1 << bit) == name)
+            return 1 << bit;
     if (name == QLatin1String("INTEGRATED"))
         return ttservice::TRADER_TYPE_INTEGRATED;
     return 0;

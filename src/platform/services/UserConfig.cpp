@@ -244,6 +244,7 @@ void CUserConfig::resetProfile()
     m_userAuths.clear();
     m_settings.clear();
     m_profileTraderTypes = 0;
+    m_tradeTypeTabs.clear();
     m_traderTypeSet = 0;
     m_accounts.clear();
     m_records.clear();
@@ -334,6 +335,16 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
         !r.tradeTypes(types, "tradeTypes", &m_profileTraderTypes))
         return false;
 
+    if (!r.part(root, "tradeTypeTabs"))
+        return false;
+    const QJsonObject tabs = root.value("tradeTypeTabs").toObject();
+    for (auto it = tabs.begin(); it != tabs.end(); ++it) {
+        const int type = tradeTypeFromValue(it.key());
+        if (type == 0)
+            return r.fail("tradeTypeTabs." + it.key(), QStringLiteral("不是已知的交易类型"));
+        m_tradeTypeTabs.insert(type, it.value().toBool());
+    }
+
     QJsonObject environment, settings, records, meskReset;
     if (!r.part(root, "environment") || !r.part(root, "settings") || !r.part(root, "records") ||
         !r.part(root, "meskResetTime") || !r.object(root, "environment", "environment", &environment) ||
@@ -359,20 +370,14 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
         auto account = boost::make_shared<CAccount>();
         QString key;
         QJsonObject fields;
-        QJsonArray accountTypes;
         if (!r.string(a, "key", path + ".key", &key, true) ||
             !r.string(a, "name", path + ".name", &account->name) ||
             !r.integer(a, "brokerType", path + ".brokerType", &account->brokerType, true) ||
             !r.integer(a, "secondaryTypeCode", path + ".secondaryTypeCode", &account->secondaryTypeCode) ||
-            !r.object(a, "fields", path + ".fields", &fields) ||
-            !r.array(a, "tradeTypes", path + ".tradeTypes", &accountTypes))
+            !r.object(a, "fields", path + ".fields", &fields))
             return false;
         account->key = key.toStdString();
         account->fields = fields.toVariantMap();
-        account->traderTypes = brokerTradeTypes(account->brokerType);
-        if (!accountTypes.isEmpty() &&
-            !r.tradeTypes(accountTypes, path + ".tradeTypes", &account->traderTypes))
-            return false;
         m_accounts << account;
     }
 
@@ -501,6 +506,130 @@ bool hasShowComposeTradeType()
 bool hasShowFiccTradeTypeList()
 {
     return getUserConfig()->hasRight("showFiccTradeTypeList");
+}
+
+bool CUserConfig::showsTradeTypeTab(int type) const
+{
+    auto it = m_tradeTypeTabs.constFind(type);
+    if (it != m_tradeTypeTabs.constEnd())
+        return *it;
+    return type != 0 && (m_profileTraderTypes & type) == type;
+}
+
+namespace {
+bool showsTab(int type)
+{
+    return getUserConfig()->showsTradeTypeTab(type);
+}
+} // namespace
+
+bool hasShowStockTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_STOCK);
+}
+bool hasShowFutureTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_FUTURE);
+}
+bool hasShowCreditTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_CREDIT);
+}
+bool hasShowStockOptionTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_STOCK_OPTION);
+}
+bool hasShowHGTTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_HGT);
+}
+bool hasShowNeeqTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_NEEQ);
+}
+bool hasShowOTCTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_OTC);
+}
+bool hasShowFutureOptionTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_FUTURE_OPTION);
+}
+bool hasShowEtfTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_ETF);
+}
+bool hasShowGoldTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_GOLD);
+}
+bool hasShowOuterTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_OUTER);
+}
+bool hasShowInterBankTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_INTERBANK);
+}
+bool hasShowPBFullTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_PB_FULL);
+}
+bool hasShowFiccTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_FICC);
+}
+bool hasShowBrokerFinancingTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_BROKER_FINANCING);
+}
+bool hasShowLmtTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_LMT);
+}
+bool hasShowUSTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_INCOME_SWAP);
+}
+bool hasFastTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_FAST_TRADE);
+}
+bool hasTransferInputType()
+{
+    return showsTab(ttservice::TRADER_TYPE_TRANSFER_INPUT);
+}
+bool hasElectronicType()
+{
+    return showsTab(ttservice::TRADER_TYPE_ELECTRONIC);
+}
+bool hasShowTOCTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_TOC);
+}
+bool hasShowIRSTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_IRS);
+}
+bool hasShowBTDTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_BTD);
+}
+bool hasShowOffIpoTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_OFF_IPO);
+}
+bool hasShowSecLendingTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_SEC_LENDING);
+}
+bool hasPortfolioTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_PORTFOLIO);
+}
+bool hasShowDigicoinTradeType()
+{
+    return showsTab(ttservice::TRADER_TYPE_DIGICOIN);
 }
 
 bool isBrokerTypeMatchTradeType(int brokerType, int tradeType, int)

@@ -156,6 +156,9 @@ public:
 
     // Trade types the profile grants, before switches and forced types.
     int profileTraderTypes() const { return m_profileTraderTypes; }
+    // Whether the trade-type tab row offers a tab of `type`: the profile's "tradeTypeTabs" entry,
+    // else whether the profile grants the trade type.
+    bool showsTradeTypeTab(int type) const;
     int getTraderTypeSet() const { return m_traderTypeSet; }
     void setTraderTypeSet(int set, bool notify = true);
     bool hasSetTraderType(int type) const { return (m_traderTypeSet & type) == type && type != 0; }
@@ -204,6 +207,9 @@ public:
     // Always-shown map: per trade type, panel key -> shown; a missing key counts as shown.
     bool isAlwaysShown(int type, const QString& key) const;
     void setAlwaysShown(int type, const QString& key, bool shown);
+    // The map of one trade type; asking for a type that has none gives it an empty one.
+    QMap<QString, bool>& alwaysShownMap(int type) { return m_alwaysShown[type]; }
+    bool hasAlwaysShownMap(int type) const { return m_alwaysShown.contains(type); }
 
     CMsgSetting getMsgSetting(int category) const;
     void setMsgSettingPopDialog(int index, bool pop);
@@ -251,6 +257,7 @@ private:
     QSet<int> m_userAuths;
     QVariantMap m_settings; // profile defaults of the settings
     int m_profileTraderTypes = 0;
+    QHash<int, bool> m_tradeTypeTabs;
     int m_traderTypeSet = 0;
     QVector<CAccountPtr> m_accounts;
     QMap<QString, QList<QVariantMap>> m_records;
@@ -307,6 +314,34 @@ bool hasIBankDownStreamInterfaceAuth();
 bool hasTraderOnlineIPO();
 bool hasShowComposeTradeType();
 bool hasShowFiccTradeTypeList();
+// The tab tests of the trade-type tab row, one per tab (compose's is the named right above).
+bool hasShowStockTradeType();
+bool hasShowFutureTradeType();
+bool hasShowCreditTradeType();
+bool hasShowStockOptionTradeType();
+bool hasShowHGTTradeType();
+bool hasShowNeeqTradeType();
+bool hasShowOTCTradeType();
+bool hasShowFutureOptionTradeType();
+bool hasShowEtfTradeType();
+bool hasShowGoldTradeType();
+bool hasShowOuterTradeType();
+bool hasShowInterBankTradeType();
+bool hasShowPBFullTradeType();
+bool hasShowFiccTradeType();
+bool hasShowBrokerFinancingTradeType();
+bool hasShowLmtTradeType();
+bool hasShowUSTradeType();
+bool hasFastTradeType();
+bool hasTransferInputType();
+bool hasElectronicType();
+bool hasShowTOCTradeType();
+bool hasShowIRSTradeType();
+bool hasShowBTDTradeType();
+bool hasShowOffIpoTradeType();
+bool hasShowSecLendingTradeType();
+bool hasPortfolioTradeType();
+bool hasShowDigicoinTradeType();
 
 // Broker types of the sample accounts, and the trade types each serves.
 enum EBrokerType

@@ -157,6 +157,14 @@ CCustomWindow::CCustomWindow(int titleHeight, QWidget* parent, Qt::WindowFlags f
     setAttribute(Qt::WA_Hover);
 }
 
+CCustomWindow::CCustomWindow(int titleHeight, const QString& backgroundImage,
+                             const QString& maximizedBackgroundImage, QWidget* parent, Qt::WindowFlags flags)
+    : CCustomWindow(titleHeight, parent, flags)
+{
+    m_backgroundImage = backgroundImage;
+    m_maximizedBackgroundImage = maximizedBackgroundImage;
+}
+
 int CCustomWindow::borderMargin() const
 {
     return isMaximized() || isFullScreen() ? 0 : ui()->getSize("siz_window_border_margin");
@@ -309,7 +317,11 @@ void CCustomWindow::mouseDoubleClickEvent(QMouseEvent* event)
 void CCustomWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ui()->getColor("clr_window_bg"));
+    const QString& image = isMaximized() || isFullScreen() ? m_maximizedBackgroundImage : m_backgroundImage;
+    if (image.isEmpty())
+        painter.fillRect(rect(), ui()->getColor("clr_window_bg"));
+    else
+        ui()->getIcon(image).paint(&painter, rect());
     if (m_titleHeight > 0)
         painter.fillRect(QRect(0, 0, width(), borderMargin() + m_titleHeight),
                          ui()->getColor("clr_title_bg"));

@@ -72,6 +72,10 @@ class CCustomWindow : public CBaseWindow
 public:
     explicit CCustomWindow(int titleHeight, QWidget* parent = nullptr,
                            Qt::WindowFlags flags = Qt::WindowFlags());
+    // The same, with theme images drawn as the window's background: one for the normal window,
+    // one while it is maximised.
+    CCustomWindow(int titleHeight, const QString& backgroundImage, const QString& maximizedBackgroundImage,
+                  QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
     int titleHeight() const { return m_titleHeight; }
     int borderMargin() const;
@@ -96,6 +100,8 @@ protected:
 private:
     void updateCursor(const QPoint& pos);
     int m_titleHeight;
+    QString m_backgroundImage;
+    QString m_maximizedBackgroundImage;
     // A press in the move area starts a move only once the pointer travels, so
     // that clicks and double-clicks on the title stay clicks.
     bool m_movePending = false;

@@ -287,6 +287,13 @@ int CUiResource::getSize(const QString& key) const
     return qRound(kMissingSize * m_scale);
 }
 
+void CUiResource::setSize(const QString& key, int pixels)
+{
+    if (!m_sizes.contains(key))
+        qWarning("unknown theme size %s", qPrintable(key));
+    m_sizes.insert(key, pixels);
+}
+
 QIcon CUiResource::getIcon(const QString& key) const
 {
     auto cached = m_iconCache.constFind(key);

@@ -28,6 +28,9 @@ public:
     QColor getColor(const QString& key) const;
     QFont getFont(const QString& key) const;
     int getSize(const QString& key) const;
+    // Changes one size of the current theme until the next theme load: a variant of a theme,
+    // such as a test needs when two sizes of the base happen to be equal.
+    void setSize(const QString& key, int pixels);
     // An icon key names an SVG in the icon folder and, optionally, its tint.
     QIcon getIcon(const QString& key) const;
     QPixmap getPixmap(const QString& key, const QSize& size) const;

@@ -54,16 +54,26 @@ TEST(SharedConstantsTest, TablesHoldTheirValuesInOrder)
     EXPECT_TRUE(tradeTypeNameOfIndex(28).isEmpty());
 }
 
-TEST(SharedConstantsTest, PanelKeysAreDistinctAndTradeTypeNamesMatchTheTypes)
+TEST(SharedConstantsTest, PanelKeysAreDistinctAndDisplayNamesComeFromTheNameTable)
 {
     QSet<QString> keys(std::begin(g_panelKeys), std::end(g_panelKeys));
     EXPECT_EQ(keys.size(), PANEL_KEY_COUNT);
-    // The name table follows the canonical order, so the shared display names agree with it.
-    for (int i = 0; i < int(ttservice::allTraderTypes.size()); ++i) {
-        const ttservice::EVroTraderType type = ttservice::allTraderTypes[i];
-        if (!ttservice::displayName(type).isEmpty()) {
-            EXPECT_EQ(tradeTypeNameOfIndex(i), ttservice::displayName(type))
-                << ttservice::traderTypeName(type).toStdString();
-        }
-    }
+    // A trade type's display name is its entry of the name table, the integrated view's between
+    // the sixteenth and the seventeenth type; a type the table does not name has none.
+    const struct
+    {
+        ttservice::EVroTraderType type;
+        const char* name;
+    } cases[] = {
+        {ttservice::TRADER_TYPE_STOCK, "股票"},
+        {ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING, "日内回转"},
+        {ttservice::TRADER_TYPE_INTEGRATED, "综合"},
+        {ttservice::TRADER_TYPE_FICC, "固收业务"},
+        {ttservice::TRADER_TYPE_ELECTRONIC, "境外电子盘"},
+        {ttservice::TRADER_TYPE_DIGICOIN, "数字货币"},
+        {ttservice::TRADER_TYPE_SGT, ""},
+        {ttservice::TRADER_TYPE_OFF_IPO, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ttservice::displayName(c.type), QString::fromUtf8(c.name)) << std::hex << int(c.type);
 }

@@ -210,6 +210,14 @@ TEST_F(UserConfigTest, MalformedProfilesNameFileAndField)
              o["tradeTypes"] = QJsonArray{"STOCK", 1.5};
          }),
          "tradeTypes[1]"},
+        {"tab answer as text", with([](QJsonObject& o) {
+             o["tradeTypeTabs"] = QJsonObject{{"FUTURE", "no"}};
+         }),
+         "tradeTypeTabs.FUTURE"},
+        {"tab of an unknown type", with([](QJsonObject& o) {
+             o["tradeTypeTabs"] = QJsonObject{{"MOON", false}};
+         }),
+         "tradeTypeTabs.MOON"},
         {"user auth 1.5", with([](QJsonObject& o) { o["userAuths"] = QJsonArray{1.5}; }), "userAuths[0]"},
         {"restart times as text", with([](QJsonObject& o) {
              QJsonObject s = o["settings"].toObject();

@@ -1,0 +1,113 @@
+// The user's custom window records, applied at start: the main window as a record shows it,
+// an order-entry record brings up a window of its own, and every group window that no record
+// names ends minimised.
+
+#include "core/CPanelGroup.h"
+#include "core/CoreFixture.h"
+#include "platform/dock/Dock.h"
+#include "platform/services/LayoutRecords.h"
+#include "windows/CPanelGroupWindow.h"
+
+#include <gtest/gtest.h>
+
+using namespace TC;
+
+namespace {
+
+struct CustomRecord
+{
+    const char* name;
+    bool shown;
+    bool maximized;
+};
+
+enum class MainShows
+{
+    Normal,
+    Maximized,
+    Minimized,
+};
+
+struct CustomCase
+{
+    const char* what;
+    bool enabled;
+    std::vector<CustomRecord> records;
+    MainShows main;
+    bool orderWindow; // a floating window holding only an order entry, shown
+};
+
+void PrintTo(const CustomCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+const QRect kPlace(60, 40, 640, 420);
+
+const CustomCase kCases[] = {
+    {"MainShownInItsPlace", true, {{"main", true, false}}, MainShows::Normal, false},
+    {"MainMaximised", true, {{"main", true, true}}, MainShows::Maximized, false},
+    {"MainNotShownIsMinimised", true, {{"main", false, false}}, MainShows::Minimized, false},
+    {"AnotherNameLeavesTheMainWindowUnnamedAndMinimised",
+     true,
+     {{"quote", true, false}},
+     MainShows::Minimized,
+     false},
+    {"OrderEntryOpensItsWindow", true, {{"opt", true, false}}, MainShows::Minimized, true},
+    {"BothRecords", true, {{"main", true, false}, {"opt", true, false}}, MainShows::Normal, true},
+    {"RecordsOffChangeNothing",
+     false,
+     {{"main", false, false}, {"opt", true, false}},
+     MainShows::Normal,
+     false},
+};
+
+class CustomWindows : public casement::test::ShellTest, public ::testing::WithParamInterface<CustomCase>
+{};
+
+GK::CDockWindow* orderWindowOf(CPanelGroup* group)
+{
+    for (GK::IDockWindow* window : group->windows()) {
+        auto* dock = dynamic_cast<GK::CDockWindow*>(window->asWidget());
+        if (!dock || dynamic_cast<CPanelGroupWindow*>(dock) || !dock->dockPanel())
+            continue;
+        const auto panels = dock->dockPanel()->getDockableWidgets();
+        if (panels.size() == 1 && panels.front()->id() == "opt")
+            return dock;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_P(CustomWindows, ShowAsTheirRecordsSay)
+{
+    const CustomCase& c = GetParam();
+    CUserConfig* user = getUserConfig();
+    user->setSetting("customLayoutEnabled", c.enabled);
+    int n = 0;
+    for (const CustomRecord& r : c.records) {
+        CLayoutWindow record;
+        record.windowName = r.name;
+        record.shown = r.shown;
+        record.maximized = r.maximized;
+        record.geometry = kPlace;
+        user->customWindows().insert(QStringLiteral("w%1").arg(n++), record);
+    }
+    start();
+    CPanelGroupWindow* window = main()->mainWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->isMinimized(), c.main == MainShows::Minimized);
+    EXPECT_EQ(window->isMaximized(), c.main == MainShows::Maximized);
+    EXPECT_TRUE(window->isVisible());
+    GK::CDockWindow* orders = orderWindowOf(main());
+    EXPECT_EQ(orders != nullptr, c.orderWindow);
+    if (orders) {
+        EXPECT_TRUE(orders->isVisible());
+        EXPECT_FALSE(orders->isMinimized());
+        EXPECT_EQ(orders->geometry(), kPlace);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, CustomWindows, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<CustomCase>& info) { return info.param.what; });
