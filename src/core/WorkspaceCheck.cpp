@@ -73,7 +73,8 @@ private:
     QSet<const ITradeDockableWidget*> checkTable(int id, const CPanelGroup& group);
     QList<Tree> shownTrees(int id, const CPanelGroup& group);
     void addKeptTrees(int id, const CPanelGroup& group, QList<Tree>& trees);
-    void checkPlacement(int id, const QList<Tree>& trees, const QSet<const ITradeDockableWidget*>& inTable);
+    void checkPlacement(int id, const QList<Tree>& trees, const QSet<const ITradeDockableWidget*>& inTable,
+                        bool popsUnacquired);
 
     const LiveObjects m_live;
     QStringList m_problems;
@@ -184,7 +185,7 @@ void CWorkspaceCheck::addKeptTrees(int id, const CPanelGroup& group, QList<Tree>
 // Every panel in a tree is acquired and stands once in all trees and in its own group's table;
 // every acquired panel of the table is in one of the group's trees.
 void CWorkspaceCheck::checkPlacement(int id, const QList<Tree>& trees,
-                                     const QSet<const ITradeDockableWidget*>& inTable)
+                                     const QSet<const ITradeDockableWidget*>& inTable, bool popsUnacquired)
 {
     QSet<const ITradeDockableWidget*> placed;
     for (const Tree& tree : trees) {
@@ -205,7 +206,7 @@ void CWorkspaceCheck::checkPlacement(int id, const QList<Tree>& trees,
             if (!inTable.contains(panel))
                 m_problems << QStringLiteral("%1 in %2 is not in its group's table")
                                   .arg(describe(panel), tree.where);
-            if (!panel->isAcquired())
+            if (!panel->isAcquired() && !popsUnacquired)
                 m_problems << QStringLiteral("%1 in %2 is not acquired").arg(describe(panel), tree.where);
         }
     }
@@ -223,7 +224,8 @@ void CWorkspaceCheck::checkGroup(int id, const CPanelGroup& group)
     const QSet<const ITradeDockableWidget*> inTable = checkTable(id, group);
     QList<Tree> trees = shownTrees(id, group);
     addKeptTrees(id, group, trees);
-    checkPlacement(id, trees, inTable);
+    // A group in the portfolio-revolving view pops its panels without acquiring them.
+    checkPlacement(id, trees, inTable, group.tradeType() == ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING);
 }
 
 // A tree nobody shows, keeps or deletes is lost with its panels; every window of a registered
@@ -257,6 +259,11 @@ bool layoutChecksEnabled()
 #else
     return true;
 #endif
+}
+
+bool spoilsStoredLayout(const QString& problem)
+{
+    return !problem.endsWith(QLatin1String("an empty tab holder"));
 }
 
 QStringList checkGroupLayout(const CPanelGroup& group)
