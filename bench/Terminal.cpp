@@ -265,7 +265,7 @@ void InProcessTerminal::clickTradeType(int type)
         return;
     }
     // A trade type without a tab of its own is reached as its tab would reach it.
-    GK::CEventDeliverer::deliverEvent(tabs, GK::EVENT_TRADE_TAB_CLICKED, type, type);
+    GK::CEventDeliverer::deliverEvent(tabs, GK::ID_EVENT_TAB_CLICKED, type, type);
 }
 
 int InProcessTerminal::panelsInHiddenTradeTypes() const

@@ -4,8 +4,6 @@
 
 #include "core/CPanelGroupWalk.h"
 #include "core/CUiManager.h"
-#include "mainwindow/CMainToolBar.h"
-#include "mainwindow/CMainWindow.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
@@ -64,6 +62,12 @@ CPanelGroup* CPanelGroup::getGroup(int id)
     return group;
 }
 
+CPanelGroup* CPanelGroup::findGroup(int id)
+{
+    const auto it = s_allGroups.find(id);
+    return it == s_allGroups.end() ? nullptr : it->second;
+}
+
 int CPanelGroup::nextGroupID()
 {
     int id = 0;
@@ -83,13 +87,11 @@ CPanelGroup::CPanelGroup(int groupId, QObject* parent) : QObject(parent), m_grou
 void CPanelGroup::connectPanelGroupSignals()
 {
     GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();
-    connect(getProxyClient(), SIGNAL(sig_loginStatus(TC::EProxyConnectionStatus, QString)), this,
-            SLOT(slotProxyLoginStatus(TC::EProxyConnectionStatus, QString)));
-    connect(dock, SIGNAL(sigAddWindow(GK::IDockWindow*)), this, SLOT(slotAddWindow(GK::IDockWindow*)));
-    connect(dock, SIGNAL(sigDelWindow(GK::IDockWindow*)), this, SLOT(slotDelWindow(GK::IDockWindow*)));
-    connect(dock, SIGNAL(sigLock(bool)), this, SLOT(slotLock(bool)));
-    connect(dock, SIGNAL(sigSetWindowStick(GK::IDockWindow*)), this,
-            SLOT(slotSetWindowStick(GK::IDockWindow*)));
+    connect(getProxyClient(), &CProxyClient::sig_loginStatus, this, &CPanelGroup::slotProxyLoginStatus);
+    connect(dock, &GK::CDockWindowManager::sigAddWindow, this, &CPanelGroup::slotAddWindow);
+    connect(dock, &GK::CDockWindowManager::sigDelWindow, this, &CPanelGroup::slotDelWindow);
+    connect(dock, &GK::CDockWindowManager::sigLock, this, &CPanelGroup::slotLock);
+    connect(dock, &GK::CDockWindowManager::sigSetWindowStick, this, &CPanelGroup::slotSetWindowStick);
 
     // Both account notifications come from the trade client's thread; only re-emit there.
     CTradeClient* trade = CTradeClient::instance();
@@ -100,17 +102,17 @@ void CPanelGroup::connectPanelGroupSignals()
     connect(this, &CPanelGroup::sigRefreshAccount, this, &CPanelGroup::slotRefreshAccount);
 
     CUiManager* manager = CUiManager::instance();
-    connect(this, SIGNAL(sigAutoAcceptChanged(bool)), manager, SLOT(slotAutoAcceptChanged(bool)));
-    connect(this, SIGNAL(sigAutoCancelChanged(bool)), manager, SLOT(slotAutoCancelChanged(bool)));
-    connect(this, SIGNAL(sigAutoDispatchChanged(bool)), manager, SLOT(slotAutoDispatchChanged(bool)));
-    connect(this, SIGNAL(sigBasketSettingChangedStr(QString)), manager,
-            SLOT(slotBasketSettingChangedStr(QString)));
-    connect(this, SIGNAL(sigRunningOrders(int)), manager, SLOT(slotRunningOrders(int)));
+    connect(this, &CPanelGroup::sigAutoAcceptChanged, manager, &CUiManager::slotAutoAcceptChanged);
+    connect(this, &CPanelGroup::sigAutoCancelChanged, manager, &CUiManager::slotAutoCancelChanged);
+    connect(this, &CPanelGroup::sigAutoDispatchChanged, manager, &CUiManager::slotAutoDispatchChanged);
+    connect(this, &CPanelGroup::sigBasketSettingChangedStr, manager,
+            &CUiManager::slotBasketSettingChangedStr);
+    connect(this, &CPanelGroup::sigRunningOrders, manager, &CUiManager::slotRunningOrders);
 
     CUserConfig* user = getUserConfig();
     if (user->checkTraderTradingAuthEnable()) {
         tradingAuthValid = user->hasTraderTradingAuth();
-        connect(getTimeService(), SIGNAL(sigTimeUpdate(int)), this, SLOT(slotServerTimeUpdate(int)));
+        connect(getTimeService(), &CTimeService::sigTimeUpdate, this, &CPanelGroup::slotServerTimeUpdate);
     }
     connect(user, &CUserConfig::sigSendNoticeEvent, this, [this](int, int, int, QString text) {
         if (m_tradeType != ttservice::TRADER_TYPE_FUTURE)
@@ -141,23 +143,13 @@ CPanelGroup::~CPanelGroup()
 
 void CPanelGroup::setTradeType(EVroTraderType type)
 {
-    static const char* const kFunction = "TC::CPanelGroup::setTradeType";
-    DBG_FILE(utils::DBG_LAYOUT, " ");
-    DBG_FILE(utils::DBG_LAYOUT, " ");
-    DBG_FILE(utils::DBG_LAYOUT, "%s : Set trade type to %s begins.", kFunction,
+    DBG_FILE(utils::DBG_LAYOUT, "%s : Set trade type to %s.", "TC::CPanelGroup::setTradeType",
              qPrintable(vroTradeTypeToString(type, 0)));
     saveLayoutElement();
     saveLayoutToConfig();
-    DBG_FILE(utils::DBG_LAYOUT, "%s : after save layout to config.", kFunction);
     getUserConfig()->layoutSetting(m_groupId).tradeType = type;
-    DBG_FILE(utils::DBG_LAYOUT, "%s : before load layout from config.", kFunction);
     loadLayoutFromConfig();
     prepareActives();
-    DBG_FILE(utils::DBG_LAYOUT, "%s : before request account.", kFunction);
-    DBG_FILE(utils::DBG_LAYOUT, "%s : Set trade type to %s ends.", kFunction,
-             qPrintable(vroTradeTypeToString(type, 0)));
-    DBG_FILE(utils::DBG_LAYOUT, " ");
-    DBG_FILE(utils::DBG_LAYOUT, " ");
 }
 
 // --- Windows ----------------------------------------------------------------------
@@ -270,11 +262,7 @@ void CPanelGroup::slotSetWindowStick(GK::IDockWindow* window)
 
 void CPanelGroup::slotLock(bool locked)
 {
-    CUiManager* manager = CUiManager::instance();
-    if (auto* main = dynamic_cast<CMainWindow*>(manager->mainWindow()))
-        main->toolBar()->setLayoutLocked(locked);
-    getUserConfig()->setDragEnabled(!locked);
-    manager->setDragEnabled(!locked);
+    CUiManager::instance()->setLayoutLocked(locked);
 }
 
 void CPanelGroup::slotMessageActiveChanged(bool)

@@ -1,13 +1,18 @@
 #pragma once
 // A workspace: the business panels that one group window and its floating
 // windows show, for one current trade type at a time. Groups live in one
-// static registry ordered by id; a lookup of an absent id creates the group.
+// static registry ordered by id; getGroup() of an absent id creates the
+// group, findGroup() never does.
 //
 // One header, one source file per concern: CPanelGroup.cpp (registry, life,
 // windows, fan-out, accounts), CPanelGroupFactory.cpp (creation),
 // CPanelGroupAcquisition.cpp (acquisition, activation, floating windows),
 // CPanelGroupLayout.cpp (layouts), CPanelGroupLinkage.cpp and
-// CPanelGroupRouting.cpp (panel linkage and order-entry routes).
+// CPanelGroupRouting.cpp (panel linkage and order-entry routes),
+// CPanelGroupTabs.cpp (tabbed windows, floating windows' titles and stick,
+// bond-tender routes). CPanelGroupWalk.h holds the walks over the panel
+// table that these share, WorkspaceCheck.h the check of the tables against
+// the dock trees.
 
 #include "core/Export.h"
 #include "platform/data/Records.h"
@@ -54,7 +59,10 @@ public:
 
     // Registry.
     static std::map<int, CPanelGroup*>& allGroups();
+    // The group of `id`, created when there is none.
     static CPanelGroup* getGroup(int id);
+    // The group of `id`, or null: for the look-ups that must not create one.
+    static CPanelGroup* findGroup(int id);
     static int nextGroupID();
     static std::map<int, CPanelGroup*> s_allGroups;
 
@@ -245,6 +253,10 @@ protected:
     void closeTemporaryDock();
 
     void createRootElement(EVroTraderType tt, bool requestAccounts);
+    // The steps of a layout load for one window record: the group's own window (false when
+    // there is none), and a floating window made for a record with its tree.
+    bool placeMainRecord(const CLayoutWindow& record, GK::IDockElement* tree);
+    void placeFloatingRecord(const CLayoutWindow& record, GK::IDockElement* tree);
     void saveLayoutElement();
     void releaseWindowsElement();
     void deleteAllWidget();

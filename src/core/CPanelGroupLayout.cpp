@@ -2,11 +2,13 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CPanelGroupWalk.h"
+#include "core/LayoutRules.h"
+#include "core/WorkspaceCheck.h"
 
-#include "mainwindow/CMainToolBar.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
+#include "platform/utils/Check.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
@@ -29,12 +31,44 @@ bool skipsFirstActivation(EVroTraderType tt)
            tt == ttservice::TRADER_TYPE_RISK_CONTROL;
 }
 
+const char* const kLoadFunction = "TC::CPanelGroup::loadLayoutFromConfig";
+
 void showStored(GK::CBaseWindow* window, const CLayoutWindow& record)
 {
     if (record.maximized)
         window->showInScreen(record.screen, record.geometry);
     else
         window->showInRect(record.geometry);
+}
+
+// Writes how long its scope took to a debug-file category: `format` takes the function's
+// name and the milliseconds.
+class CScopedTiming
+{
+public:
+    CScopedTiming(int category, const char* format, const char* function)
+        : m_category(category), m_format(format), m_function(function), m_start(utils::clockMSec())
+    {}
+    ~CScopedTiming() { DBG_FILE(m_category, m_format, m_function, utils::clockMSec() - m_start); }
+    CScopedTiming(const CScopedTiming&) = delete;
+    CScopedTiming& operator=(const CScopedTiming&) = delete;
+
+private:
+    int m_category;
+    const char* m_format;
+    const char* m_function;
+    double m_start;
+};
+
+CLayoutUserKind layoutUserKind(CUserConfig* user)
+{
+    CLayoutUserKind kind;
+    kind.portfolioRevolving = user->isPortfolioRevolving();
+    kind.riskOnly = user->isRiskTypedUser() || user->hasTraderApproveOnly();
+    kind.userType = user->getUserType();
+    kind.mergeFuture = user->hasMergeFuture();
+    kind.hgtAuth = hasTradeTypeAuth(ttservice::TRADER_TYPE_HGT);
+    return kind;
 }
 
 } // namespace
@@ -122,39 +156,27 @@ void CPanelGroup::loadAllWindows()
 
 void CPanelGroup::loadLayoutFromConfig()
 {
-    static const char* const kFunction = "TC::CPanelGroup::loadLayoutFromConfig";
-    const double d1 = utils::clockMSec();
-    hideAllElement();
-    DBG_FILE(utils::DBG_LAYOUT, "%s : load layout from config begins.", kFunction);
-    releaseWindowsElement();
-    DBG_FILE(utils::DBG_TIMING, "%s d2 - d1 = %f msec.", kFunction, utils::clockMSec() - d1);
+    {
+        const CScopedTiming timing(utils::DBG_TIMING, "%s d2 - d1 = %f msec.", kLoadFunction);
+        hideAllElement();
+        DBG_FILE(utils::DBG_LAYOUT, "%s : load layout from config begins.", kLoadFunction);
+        releaseWindowsElement();
+    }
 
     CUserConfig* user = getUserConfig();
     if (!user->layoutSettings().contains(m_groupId) ||
         !user->layoutSetting(m_groupId).typedLayouts.contains(m_tradeType))
         user->loadLayoutFromDefault(m_groupId, m_tradeType);
-
-    // The stored trade type, forced by the kind of user.
-    int tt = user->layoutSetting(m_groupId).tradeType;
-    if (user->isPortfolioRevolving()) {
-        tt = ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING;
+    const CLayoutUserKind kind = layoutUserKind(user);
+    if (kind.portfolioRevolving)
         GK::CDockWindowManager::instance()->setLimitMaxNo(false);
-    } else if (user->isRiskTypedUser() || user->hasTraderApproveOnly()) {
-        tt = ttservice::TRADER_TYPE_RISK_CONTROL;
-    } else if (user->getUserType() == USER_TYPE_400 && tt == ttservice::TRADER_TYPE_ETF) {
-        tt = ttservice::TRADER_TYPE_STOCK;
-    } else if (tt == ttservice::TRADER_TYPE_FUTURE_OPTION && user->hasMergeFuture()) {
-        tt = ttservice::TRADER_TYPE_FUTURE;
-    } else if (tt == ttservice::TRADER_TYPE_SGT && hasTradeTypeAuth(ttservice::TRADER_TYPE_HGT)) {
-        tt = ttservice::TRADER_TYPE_HGT;
-    }
-    m_tradeType = EVroTraderType(tt);
+    m_tradeType = EVroTraderType(forcedTradeType(user->layoutSetting(m_groupId).tradeType, kind));
     // A type shown for the first time without a stored layout starts from its default.
     if (!user->layoutSetting(m_groupId).typedLayouts.contains(m_tradeType))
         user->loadLayoutFromDefault(m_groupId, m_tradeType);
 
     createRootElement(m_tradeType, true);
-    DBG_FILE(utils::DBG_LAYOUT, "%s : before load window layouts...", kFunction);
+    DBG_FILE(utils::DBG_LAYOUT, "%s : before load window layouts...", kLoadFunction);
 
     const CTypedLayoutSetting typed = user->layoutSetting(m_groupId).typedLayouts.value(m_tradeType);
     const QVector<GK::IDockElement*> roots = m_rootElements.value(m_tradeType);
@@ -167,78 +189,22 @@ void CPanelGroup::loadLayoutFromConfig()
     int nextFloating = hasMainRecord ? 1 : 0;
     bool mainHandled = false;
     for (const CLayoutWindow& record : typed.windows) {
-        const double w1 = utils::clockMSec();
         GK::IDockElement* tree = nullptr;
-        if (record.isMainWindow)
-            tree = roots.value(0);
-        else
-            tree = roots.value(nextFloating++);
-        DBG_FILE(utils::DBG_LAYOUT, "%s : Window root element from config time = %f msec.", kFunction,
-                 utils::clockMSec() - w1);
+        {
+            const CScopedTiming timing(utils::DBG_LAYOUT,
+                                       "%s : Window root element from config time = %f msec.", kLoadFunction);
+            tree = record.isMainWindow ? roots.value(0) : roots.value(nextFloating++);
+        }
         if (m_groupId != GK::ID_PANEL_GROUP_MAIN && (!record.tree() || !tree))
             continue;
         if (tree) {
             tree->setDragEnabled(user->dragEnabled());
             tree->setPanelGroupID(m_groupId);
         }
-        if (record.isMainWindow) {
-            CPanelGroupWindow* window = mainWindow();
-            if (!window)
-                continue;
-            mainHandled = true;
-            window->dockPanel()->setRootElement(tree);
-            window->dockPanel()->setPanelGroupID(window->panelGroupID());
-            if (user->hasUserAuth(USER_AUTH_QUOTE_GRAPH)) {
-                // A quote tree the window made itself is held by nobody else: it goes when replaced.
-                GK::CDockPanel* quotePanel = window->quoteDockPanel();
-                GK::IDockElement* shownQuote = quotePanel ? quotePanel->rootElement() : nullptr;
-                if (shownQuote && shownQuote != m_quoteRootElement)
-                    shownQuote->deleteLater();
-                window->setQuoteRootElement(m_quoteRootElement);
-            }
-            window->uiSetTradeType(m_tradeType);
-            if (CMainToolBar* bar = window->toolBar())
-                bar->setLayoutLocked(!user->dragEnabled());
-            window->setFirstWidgetActive();
-            updateTradeUi();
-            if (!skipsFirstActivation(m_tradeType) && !m_firstActiveTypes.count(m_tradeType)) {
-                m_firstActiveTypes[m_tradeType] = true;
-                activateWidget("cmd", false, false);
-            }
-            if (record.shown && !window->isVisible()) {
-                const double s1 = utils::clockMSec();
-                showStored(window, record);
-                DBG_FILE(utils::DBG_TIMING, "%s Window show time = %f msec.", kFunction,
-                         utils::clockMSec() - s1);
-            }
-            window->setNavTreeParam(record.navParam);
-            window->setFrameParam(record.frameParam);
-            if (auto* main = dynamic_cast<CMainWindow*>(window)) {
-                main->firstShowTrigger();
-                main->reloadSubDialogs();
-            }
-            addWindow(window);
-            continue;
-        }
-        if (!record.tree() || !tree)
-            continue;
-        QString title = getConfig()->productTitle();
-        getWindowTitle(tree, title);
-        auto* window = new CRotaryTradeWindow(title, kWindowIcon, tree, nullptr, Qt::WindowFlags(),
-                                              ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING);
-        if (m_tradeType == ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING) {
-            GK::CUiResource* ui = GK::CUiResource::instance();
-            window->setMinimumSize(ui->getSize("tc_siz_operation_portfolio_min_width"),
-                                   ui->getSize("tc_siz_operation_portfolio_min_height"));
-        }
-        setWindowStick(window);
-        const double s1 = utils::clockMSec();
-        if (record.shown)
-            showStored(window, record);
-        else
-            window->showMinimized();
-        DBG_FILE(utils::DBG_TIMING, "%s Window show time = %f msec.", kFunction, utils::clockMSec() - s1);
-        addWindow(window);
+        if (record.isMainWindow)
+            mainHandled = placeMainRecord(record, tree) || mainHandled;
+        else if (record.tree() && tree)
+            placeFloatingRecord(record, tree);
     }
     CPanelGroupWindow* main = mainWindow();
     TLOG_INFO("Panel group %1% load layout, bMainWindowShown = %2%, mainWindowPtr = %3%", m_groupId,
@@ -247,8 +213,83 @@ void CPanelGroup::loadLayoutFromConfig()
         main->showInScreen(-1);
 }
 
+bool CPanelGroup::placeMainRecord(const CLayoutWindow& record, GK::IDockElement* tree)
+{
+    CPanelGroupWindow* window = mainWindow();
+    if (!window)
+        return false;
+    CUserConfig* user = getUserConfig();
+    window->dockPanel()->setRootElement(tree);
+    window->dockPanel()->setPanelGroupID(window->panelGroupID());
+    if (user->hasUserAuth(USER_AUTH_QUOTE_GRAPH)) {
+        // A quote tree the window made itself is held by nobody else: it goes when replaced.
+        GK::CDockPanel* quotePanel = window->quoteDockPanel();
+        GK::IDockElement* shownQuote = quotePanel ? quotePanel->rootElement() : nullptr;
+        if (shownQuote && shownQuote != m_quoteRootElement)
+            shownQuote->deleteLater();
+        window->setQuoteRootElement(m_quoteRootElement);
+    }
+    window->uiSetTradeType(m_tradeType);
+    window->setFirstWidgetActive();
+    updateTradeUi();
+    if (!skipsFirstActivation(m_tradeType) && !m_firstActiveTypes.count(m_tradeType)) {
+        m_firstActiveTypes[m_tradeType] = true;
+        activateWidget("cmd", false, false);
+    }
+    if (record.shown && !window->isVisible()) {
+        const CScopedTiming timing(utils::DBG_TIMING, "%s Window show time = %f msec.", kLoadFunction);
+        showStored(window, record);
+    }
+    window->setNavTreeParam(record.navParam);
+    window->setFrameParam(record.frameParam);
+    if (auto* main = dynamic_cast<CMainWindow*>(window)) {
+        main->firstShowTrigger();
+        main->reloadSubDialogs();
+    }
+    addWindow(window);
+    return true;
+}
+
+void CPanelGroup::placeFloatingRecord(const CLayoutWindow& record, GK::IDockElement* tree)
+{
+    QString title = getConfig()->productTitle();
+    getWindowTitle(tree, title);
+    auto* window = new CRotaryTradeWindow(title, kWindowIcon, tree, nullptr, Qt::WindowFlags(),
+                                          ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING);
+    if (m_tradeType == ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING) {
+        GK::CUiResource* ui = GK::CUiResource::instance();
+        window->setMinimumSize(ui->getSize("tc_siz_operation_portfolio_min_width"),
+                               ui->getSize("tc_siz_operation_portfolio_min_height"));
+    }
+    setWindowStick(window);
+    {
+        const CScopedTiming timing(utils::DBG_TIMING, "%s Window show time = %f msec.", kLoadFunction);
+        if (record.shown)
+            showStored(window, record);
+        else
+            window->showMinimized();
+    }
+    addWindow(window);
+}
+
 void CPanelGroup::saveLayoutToConfig()
 {
+    // A layout whose trees and table disagree would come back broken: the record keeps the
+    // last good one.
+    if (layoutChecksEnabled()) {
+        QStringList spoiling;
+        for (const QString& problem : checkGroupLayout(*this)) {
+            if (spoilsStoredLayout(problem))
+                spoiling << problem;
+            else
+                TLOG_ERROR("Panel group %1% saves its layout despite: %2%", m_groupId, problem);
+        }
+        if (!spoiling.isEmpty()) {
+            REPORT_BROKEN_INVARIANT(utils::detail::formatLine(
+                "panel group %1% layout not saved: %2%", m_groupId, spoiling.join(QStringLiteral("; "))));
+            return;
+        }
+    }
     CUserConfig* user = getUserConfig();
     CPanelGroupLayoutSetting& record = user->layoutSetting(m_groupId);
     record.groupId = m_groupId;
@@ -288,7 +329,12 @@ void CPanelGroup::saveLayoutToConfig()
 void CPanelGroup::saveLayoutElement()
 {
     // One entry per window that saveLayoutToConfig() will store, in the same order,
-    // so that a switch back pairs every tree with its own record.
+    // so that a switch back pairs every tree with its own record. A group without a window
+    // keeps the trees it built: emptied, their list would lose them with their panels.
+    const bool anyDockArea = std::any_of(m_windows.begin(), m_windows.end(),
+                                         [](GK::IDockWindow* w) { return w && w->dockPanel(); });
+    if (!anyDockArea)
+        return;
     QVector<GK::IDockElement*>& roots = m_rootElements[m_tradeType];
     roots.clear();
     for (GK::IDockWindow* window : m_windows) {

@@ -127,8 +127,8 @@ QString titleOf(const QString& model, uint32_t time)
 CPositionPanelGroup::CPositionPanelGroup(int id) : m_id(id)
 {
     GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();
-    connect(dock, SIGNAL(sigAddWindow(GK::IDockWindow*)), this, SLOT(slotAddWindow(GK::IDockWindow*)));
-    connect(dock, SIGNAL(sigDelWindow(GK::IDockWindow*)), this, SLOT(slotDelWindow(GK::IDockWindow*)));
+    connect(dock, &GK::CDockWindowManager::sigAddWindow, this, &CPositionPanelGroup::slotAddWindow);
+    connect(dock, &GK::CDockWindowManager::sigDelWindow, this, &CPositionPanelGroup::slotDelWindow);
 }
 
 CPositionPanelGroup::~CPositionPanelGroup()
@@ -175,16 +175,14 @@ void CPositionPanelGroup::wirePanel(GK::IDockableWidget* panel)
     if (auto* linked = dynamic_cast<CGroupBaseDockWidget*>(panel)) {
         CUiManager* ui = uiManager();
         // Direct: the manager fills the reference argument before the signal returns.
-        connect(linked, SIGNAL(sigGetStockName(QString, CStockDetailPtr&)), ui,
-                SLOT(slotGetStockName(QString, CStockDetailPtr&)), Qt::DirectConnection);
-        connect(linked, SIGNAL(sigLinkStock(qint32, QString, qint32, QString)), ui,
-                SLOT(slotLinkStock(qint32, QString, qint32, QString)));
-        connect(linked, SIGNAL(sigLinkMultiStock(QList<CStockDetailPtr>, int, int)), ui,
-                SLOT(slotLinkMultiStock(QList<CStockDetailPtr>, int, int)));
-        connect(linked, SIGNAL(sigRecoverLayout(GK::IDockableWidget*)), this,
-                SLOT(slotRecoverLayout(GK::IDockableWidget*)));
-        connect(linked, SIGNAL(sigSetTableBackgroundColor(int, int, QString)), this,
-                SLOT(slotSetTableBackgroundColor(int, int, QString)));
+        connect(linked, &CGroupBaseDockWidget::sigGetStockName, ui, &CUiManager::slotGetStockName,
+                Qt::DirectConnection);
+        connect(linked, &CGroupBaseDockWidget::sigLinkStock, ui, &CUiManager::slotLinkStock);
+        connect(linked, &CGroupBaseDockWidget::sigLinkMultiStock, ui, &CUiManager::slotLinkMultiStock);
+        connect(linked, &CGroupBaseDockWidget::sigRecoverLayout, this,
+                &CPositionPanelGroup::slotRecoverLayout);
+        connect(linked, &CGroupBaseDockWidget::sigSetTableBackgroundColor, this,
+                &CPositionPanelGroup::slotSetTableBackgroundColor);
         linked->setLinkProduct(m_product);
         linked->setData(m_lastResult, m_reference);
     } else if (dynamic_cast<CDistributionConditionPanel*>(panel) || dynamic_cast<CBrinsonPanel*>(panel) ||

@@ -20,8 +20,8 @@ int quotePanelId = 0;
 CQuotePanelGroup::CQuotePanelGroup(int groupId, QObject* parent) : QObject(parent), m_groupId(groupId)
 {
     GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();
-    connect(dock, SIGNAL(sigAddWindow(GK::IDockWindow*)), this, SLOT(slotAddWindow(GK::IDockWindow*)));
-    connect(dock, SIGNAL(sigDelWindow(GK::IDockWindow*)), this, SLOT(slotDelWindow(GK::IDockWindow*)));
+    connect(dock, &GK::CDockWindowManager::sigAddWindow, this, &CQuotePanelGroup::slotAddWindow);
+    connect(dock, &GK::CDockWindowManager::sigDelWindow, this, &CQuotePanelGroup::slotDelWindow);
 }
 
 // Panels and windows belong to the dock system's windows; only the containers go.

@@ -36,7 +36,7 @@ template <typename F> void forEachGroup(F&& f)
 {
     const std::map<int, CPanelGroup*> groups = CPanelGroup::allGroups();
     for (const auto& [id, group] : groups)
-        if (group && CPanelGroup::allGroups().count(id) && CPanelGroup::allGroups().at(id) == group)
+        if (group && CPanelGroup::findGroup(id) == group)
             f(group);
 }
 
@@ -78,7 +78,7 @@ CUiManager::CUiManager()
     // that comes early. Each tick arms the next from its own time instead.
     timer->setTimerType(Qt::PreciseTimer);
     timer->setSingleShot(true);
-    connect(timer, SIGNAL(timeout()), this, SLOT(slotTimeout()));
+    connect(timer, &QTimer::timeout, this, &CUiManager::slotTimeout);
 }
 
 CUiManager::~CUiManager()
@@ -129,14 +129,12 @@ void CUiManager::init()
     m_bindings.emplace_back(shortcuts->globalShortcut.connect(
         [this](int groupId, int action, int param) { handleGlobalShortCut(groupId, action, param); }));
 
-    connect(CFutureHedgeManager::instance(),
-            SIGNAL(sigUpdateHedgeParamPair(ttservice::CFutureHedgeParamPair)), this,
-            SLOT(slotFutureHedgeOption(ttservice::CFutureHedgeParamPair)));
-    connect(shortcuts, SIGNAL(sigGetAllPanelGroupID(int)), this, SLOT(slotGetAllPanelGroupID(int)),
+    connect(CFutureHedgeManager::instance(), &CFutureHedgeManager::sigUpdateHedgeParamPair, this,
+            qOverload<ttservice::CFutureHedgeParamPair>(&CUiManager::slotFutureHedgeOption));
+    connect(shortcuts, &CShortcutManager::sigGetAllPanelGroupID, this, &CUiManager::slotGetAllPanelGroupID,
             Qt::QueuedConnection);
-    connect(this, SIGNAL(sigHandleGlobalShortCut(int, int, int)), this,
-            SLOT(slotHandleGlobalShortCut(int, int, int)));
-    connect(shortcuts, SIGNAL(sigActivateWidget(int, QString)), this, SLOT(slotActivateWidget(int, QString)));
+    connect(this, &CUiManager::sigHandleGlobalShortCut, this, &CUiManager::slotHandleGlobalShortCut);
+    connect(shortcuts, &CShortcutManager::sigActivateWidget, this, &CUiManager::slotActivateWidget);
     CCommandGroupTipManager::instance()->init();
 
     const CUserConfig* user = getUserConfig();
@@ -193,6 +191,14 @@ void CUiManager::topDockWindows(bool top)
 void CUiManager::setDragEnabled(bool enabled)
 {
     forEachGroup([enabled](CPanelGroup* g) { g->setDragEnabled(enabled); });
+}
+void CUiManager::setLayoutLocked(bool locked)
+{
+    // The docking engine's lock is the one flag the menus and the tabs read; its announcement
+    // comes back here through every group, and then it holds already.
+    GK::CDockWindowManager::instance()->setLocked(locked);
+    getUserConfig()->setDragEnabled(!locked);
+    setDragEnabled(!locked);
 }
 void CUiManager::showWindows(bool show)
 {
@@ -283,12 +289,13 @@ void CUiManager::connectSigleSlot(ITradeDockableWidget* panel)
     if (!panel)
         return;
     QObject::disconnect(panel, nullptr, nullptr, nullptr);
-    connect(panel, SIGNAL(sigFormulaData(int, QString, se::RPCGroupResultPtr)), this,
-            SLOT(slotFormulaData(int, QString, se::RPCGroupResultPtr)));
-    connect(panel, SIGNAL(sigFormulaAllData(int, QString, void*)), this,
-            SLOT(slotFormulaAllData(int, QString, void*)));
-    connect(panel, SIGNAL(sigInitPositionView(int, int, QString)), this,
-            SLOT(slotInitPositionView(int, int, QString)));
+    // The formula signals are the index panel's.
+    auto* index = qobject_cast<CIndexMainPanel*>(panel);
+    if (!index)
+        return;
+    connect(index, &CIndexMainPanel::sigFormulaData, this, &CUiManager::slotFormulaData);
+    connect(index, &CIndexMainPanel::sigFormulaAllData, this, &CUiManager::slotFormulaAllData);
+    connect(index, &CIndexMainPanel::sigInitPositionView, this, &CUiManager::slotInitPositionView);
 }
 
 void CUiManager::loginAllAccount()
@@ -509,6 +516,8 @@ void CUiManager::slotFutureHedgeOption(ttservice::CFutureHedgeParamPair pair, in
         if (!group)
             continue;
         group->updateFutureHedge(pair);
+        // A count asks for the hedge panel to come forward: once, in the first group (the
+        // main group when it exists), which alone then has the pair.
         if (count > 0) {
             group->activateWidget("hdg", true, false);
             return;

@@ -51,6 +51,8 @@ public:
     void closeDockWindows();
     void topDockWindows(bool top);
     void setDragEnabled(bool enabled);
+    // The reaction to a lock or unlock of the dock layout: the stored drag flag and every group follow.
+    void setLayoutLocked(bool locked);
     void showWindows(bool show);
     void ignoreCurAccounts();
     void raiseAllWindow();

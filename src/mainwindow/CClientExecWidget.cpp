@@ -163,7 +163,7 @@ QSize CBaseClientExecWidget::sizeHint() const
 
 bool CBaseClientExecWidget::handleEvent(int type, int id, int param, QString text, void* data)
 {
-    if (type != GK::EVENT_BUTTON_CLICKED)
+    if (type != GK::ID_EVENT_BUTTON_CLICKED)
         return GK::CBaseWidget::handleEvent(type, id, param, text, data);
     if (id == ID_MAIN_BUTTON)
         onMainButton();
@@ -384,7 +384,7 @@ bool CMultiClientSettingDialog::handleEvent(int type, int id, int param, QString
 {
     if (type == kSwallowedEventType)
         return true;
-    if (type != GK::EVENT_BUTTON_CLICKED)
+    if (type != GK::ID_EVENT_BUTTON_CLICKED)
         return CServiceDialog::handleEvent(type, id, param, text, data);
     switch (id) {
     case ID_CHOOSE_PATH: {
@@ -433,7 +433,7 @@ QSize CStrategyClientExecWidget::sizeHint() const
 
 bool CStrategyClientExecWidget::handleEvent(int type, int id, int param, QString text, void* data)
 {
-    if (type != GK::EVENT_BUTTON_CLICKED)
+    if (type != GK::ID_EVENT_BUTTON_CLICKED)
         return GK::CBaseWidget::handleEvent(type, id, param, text, data);
     if (id == CBaseClientExecWidget::ID_MAIN_BUTTON) {
         const bool mini = !getMiniQuotePath().isEmpty() && !getMiniUserDataPath().isEmpty();
@@ -485,7 +485,7 @@ CStrategySettingDialog::CStrategySettingDialog(QWidget* parent)
 
 bool CStrategySettingDialog::handleEvent(int type, int id, int param, QString text, void* data)
 {
-    if (type != GK::EVENT_BUTTON_CLICKED || (id != ID_OK && id != ID_CANCEL))
+    if (type != GK::ID_EVENT_BUTTON_CLICKED || (id != ID_OK && id != ID_CANCEL))
         return CServiceDialog::handleEvent(type, id, param, text, data);
     if (id == ID_OK)
         CMultiClientManager::setStartStrategyWithTradeClient(m_start->isChecked());

@@ -186,7 +186,7 @@ void CDiagnosticDialog::updateStatistics()
 
 bool CDiagnosticDialog::handleEvent(int type, int id, int param, QString text, void* data)
 {
-    if (type == GK::EVENT_BUTTON_CLICKED && id == ID_REFRESH) {
+    if (type == GK::ID_EVENT_BUTTON_CLICKED && id == ID_REFRESH) {
         reload();
         return true;
     }

@@ -24,7 +24,7 @@ CKickUserDialog::CKickUserDialog(QWidget* parent)
     m_timer->start();
     // The running timer restarts with the interval: the first tick comes a second after construction.
     m_timer->setInterval(kTickMSec);
-    connect(m_timer, SIGNAL(timeout()), this, SLOT(slotTimeout()));
+    connect(m_timer, &QTimer::timeout, this, &CKickUserDialog::slotTimeout);
     buildLayout();
 }
 
@@ -47,12 +47,12 @@ void CKickUserDialog::buildLayout()
     m_ok->setGeometry(180, 138, 71, 23);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this,
-            [this] { handleEvent(GK::EVENT_BUTTON_CLICKED, kOkButtonId, 0, {}, nullptr); });
+            [this] { handleEvent(GK::ID_EVENT_BUTTON_CLICKED, kOkButtonId, 0, {}, nullptr); });
 }
 
 bool CKickUserDialog::handleEvent(int type, int id, int, QString, void*)
 {
-    if (type == GK::EVENT_BUTTON_CLICKED && id == kOkButtonId)
+    if (type == GK::ID_EVENT_BUTTON_CLICKED && id == kOkButtonId)
         close();
     return true;
 }

@@ -151,30 +151,25 @@ CMainWindow::~CMainWindow()
 void CMainWindow::connectServices()
 {
     CProxyClient* proxy = getProxyClient();
-    connect(proxy, SIGNAL(sig_kickedOut(QString)), this, SLOT(onKickedOut(QString)));
-    connect(proxy, SIGNAL(sig_forceQuit(QString)), this, SLOT(onForceQuit(QString)));
-    connect(CQuoteClient::instance(), SIGNAL(sigQuoteConnectNum()), this, SLOT(slotQuoteConnectNum()));
-    connect(CQuoteClient::instance(), SIGNAL(sigStatus(QString, int, int, int)), this,
-            SLOT(onConnectResult(QString, int, int, int)));
-    connect(utils::CSingletonT<CSectorManager>::instance(), SIGNAL(sigPopQuoterSelectDialog()), this,
-            SLOT(slotPopQuoterSelectDialog()));
+    connect(proxy, &CProxyClient::sig_kickedOut, this, &CMainWindow::onKickedOut);
+    connect(proxy, &CProxyClient::sig_forceQuit, this, &CMainWindow::onForceQuit);
+    connect(CQuoteClient::instance(), &CQuoteClient::sigQuoteConnectNum, this,
+            &CMainWindow::slotQuoteConnectNum);
+    connect(CQuoteClient::instance(), &CQuoteClient::sigStatus, this, &CMainWindow::onConnectResult);
+    connect(utils::CSingletonT<CSectorManager>::instance(), &CSectorManager::sigPopQuoterSelectDialog, this,
+            &CMainWindow::slotPopQuoterSelectDialog);
     CTradeClient* trade = CTradeClient::instance();
-    connect(trade, SIGNAL(sigPopTradeError(int, const QString&, QString, int)), this,
-            SLOT(slotPopTradeError(int, const QString&, QString, int)));
-    connect(trade, SIGNAL(sigPushKickUser(std::string)), this, SLOT(slotForceClose(std::string)));
-    connect(trade, SIGNAL(sigForceQuit(QString)), this, SLOT(slotForceQuit(QString)));
-    connect(qApp, SIGNAL(focusChanged(QWidget*, QWidget*)), this,
-            SLOT(slotAppFocusChange(QWidget*, QWidget*)));
+    connect(trade, &CTradeClient::sigPopTradeError, this, &CMainWindow::slotPopTradeError);
+    connect(trade, &CTradeClient::sigPushKickUser, this, &CMainWindow::slotForceClose);
+    connect(trade, &CTradeClient::sigForceQuit, this, &CMainWindow::slotForceQuit);
+    connect(qApp, &QApplication::focusChanged, this, &CMainWindow::slotAppFocusChange);
     CTradeStatistics* statistics = CTradeStatistics::instance();
-    connect(statistics, SIGNAL(sigNewStopLoss(QString)), this, SLOT(slotNewStopLoss(QString)));
-    connect(getTimeService(), SIGNAL(sigTimeUpdate(int)), this, SLOT(slotSetTime(int)));
-    connect(GmSSLManager::instance(), SIGNAL(sigGmDoReboot()), this, SLOT(slotGmDoRestart()));
-    connect(getMsgService(), SIGNAL(sigPopInfo(TC::EMsgTypeDef, const QString&, const QString&, int)), this,
-            SLOT(slotPopInfo(TC::EMsgTypeDef, const QString&, const QString&, int)));
-    connect(getMsgService(), SIGNAL(sigTwinkleIcon(TC::EMsgTypeDef)), this,
-            SLOT(slotTwinkleIcon(TC::EMsgTypeDef)));
-    connect(statistics, SIGNAL(sigSignTraderType(ttservice::EVroTraderType, bool)), this,
-            SLOT(slotSignTraderType(ttservice::EVroTraderType, bool)));
+    connect(statistics, &CTradeStatistics::sigNewStopLoss, this, &CMainWindow::slotNewStopLoss);
+    connect(getTimeService(), &CTimeService::sigTimeUpdate, this, &CMainWindow::slotSetTime);
+    connect(GmSSLManager::instance(), &GmSSLManager::sigGmDoReboot, this, &CMainWindow::slotGmDoRestart);
+    connect(getMsgService(), &CMsgService::sigPopInfo, this, &CMainWindow::slotPopInfo);
+    connect(getMsgService(), &CMsgService::sigTwinkleIcon, this, &CMainWindow::slotTwinkleIcon);
+    connect(statistics, &CTradeStatistics::sigSignTraderType, this, &CMainWindow::slotSignTraderType);
     connect(GK::CUiResource::instance(), &GK::CUiResource::sigThemeChanged, this, [this] {
         setIcon();
         update();
@@ -187,23 +182,22 @@ void CMainWindow::connectServices()
 void CMainWindow::connectFanOut()
 {
     CTradeClient* trade = CTradeClient::instance();
-    connect(this, SIGNAL(sigRefreshWindow(int)), this, SLOT(slotRefreshWindow()));
-    connect(this, SIGNAL(sigRefreshWindow(int)), trade, SIGNAL(sigStockUnitChange()));
-    connect(this, SIGNAL(sigRefreshWindow(int)), GK::CParameterCellManager::instance(),
-            SLOT(slotUnitChange(int)));
-    connect(this, SIGNAL(sigRefreshCommonRadio()), trade, SIGNAL(sigChangeCommonRadio()));
-    connect(this, SIGNAL(sigRefreshPanelUI()), trade, SIGNAL(sigChangePanelUI()));
-    connect(this, SIGNAL(sigRefreshEmptyString()), this, SLOT(slotRefreshEmptyString()));
-    connect(this, SIGNAL(sigMoneyTypeChange()), this, SLOT(slotMoneyTypeChange()));
-    connect(this, SIGNAL(sigLocalInfoShwoAllChange()), this, SLOT(slotLocalInfoShowAllChange()));
-    connect(GK::CConstKeyboard::instance(nullptr), SIGNAL(sigShowConstPage()), this,
-            SLOT(slotShowConstPage()));
+    connect(this, &CMainWindow::sigRefreshWindow, this, &CMainWindow::slotRefreshWindow);
+    connect(this, &CMainWindow::sigRefreshWindow, trade, &CTradeClient::sigStockUnitChange);
+    connect(this, &CMainWindow::sigRefreshWindow, GK::CParameterCellManager::instance(),
+            &GK::CParameterCellManager::slotUnitChange);
+    connect(this, &CMainWindow::sigRefreshCommonRadio, trade, &CTradeClient::sigChangeCommonRadio);
+    connect(this, &CMainWindow::sigRefreshPanelUI, trade, &CTradeClient::sigChangePanelUI);
+    connect(this, &CMainWindow::sigRefreshEmptyString, this, &CMainWindow::slotRefreshEmptyString);
+    connect(this, &CMainWindow::sigMoneyTypeChange, this, &CMainWindow::slotMoneyTypeChange);
+    connect(this, &CMainWindow::sigLocalInfoShwoAllChange, this, &CMainWindow::slotLocalInfoShowAllChange);
+    connect(GK::CConstKeyboard::instance(nullptr), &GK::CConstKeyboard::sigShowConstPage, this,
+            &CMainWindow::slotShowConstPage);
     CFormulaManager* formulas = utils::CSingletonT<CFormulaManager>::instance();
-    connect(formulas, SIGNAL(sigUpdateIndex(QString, int, int, int, int)), this,
-            SLOT(slotUpdateIndex(QString, int, int, int, int)));
+    connect(formulas, &CFormulaManager::sigUpdateIndex, this, &CMainWindow::slotUpdateIndex);
     formulas->setMainWidget(this);
-    connect(CUpdateManager::instance(), SIGNAL(sigQuitClientImmediately()), this,
-            SLOT(slotQuitClientImmediately()));
+    connect(CUpdateManager::instance(), &CUpdateManager::sigQuitClientImmediately, this,
+            &CMainWindow::slotQuitClientImmediately);
 }
 
 // The condition parameters and the quotes panels' adaptor get the implementations they
@@ -277,7 +271,7 @@ void CMainWindow::connectRestartLogic()
     boost::shared_ptr<CAutoRebootLogic> logic = m_rebootLogic;
     m_connections.push_back(
         m_settingDialog->restartSettingsChanged.connect([logic] { logic->updateResetTimer(); }));
-    connect(m_rebootLogic.get(), SIGNAL(sigRestart()), this, SLOT(slotDoRestart()));
+    connect(m_rebootLogic.get(), &CAutoRebootLogic::sigRestart, this, &CMainWindow::slotDoRestart);
 }
 
 void CMainWindow::createStatusBar()
@@ -310,16 +304,15 @@ void CMainWindow::setTrayIcon()
 {
     // New commands and command-group tips come as balloons; where the desktop has no
     // system tray they still reach the window, which shows them as corner pop-ups.
-    connect(CTradeStatistics::instance(), SIGNAL(sigNewCommand(QString, QString)), this,
-            SLOT(slotCreateTrayIcon(QString, QString)));
-    connect(CCommandGroupTipManager::instance(), SIGNAL(sigShowSystemTips(QString, QString)), this,
-            SLOT(slotCreateTrayIcon(QString, QString)));
+    connect(CTradeStatistics::instance(), &CTradeStatistics::sigNewCommand, this,
+            &CMainWindow::slotCreateTrayIcon);
+    connect(CCommandGroupTipManager::instance(), &CCommandGroupTipManager::sigShowSystemTips, this,
+            &CMainWindow::slotCreateTrayIcon);
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
-    connect(m_trayIcon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)), this,
-            SLOT(slotSysTrayIconActived(QSystemTrayIcon::ActivationReason)));
-    connect(m_trayIcon, SIGNAL(messageClicked()), this, SLOT(slotMessageClicked()));
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &CMainWindow::slotSysTrayIconActived);
+    connect(m_trayIcon, &QSystemTrayIcon::messageClicked, this, &CMainWindow::slotMessageClicked);
 }
 
 void CMainWindow::showEvent(QShowEvent* event)
@@ -343,7 +336,7 @@ void CMainWindow::changeEvent(QEvent* event)
 void CMainWindow::firstShowTrigger()
 {
     if (g_firstShow)
-        QTimer::singleShot(kFirstShowDelayMSec, this, SLOT(slotTimerFirstShow()));
+        QTimer::singleShot(kFirstShowDelayMSec, this, &CMainWindow::slotTimerFirstShow);
     const CUserConfig* user = getUserConfig();
     // The settings page may have changed the navigation style the profile gives.
     const bool navigationStyle = user->setting("navigationStyle", user->isNavigationStyle()).toBool();
@@ -414,8 +407,7 @@ void CMainWindow::showLastLoginInfoDialog(ttservice::CLastLoginInfoPtr info)
         dialog.setWarningText(QStringLiteral("您的密码即将到期, 请尽快修改密码!"));
         dialog.setPermissionTimes(kPasswordPermissionTimes);
         dialog.setPassword(getProxyClient()->password(), getProxyClient()->passwordRule());
-        connect(&dialog, SIGNAL(sigChangePassword(QString, QString)), this,
-                SLOT(slotChangePassword(QString, QString)));
+        connect(&dialog, &CPasswordModifyDialog::sigChangePassword, this, &CMainWindow::slotChangePassword);
         dialog.exec();
     }
     // A session that ended in a restart shows the reserved message again.
@@ -440,7 +432,7 @@ void CMainWindow::showReservedMessage(const ttservice::CLastLoginInfo& info)
         true, first, QString(), second, third, parent,
         !luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_hide_message_time"));
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    connect(dialog, SIGNAL(sigShowReserveMsg(bool)), this, SLOT(slotShowReserveMsg(bool)));
+    connect(dialog, &GK::CReservedMessageDialog::sigShowReserveMsg, this, &CMainWindow::slotShowReserveMsg);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QString headline = first;
     QString body = third;

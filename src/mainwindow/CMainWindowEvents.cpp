@@ -359,9 +359,7 @@ void CMainWindow::onTopTriggered(bool on)
 void CMainWindow::onLockDockTriggered(bool locked)
 {
     // The docking engine holds the lock and announces it to every group and dock area.
-    GK::CDockWindowManager::instance()->setLocked(locked);
-    getUserConfig()->setDragEnabled(!locked);
-    CUiManager::instance()->setDragEnabled(!locked);
+    CUiManager::instance()->setLayoutLocked(locked);
 }
 
 // As every group window: the shortcut manager is asked once, with the main group's trade type.

@@ -255,9 +255,10 @@ void CMainWindow::onLockWindowTriggered(bool)
         m_lockDialog = new GK::CLockDialog(QStringLiteral("系统锁定"), getUserConfig()->getUserNameQs(),
                                            getProxyClient()->password(), title(), nullptr);
         m_lockDialog->setWindowFlags(Qt::FramelessWindowHint);
-        connect(m_lockDialog, SIGNAL(sigLockMain(bool)), this, SLOT(onLockMain(bool)));
-        connect(m_lockDialog, SIGNAL(sigShowOrderService()), this, SLOT(slotShowOrderService()));
-        connect(m_lockDialog, SIGNAL(sigCloseMain()), this, SLOT(slotCloseMain()));
+        connect(m_lockDialog, &GK::CLockDialog::sigLockMain, this, &CMainWindow::onLockMain);
+        connect(m_lockDialog, &GK::CLockDialog::sigShowOrderService, this,
+                &CMainWindow::slotShowOrderService);
+        connect(m_lockDialog, &GK::CLockDialog::sigCloseMain, this, &CMainWindow::slotCloseMain);
     }
     m_lockDialog->setPassword(getProxyClient()->password());
     m_lockDialog->setEnabled(true);

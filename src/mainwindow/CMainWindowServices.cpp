@@ -5,7 +5,6 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
-#include "mainwindow/CMainToolBar.h"
 #include "mainwindow/CNavigationWindow.h"
 #include "mainwindow/CStatusBar.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
@@ -24,6 +23,7 @@
 #include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CTradeTypeTabWidget.h"
 
 #include <mongo/bson/bson.h>
@@ -225,8 +225,7 @@ void CMainWindow::onEditPasswordTriggered(bool)
 {
     GK::CChangePasswordDialog dialog(-1, QStringLiteral("修改密码"), QStringLiteral("VroTradeClient.png"),
                                      getProxyClient()->password(), this);
-    connect(&dialog, SIGNAL(sigChangePassword(QString, QString)), this,
-            SLOT(slotChangePassword(QString, QString)));
+    connect(&dialog, &GK::CChangePasswordDialog::sigChangePassword, this, &CMainWindow::slotChangePassword);
     GK::widgetCenterScreen(this, &dialog);
     dialog.exec();
 }
@@ -411,6 +410,11 @@ void CMainWindow::popUpDockedPanels()
             window->showInRect(QRect(at, size));
             at += QPoint(kCascade, kCascade);
         }
+    }
+    // The tree is left with empty tab holders only: it goes, as a tree whose last tab closed.
+    if (GK::IDockElement* emptied = dockPanel()->rootElement()) {
+        dockPanel()->clear();
+        emptied->deleteLater();
     }
 }
 

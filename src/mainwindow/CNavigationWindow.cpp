@@ -234,7 +234,7 @@ bool CNavigationWindow::handleEvent(int type, int id, int param, QString text, v
         showAloneTimeWidget();
         return true;
     }
-    if (type != GK::EVENT_BUTTON_CLICKED)
+    if (type != GK::ID_EVENT_BUTTON_CLICKED)
         return GK::CBaseWindow::handleEvent(type, id, param, text, data);
     switch (id) {
     case ID_OPTION_CLOSE:

@@ -9,7 +9,7 @@ CTextButton::CTextButton(int id, const QString& text, QWidget* parent) : QPushBu
     setFocusPolicy(Qt::TabFocus);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this](bool checked) {
-        GK::CEventDeliverer::deliverEvent(this, GK::EVENT_BUTTON_CLICKED, m_id, checked ? 1 : 0);
+        GK::CEventDeliverer::deliverEvent(this, GK::ID_EVENT_BUTTON_CLICKED, m_id, checked ? 1 : 0);
     });
 }
 

@@ -358,7 +358,7 @@ void CTradeRiskNoticeDialog::showNoticeTexts(const std::string& text1, const std
 
 bool CTradeRiskNoticeDialog::handleEvent(int type, int id, int param, QString text, void* data)
 {
-    if (type != GK::EVENT_BUTTON_CLICKED)
+    if (type != GK::ID_EVENT_BUTTON_CLICKED)
         return CServiceDialog::handleEvent(type, id, param, text, data);
     if (id == ID_CONFIRM) {
         acknowledgeOnce(true);

@@ -65,23 +65,21 @@ CNavigationTreeWidget::CNavigationTreeWidget(int, QWidget* parent)
     m_sectorPanel = new CSectorTreePanel(this, 0);
     m_sectorTree = new CSectorTree(this, 0, false);
     m_sectorPanel->setTree(m_sectorTree);
-    connect(m_sectorTree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*, int)), this,
-            SLOT(slotSectorTreeItemDoubleClicked(QTreeWidgetItem*, int)));
-    connect(m_sectorTree, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
-            SLOT(slotTreeItemClick(QTreeWidgetItem*, int)));
+    connect(m_sectorTree, &CSectorTree::itemDoubleClicked, this,
+            &CNavigationTreeWidget::slotSectorTreeItemDoubleClicked);
+    connect(m_sectorTree, &CSectorTree::itemClicked, this, &CNavigationTreeWidget::slotTreeItemClick);
 
     if (!modelsHidden()) {
         m_formulaPanel = new CFormulaTreePanel(this, 0);
         m_indexTree = new CIndexTree(this, 0);
         m_formulaPanel->setTree(m_indexTree);
-        connect(m_indexTree, SIGNAL(sigOpenFormula(QString, CFormulaCatalogDetail*)), this,
-                SLOT(slotOpenFormula(QString, CFormulaCatalogDetail*)));
+        connect(m_indexTree, &CIndexTree::sigOpenFormula, this, &CNavigationTreeWidget::slotOpenFormula);
         m_windPanel = new CWindDataTreePanel(this);
         m_windTree = new CWindDataTree(this);
         m_windTree->setFrameStyle(0);
         m_windPanel->setWindTree(m_windTree);
-        connect(m_windPanel, SIGNAL(sigOpenFormula(QString, CWindDataInfo*)), this,
-                SLOT(slotOpenWindFormula(QString, CWindDataInfo*)));
+        connect(m_windPanel, &CWindDataTreePanel::sigOpenFormula, this,
+                &CNavigationTreeWidget::slotOpenWindFormula);
         if (concise) {
             addTextTab(m_formulaPanel, QStringLiteral("模型"));
             addTextTab(m_sectorPanel, QStringLiteral("板块"));
@@ -101,8 +99,8 @@ CNavigationTreeWidget::CNavigationTreeWidget(int, QWidget* parent)
         m_extendTree = new CExtendDataListTree(this);
         m_extendTree->setFrameStyle(0);
         m_extendPanel->setTree(m_extendTree);
-        connect(m_extendTree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*, int)), this,
-                SLOT(slotExternalItemDoubleClicked(QTreeWidgetItem*, int)));
+        connect(m_extendTree, &CExtendDataListTree::itemDoubleClicked, this,
+                &CNavigationTreeWidget::slotExternalItemDoubleClicked);
         connect(utils::CSingletonT<CExtendDataManager>::instance(), &CExtendDataManager::sigCallBatchUpdate,
                 this, [this](QString text) { m_extendTree->updateAllExtendData(text); });
         addTextTab(m_extendPanel, QStringLiteral("扩展数据"));

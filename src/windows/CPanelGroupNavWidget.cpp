@@ -10,6 +10,7 @@
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/UserConfig.h"
+#include "platform/utils/Check.h"
 #include "platform/widgets/NavWidgets.h"
 #include "platform/widgets/UiResource.h"
 #include "windows/CDockableConfigDialog.h"
@@ -78,7 +79,7 @@ void CPanelGroupNavWidget::themeChanged()
 
 void CPanelGroupNavWidget::resetStyleSheet()
 {
-    if (!m_tree)
+    if (!SOFT_CHECK(m_tree))
         return;
     using GK::colorSheet;
     using GK::imageSheet;
@@ -127,7 +128,7 @@ void CPanelGroupNavWidget::setTradeType(ttservice::EVroTraderType type)
 
 void CPanelGroupNavWidget::loadNavTree()
 {
-    if (!m_tree)
+    if (!SOFT_CHECK(m_tree))
         return;
     const int type = m_tradeType;
     // Fetched once per build; a type without a map gets an empty one.
@@ -194,7 +195,7 @@ void CPanelGroupNavWidget::closePanels(const QStringList& keys)
 
 QString CPanelGroupNavWidget::param() const
 {
-    if (!m_tree)
+    if (!SOFT_CHECK(m_tree))
         return QString();
     QStringList items;
     const QMap<int, bool> state = shownExpandState();
@@ -212,7 +213,7 @@ void CPanelGroupNavWidget::setParam(const QString& text)
             continue;
         state.insert(pieces[0].toInt(), pieces[1].toInt() != 0);
     }
-    if (!m_tree)
+    if (!SOFT_CHECK(m_tree))
         return;
     m_expandState = state;
     for (auto group = m_groupExpanded.begin(); group != m_groupExpanded.end(); ++group)
@@ -227,7 +228,7 @@ void CPanelGroupNavWidget::setParam(const QString& text)
 
 void CPanelGroupNavWidget::saveTreeToMap()
 {
-    if (m_tree)
+    if (SOFT_CHECK(m_tree))
         m_expandState = shownExpandState();
 }
 

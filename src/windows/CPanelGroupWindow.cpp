@@ -4,7 +4,6 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
-#include "mainwindow/CMainToolBar.h"
 #include "platform/panels/KeyedPanels.h"
 #include "platform/panels/QuoteGraphPanel.h"
 #include "platform/services/AssistCenter.h"
@@ -12,10 +11,12 @@
 #include "platform/services/TradeClient.h"
 #include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
+#include "platform/utils/Check.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/NavWidgets.h"
 #include "platform/widgets/SplitButtonContainer.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CNavigationTreeWidget.h"
 #include "windows/CPanelGroupNavWidget.h"
 #include "windows/CTradeTypeTabWidget.h"
@@ -154,12 +155,11 @@ void CPanelGroupWindow::createQuoteArea()
     m_quoteGraphPanel->setParentGroupID(panelGroupID());
     // The model terminal is reached from the quote graph's formula signals.
     CUiManager* manager = CUiManager::instance();
-    connect(m_quoteGraphPanel, SIGNAL(sigFormulaData(int, QString, se::RPCGroupResultPtr)), manager,
-            SLOT(slotFormulaData(int, QString, se::RPCGroupResultPtr)));
-    connect(m_quoteGraphPanel, SIGNAL(sigFormulaAllData(int, QString, void*)), manager,
-            SLOT(slotFormulaAllData(int, QString, void*)));
-    connect(m_quoteGraphPanel, SIGNAL(sigInitPositionView(int, int, QString)), manager,
-            SLOT(slotInitPositionView(int, int, QString)));
+    connect(m_quoteGraphPanel, &CQuoteGraphMainPanel::sigFormulaData, manager, &CUiManager::slotFormulaData);
+    connect(m_quoteGraphPanel, &CQuoteGraphMainPanel::sigFormulaAllData, manager,
+            &CUiManager::slotFormulaAllData);
+    connect(m_quoteGraphPanel, &CQuoteGraphMainPanel::sigInitPositionView, manager,
+            &CUiManager::slotInitPositionView);
     m_quoteDragList = new GK::CDragWidgetList(Qt::Horizontal, this);
     m_navigationTree = new CNavigationTreeWidget(0, m_quoteDragList);
     m_navigationTree->resize(qRound(kNavigationTreeWidth * ui()->scale()), m_navigationTree->height());
@@ -199,7 +199,7 @@ void CPanelGroupWindow::setPanelGroupID(int id)
 
 void CPanelGroupWindow::setRootElement(GK::IDockElement* root)
 {
-    if (!m_dockPanel)
+    if (!SOFT_CHECK(m_dockPanel))
         return;
     m_dockPanel->setRootElement(root);
     m_dockPanel->setPanelGroupID(panelGroupID());
@@ -228,7 +228,7 @@ GK::CDockPanel* CPanelGroupWindow::quoteDockPanel() const
 
 void CPanelGroupWindow::setFirstWidgetActive()
 {
-    if (!m_dockPanel)
+    if (!SOFT_CHECK(m_dockPanel))
         return;
     const QList<GK::IDockableWidget*> panels = m_dockPanel->getDockableWidgets();
     if (panels.isEmpty() || !panels.front())

@@ -2,7 +2,6 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
-#include "mainwindow/CMainToolBar.h"
 #include "platform/dock/Dock.h"
 #include "platform/panels/OperationPanel.h"
 #include "platform/panels/QuoteGraphPanel.h"
@@ -11,6 +10,7 @@
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CPanelGroupNavWidget.h"
 #include "windows/CPanelGroupWindow.h"
 #include "windows/CTradeTypeTabWidget.h"
@@ -109,11 +109,8 @@ void CPanelGroupWindow::delTradeTypeWidget(int type)
         m_tabRow->delTradeType(type);
 }
 
-void CPanelGroupWindow::uiSetLocked(bool locked)
-{
-    if (m_toolBar)
-        m_toolBar->setLayoutLocked(locked);
-}
+// The bar shows no lock; kept for callers of the window's interface.
+void CPanelGroupWindow::uiSetLocked(bool) {}
 
 void CPanelGroupWindow::viewPanel(QString key)
 {
@@ -234,10 +231,7 @@ bool CPanelGroupWindow::handleEvent(int type, int id, int param, QString text, v
         }
         break;
     case ID_EVENT_DOCK_LOCK:
-        if (m_toolBar)
-            m_toolBar->setLayoutLocked(param != 0);
-        getUserConfig()->setDragEnabled(param == 0);
-        CUiManager::instance()->setDragEnabled(param == 0);
+        CUiManager::instance()->setLayoutLocked(param != 0);
         return true;
     case ID_EVENT_TAB_CLICKED:
     case ID_EVENT_NAV_NODE_CLICKED:
@@ -283,11 +277,10 @@ bool CPanelGroupWindow::handleEvent(int type, int id, int param, QString text, v
         return true;
     case ID_EVENT_SWITCH_TRADE_TYPE:
         ui_setTradeType(ttservice::EVroTraderType(param));
+        // The height follows the type asked for, which a forced type may not be.
         if (m_toolBar) {
             m_toolBar->updateToolBarHeight();
-            m_toolBar->setFixedHeight(GK::CUiResource::instance()->getSize(
-                param == ttservice::TRADER_TYPE_RISK_CONTROL ? "tc_siz_mainwindow_toolbar_height"
-                                                             : "tc_siz_mainwindow_title_height"));
+            m_toolBar->setFixedHeight(CMainToolBar::heightFor(ttservice::EVroTraderType(param)));
         }
         resetLayout(size());
         return true;

@@ -2,7 +2,6 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
-#include "mainwindow/CMainToolBar.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/dialogs/CommonDialogs.h"
 #include "platform/dialogs/LayoutDialog.h"
@@ -12,6 +11,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/NavWidgets.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CPanelGroupWindow.h"
 #include "windows/CTradeTypeTabWidget.h"
 
@@ -319,11 +319,7 @@ void CPanelGroupWindow::slot_onDoTogglePanelsTriggered(bool checked, int, QStrin
     if (!panel)
         return;
     // Opening or closing a panel from the menu unlocks the layout.
-    GK::CDockWindowManager::instance()->setLocked(false);
-    if (m_toolBar)
-        m_toolBar->setLayoutLocked(false);
-    user()->setDragEnabled(true);
-    CUiManager::instance()->setDragEnabled(true);
+    CUiManager::instance()->setLayoutLocked(false);
     if (panel->copiable() || checked) {
         m_group->doPopTradeWidget(key, kPopSize, false, nullptr, false);
         GK::CDockWindowManager::instance()->addWidgetNo(groupID(), t, panel->id(), panel->widgetID());

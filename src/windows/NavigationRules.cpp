@@ -328,7 +328,8 @@ const QHash<int, QString>& fastTradeClickKeys()
     return keys;
 }
 
-// What happens to a function row, -1 skipped, 0 recorded without a key, 1 recorded with its key.
+// What happens to a function row: skipped (not recorded), recorded without a key, or recorded
+// with its key.
 struct CFunctionVerdict
 {
     bool recorded = false;

@@ -1,6 +1,7 @@
 // The rules of a layout load: forced trade types, the fallback type, the merge of
 // default layouts and the first activation of the commands panel.
 
+#include "core/LayoutRules.h"
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "core/CoreFixture.h"
@@ -29,6 +30,47 @@ protected:
 };
 
 } // namespace
+
+// The forced type alone: the kind of user first, then the stored type's own rules.
+TEST(ForcedTradeType, TheKindOfUserThenTheStoredTypeDecide)
+{
+    CLayoutUserKind plain;
+    CLayoutUserKind revolving;
+    revolving.portfolioRevolving = true;
+    revolving.riskOnly = true; // revolving wins
+    CLayoutUserKind risk;
+    risk.riskOnly = true;
+    risk.mergeFuture = true;
+    CLayoutUserKind type400;
+    type400.userType = 400;
+    CLayoutUserKind merged;
+    merged.mergeFuture = true;
+    merged.userType = 400;
+    CLayoutUserKind hgt;
+    hgt.hgtAuth = true;
+    const struct
+    {
+        const char* user;
+        const CLayoutUserKind& kind;
+        int stored, loaded;
+    } cases[] = {
+        {"plain", plain, 0x1, 0x1},
+        {"plain", plain, 0x1000, 0x1000},
+        {"plain", plain, 0x400, 0x400},
+        {"plain", plain, 0x4000, 0x4000},
+        {"revolving", revolving, 0x1, 0x20000},
+        {"risk", risk, 0x400, 0x10000},
+        {"type 400", type400, 0x1000, 0x1},
+        {"type 400", type400, 0x2, 0x2},
+        {"merged", merged, 0x400, 0x2},
+        {"merged", merged, 0x1000, 0x1},
+        {"hgt", hgt, 0x4000, 0x80},
+        {"hgt", hgt, 0x1000, 0x1000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(forcedTradeType(c.stored, c.kind), c.loaded)
+            << c.user << " stored " << std::hex << c.stored;
+}
 
 TEST_F(LayoutRules, StoredTypesAreForcedByTheKindOfUser)
 {

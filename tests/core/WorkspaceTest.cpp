@@ -4,6 +4,7 @@
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "core/CoreFixture.h"
+#include "core/WorkspaceCheck.h"
 #include "platform/dock/Dock.h"
 #include "platform/services/TradeClient.h"
 #include "windows/CPanelGroupWindow.h"
@@ -35,24 +36,10 @@ protected:
                     out << dynamic_cast<ITradeDockableWidget*>(p);
         return out;
     }
-    // The sanity check of the workspace: every docked panel once, in its group's table, acquired.
+    // The shell's own check of the group: its table and its dock trees agree.
     void expectConsistent(CPanelGroup* group)
     {
-        QSet<ITradeDockableWidget*> seen;
-        for (ITradeDockableWidget* panel : docked(group)) {
-            ASSERT_TRUE(panel);
-            EXPECT_FALSE(seen.contains(panel)) << "docked twice: " << panel->id().toStdString();
-            seen.insert(panel);
-            EXPECT_TRUE(panel->isAcquired()) << panel->id().toStdString();
-            bool inTable = false;
-            for (const auto& byKey : group->panelTable())
-                for (const auto& list : byKey)
-                    inTable = inTable || list.contains(panel);
-            EXPECT_TRUE(inTable) << panel->id().toStdString();
-        }
-        for (const auto& byKey : group->panelTable())
-            for (const auto& list : byKey)
-                EXPECT_EQ(QSet<ITradeDockableWidget*>(list.begin(), list.end()).size(), list.size());
+        EXPECT_EQ(checkGroupLayout(*group).join("; ").toStdString(), "");
     }
 };
 
@@ -167,6 +154,34 @@ TEST_F(Workspace, SavedLayoutsAreTheLayoutsOfTheNextStart)
     EXPECT_FALSE(saved.typedLayouts.value(group->tradeType()).windows.isEmpty());
 }
 
+// A save first checks the group; a layout that fails keeps the last good record and says why.
+TEST_F(Workspace, ALayoutThatFailsTheCheckIsNeverSaved)
+{
+    start();
+    CPanelGroup* group = main();
+    group->saveLayoutToConfig();
+    const CPanelGroupLayoutSetting good = getUserConfig()->layoutSetting(0);
+    const QList<ITradeDockableWidget*> panels = docked(group);
+    ASSERT_FALSE(panels.isEmpty());
+    ITradeDockableWidget* shown = panels.front();
+    // A docked panel that is not acquired is a broken workspace; a moved window would change
+    // the record if it were saved.
+    shown->release();
+    CPanelGroupWindow* window = group->mainWindow();
+    window->setGeometry(window->geometry().translated(37, 0));
+    casement::test::expectWarning("layout not saved");
+    {
+        casement::test::LogCapture log;
+        group->saveLayoutToConfig();
+        EXPECT_TRUE(log.contains("is not acquired"));
+    }
+    EXPECT_EQ(getUserConfig()->layoutSetting(0), good);
+    // Sound again, it saves.
+    shown->acquire();
+    group->saveLayoutToConfig();
+    EXPECT_FALSE(getUserConfig()->layoutSetting(0) == good);
+}
+
 // Each floating record shows the tree stored with it, wherever the main-window record
 // stands and whether or not there is one.
 TEST_F(Workspace, AWindowWithoutATreeShiftsNoOtherTree)
@@ -257,6 +272,10 @@ TEST_F(Workspace, ClosingAllWindowsAndDeletingGroupsReachNoFreedMemory)
     QCoreApplication::processEvents();
     EXPECT_EQ(CPanelGroup::allGroups().count(2), 0u);
     EXPECT_FALSE(getUserConfig()->layoutSettings().contains(2));
+    // A look-up that must not create finds nothing and leaves the registry as it was.
+    EXPECT_EQ(CPanelGroup::findGroup(2), nullptr);
+    EXPECT_EQ(CPanelGroup::allGroups().count(2), 0u);
+    EXPECT_EQ(CPanelGroup::findGroup(GK::ID_PANEL_GROUP_MAIN), main());
     // The manager goes before the groups' last notifications: none may reach it.
     CUiManager::release();
     CTradeClient::instance()->loginRequested();

@@ -7,10 +7,10 @@
 #include "e2e/JourneySupport.h"
 #include "windows/WindowEvents.h"
 
-#include "mainwindow/CMainToolBar.h"
 #include "mainwindow/CTradeRiskNoticeDialog.h"
 #include "platform/services/TradeClient.h"
 #include "platform/widgets/NavWidgets.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CPanelGroupNavWidget.h"
 
 #include <QDir>

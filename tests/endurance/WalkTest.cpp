@@ -2,8 +2,8 @@
 // shell: trade-type switches, navigation clicks, tabs dragged out, back in,
 // split and closed, templates, window copies, themes, the terminal lock, the
 // refresh tick and account changes raised on the trade service's thread.
-// After every step one check compares the groups' panel tables with the dock
-// trees that show or keep their panels.
+// After every step the shell's workspace check compares the groups' panel
+// tables with the dock trees that show or keep their panels.
 //
 // CASEMENT_WALK_SEED and CASEMENT_WALK_STEPS choose the walk; a failure names
 // the seed, the step and the steps before it, and CASEMENT_WALK_TRACE prints
@@ -14,6 +14,7 @@
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "core/CoreFixture.h"
+#include "core/WorkspaceCheck.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/dialogs/CommonDialogs.h"
 #include "platform/dialogs/LockDialog.h"
@@ -76,196 +77,6 @@ quint64 envNumber(const char* name, quint64 fallback)
 QString describe(const GK::IDockableWidget* panel)
 {
     return QStringLiteral("%1#%2").arg(panel->id()).arg(panel->widgetID());
-}
-
-// --- The check ----------------------------------------------------------------------------
-
-// Everything alive that the check compares pointers with; nothing is read through a pointer
-// that is not in here.
-struct LiveObjects
-{
-    QSet<const QWidget*> widgets;
-    QSet<const GK::IDockWindow*> windows;
-    QSet<const ITradeDockableWidget*> panels;
-    QList<GK::IDockElement*> elements;
-
-    LiveObjects()
-    {
-        for (QWidget* w : QApplication::allWidgets()) {
-            widgets.insert(w);
-            if (auto* window = dynamic_cast<GK::IDockWindow*>(w))
-                windows.insert(window);
-            if (auto* panel = qobject_cast<ITradeDockableWidget*>(w))
-                panels.insert(panel);
-            if (auto* element = qobject_cast<GK::IDockElement*>(w))
-                elements << element;
-        }
-    }
-};
-
-// The panel tables of all groups and the dock trees agree: every tree a group shows or keeps
-// is alive and every shown one sound, every panel in a tree is acquired, stands once in all trees and in its
-// own group's table, every acquired panel is in one of its group's trees, every table entry is
-// alive and in one group only, and no tree is left without an owner.
-QStringList checkWorkspace()
-{
-    QStringList problems;
-    const LiveObjects live;
-    QHash<const GK::IDockableWidget*, QString> placedAt;
-    QSet<const GK::IDockElement*> ownedTrees;
-    QHash<const ITradeDockableWidget*, int> tableGroup;
-
-    for (const auto& [id, group] : CPanelGroup::allGroups()) {
-        if (!group) {
-            problems << QStringLiteral("group %1 is null in the registry").arg(id);
-            continue;
-        }
-        if (group->groupID() != id)
-            problems << QStringLiteral("group %1 is registered under %2").arg(group->groupID()).arg(id);
-        QSet<const ITradeDockableWidget*> inTable;
-        for (auto type = group->panelTable().begin(); type != group->panelTable().end(); ++type) {
-            for (auto key = type.value().begin(); key != type.value().end(); ++key) {
-                QSet<const ITradeDockableWidget*> once;
-                for (const ITradeDockableWidget* panel : key.value()) {
-                    const QString where = QStringLiteral("group %1 table %2/%3")
-                                              .arg(id)
-                                              .arg(int(type.key()), 0, 16)
-                                              .arg(key.key());
-                    if (!panel)
-                        continue;
-                    if (!live.panels.contains(panel)) {
-                        problems << where + QStringLiteral(" holds a deleted panel");
-                        continue;
-                    }
-                    if (once.contains(panel))
-                        problems << where + QStringLiteral(" lists %1 twice").arg(describe(panel));
-                    once.insert(panel);
-                    if (tableGroup.contains(panel) && tableGroup.value(panel) != id)
-                        problems << where + QStringLiteral(" holds %1, also in group %2")
-                                                .arg(describe(panel))
-                                                .arg(tableGroup.value(panel));
-                    tableGroup.insert(panel, id);
-                    inTable.insert(panel);
-                }
-            }
-        }
-
-        // The trees: shown in the group's windows, or kept for the trade types not shown. A quote
-        // graph area may show (and the group then keep) a tree of its own making, of no table;
-        // a panel of such a tree that is in the table must still be acquired.
-        struct Tree
-        {
-            const GK::IDockElement* root;
-            QString where;
-            bool ofTable;
-        };
-        QList<Tree> trees;
-        for (GK::IDockWindow* window : group->windows()) {
-            if (!live.windows.contains(window)) {
-                problems << QStringLiteral("group %1 holds a deleted window").arg(id);
-                continue;
-            }
-            if (window->panelGroupID() != id)
-                problems << QStringLiteral("group %1 holds a window of group %2")
-                                .arg(id)
-                                .arg(window->panelGroupID());
-            QList<GK::CDockPanel*> areas = window->customDockPanels();
-            areas.prepend(window->dockPanel());
-            for (GK::CDockPanel* area : areas) {
-                if (!area)
-                    continue;
-                const bool ofTable = area == window->dockPanel();
-                for (const QString& p : area->checkTree())
-                    problems << QStringLiteral("group %1 window %2: %3")
-                                    .arg(id)
-                                    .arg(window->asWidget()->windowTitle(), p);
-                if (area->rootElement())
-                    trees << Tree{area->rootElement(),
-                                  QStringLiteral("group %1 window '%2'%3")
-                                      .arg(id)
-                                      .arg(window->asWidget()->windowTitle(), ofTable ? "" : " quote area"),
-                                  ofTable};
-            }
-        }
-        for (auto type = group->rootElements().begin(); type != group->rootElements().end(); ++type)
-            for (const GK::IDockElement* tree : type.value()) {
-                if (!tree)
-                    continue;
-                if (!live.widgets.contains(tree)) {
-                    problems << QStringLiteral("group %1 keeps a deleted tree for type %2")
-                                    .arg(id)
-                                    .arg(int(type.key()), 0, 16);
-                    continue;
-                }
-                ownedTrees.insert(tree);
-                // The trees of the type shown are in the windows; the others are kept aside.
-                if (type.key() != group->tradeType())
-                    trees << Tree{
-                        tree,
-                        QStringLiteral("group %1 kept tree of type %2").arg(id).arg(int(type.key()), 0, 16),
-                        true};
-            }
-        // The group's quote tree is kept while no window shows it (a window record it skipped).
-        if (const GK::IDockElement* quote = group->quoteRootElement()) {
-            const bool shown =
-                std::any_of(trees.begin(), trees.end(), [quote](const Tree& t) { return t.root == quote; });
-            if (!live.widgets.contains(quote))
-                problems << QStringLiteral("group %1 points at a deleted quote tree").arg(id);
-            else if (!shown)
-                trees << Tree{quote, QStringLiteral("group %1 kept quote tree").arg(id), false};
-        }
-
-        QSet<const ITradeDockableWidget*> placed;
-        for (const Tree& tree : trees) {
-            const QString& where = tree.where;
-            ownedTrees.insert(tree.root);
-            for (GK::IDockableWidget* widget : tree.root->getDockableWidgets()) {
-                auto* panel = qobject_cast<ITradeDockableWidget*>(widget);
-                if (!panel)
-                    continue;
-                if (placedAt.contains(panel)) {
-                    problems << QStringLiteral("%1 is in %2 and in %3")
-                                    .arg(describe(panel), placedAt.value(panel), where);
-                    continue;
-                }
-                placedAt.insert(panel, where);
-                placed.insert(panel);
-                if (!tree.ofTable && !inTable.contains(panel))
-                    continue;
-                if (!inTable.contains(panel))
-                    problems
-                        << QStringLiteral("%1 in %2 is not in its group's table").arg(describe(panel), where);
-                if (!panel->isAcquired())
-                    problems << QStringLiteral("%1 in %2 is not acquired").arg(describe(panel), where);
-            }
-        }
-        for (const ITradeDockableWidget* panel : inTable)
-            if (panel->isAcquired() && !placed.contains(panel))
-                problems << QStringLiteral("group %1: %2 is acquired but in none of its trees")
-                                .arg(id)
-                                .arg(describe(panel));
-    }
-
-    // A tree nobody shows, keeps or deletes is lost with its panels.
-    for (const GK::IDockElement* element : live.elements) {
-        if (element->parentWidget() || ownedTrees.contains(element))
-            continue;
-        QStringList panels;
-        for (const GK::IDockableWidget* panel : element->getDockableWidgets())
-            panels << describe(panel);
-        problems << QStringLiteral("a tree of group %1 holding [%2] belongs to nobody")
-                        .arg(element->panelGroupID())
-                        .arg(panels.join(", "));
-    }
-    // Every window of a registered group is in that group's window set.
-    for (const GK::IDockWindow* window : live.windows) {
-        const auto group = CPanelGroup::allGroups().find(window->panelGroupID());
-        if (group != CPanelGroup::allGroups().end() && group->second &&
-            !group->second->windows().contains(const_cast<GK::IDockWindow*>(window)))
-            problems
-                << QStringLiteral("a window of group %1 is not in its group").arg(window->panelGroupID());
-    }
-    return problems;
 }
 
 // --- Answers to what the steps open ----------------------------------------------------------
@@ -552,7 +363,7 @@ private:
         if (nodes.isEmpty())
             return "no nodes";
         const int node = pickOf(nodes);
-        nav->handleEvent(GK::EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, node, {}, nullptr);
+        nav->handleEvent(GK::ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, node, {}, nullptr);
         return QStringLiteral("group %1 node %2 of %3")
             .arg(window->groupID())
             .arg(node)

@@ -46,7 +46,7 @@ TEST(DiagnosticViewers, ThreadViewerTimesARoundTripToEachServiceThread)
     }
     // "刷新" forgets the figures until the new round trips answer; meanwhile a row shows
     // the largest figure, formatted as any other.
-    viewer->handleEvent(GK::EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
+    viewer->handleEvent(GK::ID_EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
     EXPECT_FALSE(measured());
     for (const auto& row : viewer->model()->rows())
         EXPECT_EQ(row.texts[1], GK::formatLonglongNumber(2147483647, 0, 0));
@@ -98,7 +98,7 @@ TEST(DiagnosticViewers, ObjectViewerCountsRecordsPerKind)
     // A snapshot: new records show only after "刷新".
     CountedTwice third;
     EXPECT_EQ(rowOf(viewer.model(), "ViewerTestTwice")->texts[3], "1");
-    viewer.handleEvent(GK::EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
+    viewer.handleEvent(GK::ID_EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
     EXPECT_EQ(rowOf(viewer.model(), "ViewerTestTwice")->texts[3], "2");
     // Sorted by the alive count, most first.
     auto* sorted = viewer.table()->model();

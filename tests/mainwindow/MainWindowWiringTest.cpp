@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace TC;
@@ -210,74 +211,80 @@ TEST_F(MainWindowTest, DataCentreEventWithoutAQuoteAreaIsConsumedAndOpensNothing
 // Every row of the main window's connection tables, as sender, signal, receiver and slot
 // (or signal). A row is made when disconnecting exactly that pair finds a connection, and
 // it is made once when a second disconnect finds none.
+namespace {
+
+// One connection, undone by member pointers as it was made.
+struct Row
+{
+    std::function<bool()> disconnect;
+    const char* what;
+};
+
+template <typename Sender, typename Signal, typename Receiver, typename Method>
+Row row(Sender* sender, Signal signal, Receiver* receiver, Method method, const char* what)
+{
+    return {[=] { return QObject::disconnect(sender, signal, receiver, method); }, what};
+}
+
+// A row named by its signal and method as written.
+#define ROW(sender, signal, receiver, method) row(sender, signal, receiver, method, #signal " -> " #method)
+
+} // namespace
+
 TEST_F(MainWindowTest, EveryRowOfTheConnectionTablesIsMadeOnce)
 {
     CMainWindow* main = start();
     CTradeClient* trade = CTradeClient::instance();
     CTradeStatistics* statistics = CTradeStatistics::instance();
-    struct Row
-    {
-        QObject* sender;
-        const char* signal;
-        QObject* receiver;
-        const char* method;
-    };
     std::vector<Row> rows = {
         // The services' notifications.
-        {getProxyClient(), SIGNAL(sig_kickedOut(QString)), main, SLOT(onKickedOut(QString))},
-        {getProxyClient(), SIGNAL(sig_forceQuit(QString)), main, SLOT(onForceQuit(QString))},
-        {CQuoteClient::instance(), SIGNAL(sigQuoteConnectNum()), main, SLOT(slotQuoteConnectNum())},
-        {CQuoteClient::instance(), SIGNAL(sigStatus(QString, int, int, int)), main,
-         SLOT(onConnectResult(QString, int, int, int))},
-        {singleton<CSectorManager>(), SIGNAL(sigPopQuoterSelectDialog()), main,
-         SLOT(slotPopQuoterSelectDialog())},
-        {trade, SIGNAL(sigPopTradeError(int, const QString&, QString, int)), main,
-         SLOT(slotPopTradeError(int, const QString&, QString, int))},
-        {trade, SIGNAL(sigPushKickUser(std::string)), main, SLOT(slotForceClose(std::string))},
-        {trade, SIGNAL(sigForceQuit(QString)), main, SLOT(slotForceQuit(QString))},
-        {qApp, SIGNAL(focusChanged(QWidget*, QWidget*)), main, SLOT(slotAppFocusChange(QWidget*, QWidget*))},
-        {statistics, SIGNAL(sigNewStopLoss(QString)), main, SLOT(slotNewStopLoss(QString))},
-        {getTimeService(), SIGNAL(sigTimeUpdate(int)), main, SLOT(slotSetTime(int))},
-        {GmSSLManager::instance(), SIGNAL(sigGmDoReboot()), main, SLOT(slotGmDoRestart())},
-        {getMsgService(), SIGNAL(sigPopInfo(TC::EMsgTypeDef, const QString&, const QString&, int)), main,
-         SLOT(slotPopInfo(TC::EMsgTypeDef, const QString&, const QString&, int))},
-        {getMsgService(), SIGNAL(sigTwinkleIcon(TC::EMsgTypeDef)), main,
-         SLOT(slotTwinkleIcon(TC::EMsgTypeDef))},
-        {statistics, SIGNAL(sigSignTraderType(ttservice::EVroTraderType, bool)), main,
-         SLOT(slotSignTraderType(ttservice::EVroTraderType, bool))},
+        ROW(getProxyClient(), &CProxyClient::sig_kickedOut, main, &CMainWindow::onKickedOut),
+        ROW(getProxyClient(), &CProxyClient::sig_forceQuit, main, &CMainWindow::onForceQuit),
+        ROW(CQuoteClient::instance(), &CQuoteClient::sigQuoteConnectNum, main,
+            &CMainWindow::slotQuoteConnectNum),
+        ROW(CQuoteClient::instance(), &CQuoteClient::sigStatus, main, &CMainWindow::onConnectResult),
+        ROW(singleton<CSectorManager>(), &CSectorManager::sigPopQuoterSelectDialog, main,
+            &CMainWindow::slotPopQuoterSelectDialog),
+        ROW(trade, &CTradeClient::sigPopTradeError, main, &CMainWindow::slotPopTradeError),
+        ROW(trade, &CTradeClient::sigPushKickUser, main, &CMainWindow::slotForceClose),
+        ROW(trade, &CTradeClient::sigForceQuit, main, &CMainWindow::slotForceQuit),
+        ROW(qApp, &QApplication::focusChanged, main, &CMainWindow::slotAppFocusChange),
+        ROW(statistics, &CTradeStatistics::sigNewStopLoss, main, &CMainWindow::slotNewStopLoss),
+        ROW(getTimeService(), &CTimeService::sigTimeUpdate, main, &CMainWindow::slotSetTime),
+        ROW(GmSSLManager::instance(), &GmSSLManager::sigGmDoReboot, main, &CMainWindow::slotGmDoRestart),
+        ROW(getMsgService(), &CMsgService::sigPopInfo, main, &CMainWindow::slotPopInfo),
+        ROW(getMsgService(), &CMsgService::sigTwinkleIcon, main, &CMainWindow::slotTwinkleIcon),
+        ROW(statistics, &CTradeStatistics::sigSignTraderType, main, &CMainWindow::slotSignTraderType),
         // The main window's own signals, the constants keyboard and the formula side.
-        {main, SIGNAL(sigRefreshWindow(int)), main, SLOT(slotRefreshWindow())},
-        {main, SIGNAL(sigRefreshWindow(int)), trade, SIGNAL(sigStockUnitChange())},
-        {main, SIGNAL(sigRefreshWindow(int)), GK::CParameterCellManager::instance(),
-         SLOT(slotUnitChange(int))},
-        {main, SIGNAL(sigRefreshCommonRadio()), trade, SIGNAL(sigChangeCommonRadio())},
-        {main, SIGNAL(sigRefreshPanelUI()), trade, SIGNAL(sigChangePanelUI())},
-        {main, SIGNAL(sigRefreshEmptyString()), main, SLOT(slotRefreshEmptyString())},
-        {main, SIGNAL(sigMoneyTypeChange()), main, SLOT(slotMoneyTypeChange())},
-        {main, SIGNAL(sigLocalInfoShwoAllChange()), main, SLOT(slotLocalInfoShowAllChange())},
-        {GK::CConstKeyboard::instance(nullptr), SIGNAL(sigShowConstPage()), main, SLOT(slotShowConstPage())},
-        {singleton<CFormulaManager>(), SIGNAL(sigUpdateIndex(QString, int, int, int, int)), main,
-         SLOT(slotUpdateIndex(QString, int, int, int, int))},
-        {CUpdateManager::instance(), SIGNAL(sigQuitClientImmediately()), main,
-         SLOT(slotQuitClientImmediately())},
+        ROW(main, &CMainWindow::sigRefreshWindow, main, &CMainWindow::slotRefreshWindow),
+        ROW(main, &CMainWindow::sigRefreshWindow, trade, &CTradeClient::sigStockUnitChange),
+        ROW(main, &CMainWindow::sigRefreshWindow, GK::CParameterCellManager::instance(),
+            &GK::CParameterCellManager::slotUnitChange),
+        ROW(main, &CMainWindow::sigRefreshCommonRadio, trade, &CTradeClient::sigChangeCommonRadio),
+        ROW(main, &CMainWindow::sigRefreshPanelUI, trade, &CTradeClient::sigChangePanelUI),
+        ROW(main, &CMainWindow::sigRefreshEmptyString, main, &CMainWindow::slotRefreshEmptyString),
+        ROW(main, &CMainWindow::sigMoneyTypeChange, main, &CMainWindow::slotMoneyTypeChange),
+        ROW(main, &CMainWindow::sigLocalInfoShwoAllChange, main, &CMainWindow::slotLocalInfoShowAllChange),
+        ROW(GK::CConstKeyboard::instance(nullptr), &GK::CConstKeyboard::sigShowConstPage, main,
+            &CMainWindow::slotShowConstPage),
+        ROW(singleton<CFormulaManager>(), &CFormulaManager::sigUpdateIndex, main,
+            &CMainWindow::slotUpdateIndex),
+        ROW(CUpdateManager::instance(), &CUpdateManager::sigQuitClientImmediately, main,
+            &CMainWindow::slotQuitClientImmediately),
         // The restart logic, and the balloons of the tray.
-        {main->rebootLogic().get(), SIGNAL(sigRestart()), main, SLOT(slotDoRestart())},
-        {statistics, SIGNAL(sigNewCommand(QString, QString)), main,
-         SLOT(slotCreateTrayIcon(QString, QString))},
-        {CCommandGroupTipManager::instance(), SIGNAL(sigShowSystemTips(QString, QString)), main,
-         SLOT(slotCreateTrayIcon(QString, QString))},
+        ROW(main->rebootLogic().get(), &CAutoRebootLogic::sigRestart, main, &CMainWindow::slotDoRestart),
+        ROW(statistics, &CTradeStatistics::sigNewCommand, main, &CMainWindow::slotCreateTrayIcon),
+        ROW(CCommandGroupTipManager::instance(), &CCommandGroupTipManager::sigShowSystemTips, main,
+            &CMainWindow::slotCreateTrayIcon),
     };
     // The tray's own rows exist only where the desktop has a system tray.
     if (QSystemTrayIcon* tray = main->trayIcon()) {
-        rows.push_back({tray, SIGNAL(activated(QSystemTrayIcon::ActivationReason)), main,
-                        SLOT(slotSysTrayIconActived(QSystemTrayIcon::ActivationReason))});
-        rows.push_back({tray, SIGNAL(messageClicked()), main, SLOT(slotMessageClicked())});
+        rows.push_back(ROW(tray, &QSystemTrayIcon::activated, main, &CMainWindow::slotSysTrayIconActived));
+        rows.push_back(ROW(tray, &QSystemTrayIcon::messageClicked, main, &CMainWindow::slotMessageClicked));
     }
-    for (const Row& row : rows) {
-        EXPECT_TRUE(QObject::disconnect(row.sender, row.signal, row.receiver, row.method))
-            << row.signal + 1 << " -> " << row.method + 1 << " is not connected";
-        EXPECT_FALSE(QObject::disconnect(row.sender, row.signal, row.receiver, row.method))
-            << row.signal + 1 << " -> " << row.method + 1 << " is connected more than once";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(rows[i].disconnect()) << rows[i].what << " is not connected";
+        EXPECT_FALSE(rows[i].disconnect()) << rows[i].what << " is connected more than once";
     }
 
     // The two bindings of service notifications: the command intake and the rescheduling.

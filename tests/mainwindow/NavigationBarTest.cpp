@@ -76,7 +76,7 @@ TEST(NavigationBar, CloseIsRefusedUntilQuit)
     QPointer<TC::CNavigationWindow> watched(bar);
     bar->setAttribute(Qt::WA_DeleteOnClose);
     bar->show();
-    bar->handleEvent(GK::EVENT_BUTTON_CLICKED, TC::CNavigationWindow::ID_OPTION_CLOSE, 0, {}, nullptr);
+    bar->handleEvent(GK::ID_EVENT_BUTTON_CLICKED, TC::CNavigationWindow::ID_OPTION_CLOSE, 0, {}, nullptr);
     EXPECT_FALSE(bar->close());
     EXPECT_TRUE(bar->isVisible());
     bar->showAloneTimeWidget();

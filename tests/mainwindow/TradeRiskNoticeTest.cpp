@@ -150,7 +150,7 @@ TEST_F(TradeRiskNoticeTest, AHugeBodyIsShownCutAndQuickly)
     EXPECT_TRUE(shown.contains(QStringLiteral("……")));
     EXPECT_TRUE(shown.startsWith(QStringLiteral("重点监控证券&nbsp;600519")));
     const size_t before = acks().size();
-    notice->handleEvent(GK::EVENT_BUTTON_CLICKED, 202, 0, {}, nullptr);
+    notice->handleEvent(GK::ID_EVENT_BUTTON_CLICKED, 202, 0, {}, nullptr);
     ASSERT_EQ(acks().size(), before + 1);
     ASSERT_EQ(acks().back()->dataList.size(), 1u);
     EXPECT_EQ(acks().back()->dataList[0]->body, record->body);
@@ -262,12 +262,12 @@ TEST_F(TradeRiskNoticeTest, EveryWayOfClosingAcknowledgesExactlyOnce)
             notice->doNotRemindBox()->setChecked(true);
             Q_FALLTHROUGH();
         case Confirm:
-            notice->handleEvent(GK::EVENT_BUTTON_CLICKED, TC::CTradeRiskNoticeDialog::ID_CONFIRM, 0, {},
+            notice->handleEvent(GK::ID_EVENT_BUTTON_CLICKED, TC::CTradeRiskNoticeDialog::ID_CONFIRM, 0, {},
                                 nullptr);
             break;
         case FrameButton:
-            notice->handleEvent(GK::EVENT_BUTTON_CLICKED, TC::CTradeRiskNoticeDialog::ID_FRAME_CLOSE, 0, {},
-                                nullptr);
+            notice->handleEvent(GK::ID_EVENT_BUTTON_CLICKED, TC::CTradeRiskNoticeDialog::ID_FRAME_CLOSE, 0,
+                                {}, nullptr);
             break;
         case Escape:
             QTest::keyClick(notice, Qt::Key_Escape);
@@ -309,7 +309,8 @@ TEST_F(TradeRiskNoticeTest, RecordsArrivingWhileTheNoticeClosesReachNothing)
                 }
             });
         ASSERT_TRUE(waitFor([&] { return notice && notice->isVisible(); }));
-        notice->handleEvent(GK::EVENT_BUTTON_CLICKED, TC::CTradeRiskNoticeDialog::ID_CONFIRM, 0, {}, nullptr);
+        notice->handleEvent(GK::ID_EVENT_BUTTON_CLICKED, TC::CTradeRiskNoticeDialog::ID_CONFIRM, 0, {},
+                            nullptr);
         ASSERT_TRUE(gone(notice));
         QTest::qWait(5); // records keep coming after the notice went
         centre()->getAccountData()->clear();

@@ -3,11 +3,11 @@
 
 #include "WindowFixture.h"
 
-#include "mainwindow/CMainToolBar.h"
 #include "platform/services/TradeStatistics.h"
 #include "platform/widgets/NavWidgets.h"
 #include "platform/widgets/SplitButtonContainer.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CPanelGroupNavWidget.h"
 #include "windows/CTradeTypeTabWidget.h"
 #include "windows/WindowEvents.h"

@@ -5,7 +5,6 @@
 #include "WindowFixture.h"
 
 #include "core/CUiManager.h"
-#include "mainwindow/CMainToolBar.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/dialogs/CommonDialogs.h"
@@ -21,6 +20,7 @@
 #include "platform/widgets/SplitButtonContainer.h"
 #include "platform/widgets/UiResource.h"
 #include "windows/CDockableConfigDialog.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CPanelGroupNavWidget.h"
 #include "windows/CTradeTypeTabWidget.h"
 #include "windows/WindowEvents.h"
@@ -36,6 +36,7 @@
 
 #include <QJsonArray>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace TC;
@@ -210,6 +211,39 @@ TEST_F(GroupWindow, TradeManagementShowsAFreshCopyOfTheTradeTypeSetAtEachOpening
     window->close();
 }
 
+// A lock of the dock layout, from the window's event or the docking engine's announcement,
+// reaches the stored drag flag and the trees of every group; the panel menu unlocks.
+TEST_F(GroupWindow, EveryLockOfTheLayoutReachesTheStoredFlagAndEveryGroup)
+{
+    CPanelGroupWindow* first = openGroupWindow(3);
+    CPanelGroupWindow* second = openGroupWindow(4);
+    auto treesDrag = [&](bool enabled) {
+        for (CPanelGroupWindow* window : {first, second})
+            for (GK::CDockWidget* holder : window->dockPanel()->getAllDockWidget())
+                if (holder->dragEnabled() != enabled)
+                    return false;
+        return getUserConfig()->dragEnabled() == enabled;
+    };
+    ASSERT_FALSE(first->dockPanel()->getAllDockWidget().isEmpty());
+    const struct
+    {
+        const char* source;
+        std::function<void()> lock;
+        bool dragAfter;
+    } cases[] = {
+        {"window event, locked", [&] { first->handleEvent(ID_EVENT_DOCK_LOCK, 0, 1, {}, nullptr); }, false},
+        {"window event, unlocked", [&] { first->handleEvent(ID_EVENT_DOCK_LOCK, 0, 0, {}, nullptr); }, true},
+        {"docking engine, locked", [] { GK::CDockWindowManager::instance()->setLocked(true); }, false},
+        {"docking engine, unlocked", [] { GK::CDockWindowManager::instance()->setLocked(false); }, true},
+    };
+    for (const auto& c : cases) {
+        c.lock();
+        EXPECT_TRUE(treesDrag(c.dragAfter)) << c.source;
+    }
+    first->close();
+    second->close();
+}
+
 TEST_F(GroupWindow, TabRowsOfSpecialUsers)
 {
     loadEditedProfile("trader", [](QJsonObject& root) { addToList(root, "rights", "changeSharesHolder"); });
@@ -381,6 +415,37 @@ TEST_F(GroupWindow, ToolBarMenusAndTheirFirstChoices)
     EXPECT_EQ(getUserConfig()->layoutSetting(main.panelGroupID()).dataQueryReturnType, 0x1);
 
     EXPECT_EQ(actionTexts(main.buildThemeMenu()), QStringList({"海蓝色", "蔚蓝色"}));
+}
+
+// Each click of the bar that only raises an event raises its own, with the click's id and
+// param where the bar passes them on; every click is consumed, unknown ids too.
+TEST_F(GroupWindow, ToolBarClicksRaiseTheirEvents)
+{
+    CEventSink sink;
+    CMainToolBar bar(42, TOOLBAR_TYPE_MAIN, &sink);
+    constexpr int kParam = 7;
+    const struct
+    {
+        int button, event, id, param;
+    } cases[] = {
+        {201, ID_EVENT_LAYOUT_MENU, 0, 0},        {202, ID_EVENT_PANEL_MENU, 0, 0},
+        {203, ID_EVENT_COPY_WINDOW, 0, 0},        {205, ID_EVENT_IGNORED, 0, 0},
+        {206, ID_EVENT_SHOW_SETTINGS, 0, 0},      {207, ID_EVENT_STAY_ON_TOP, 207, kParam},
+        {208, ID_EVENT_LOCK_LAYOUT, 208, kParam}, {209, ID_EVENT_LOCK_TERMINAL, 0, 0},
+        {210, ID_EVENT_REFRESH_DATA, 0, 0},       {212, ID_EVENT_SET_THEME, 0, 0},
+        {213, ID_EVENT_DATA_CENTER, 213, kParam},
+    };
+    for (const auto& c : cases) {
+        sink.events.clear();
+        EXPECT_TRUE(bar.handleEvent(ID_EVENT_BUTTON_CLICKED, c.button, kParam, {}, nullptr)) << c.button;
+        ASSERT_EQ(sink.events.size(), 1) << c.button;
+        EXPECT_EQ(sink.events[0].type, c.event) << c.button;
+        EXPECT_EQ(sink.events[0].id, c.id) << c.button;
+        EXPECT_EQ(sink.events[0].param, c.param) << c.button;
+    }
+    sink.events.clear();
+    EXPECT_TRUE(bar.handleEvent(ID_EVENT_BUTTON_CLICKED, 299, kParam, {}, nullptr));
+    EXPECT_TRUE(sink.events.isEmpty());
 }
 
 TEST_F(GroupWindow, LayoutMenuListsTheFirstTenTemplates)

@@ -41,7 +41,7 @@ CMediumNormalButton::CMediumNormalButton(int id, bool autoDefault, QWidget* pare
     setAutoDefault(autoDefault);
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QPushButton::clicked, this,
-            [this] { CEventDeliverer::deliverEvent(this, EVENT_BUTTON_CLICKED, m_id, 0); });
+            [this] { CEventDeliverer::deliverEvent(this, ID_EVENT_BUTTON_CLICKED, m_id, 0); });
 }
 
 CCheckBox::CCheckBox(int index, const QString& sid, const QString& text, QWidget* parent)

@@ -20,7 +20,7 @@ class QVBoxLayout;
 
 namespace GK {
 
-// A push button with an id; a click raises EVENT_BUTTON_CLICKED with it.
+// A push button with an id; a click raises ID_EVENT_BUTTON_CLICKED with it.
 class CMediumNormalButton : public QPushButton
 {
     Q_OBJECT

@@ -352,8 +352,9 @@ int CSettingDialogNew::apply()
         user->setSetting(key, value);
         return changed;
     };
-    if (put("autoLock", m_autoLock->isChecked(), false) |
-        put("autoLockSeconds", m_autoLockSeconds->value(), kDefaultAutoLockSeconds))
+    // Both are written, whichever changed.
+    const bool autoLockChanged = put("autoLock", m_autoLock->isChecked(), false);
+    if (put("autoLockSeconds", m_autoLockSeconds->value(), kDefaultAutoLockSeconds) || autoLockChanged)
         bits |= SETTING_BIT_AUTO_LOCK;
     restartChanged |= put("autoRestart", m_autoRestart->isChecked(), false);
     restartChanged |= put("restartTimes", m_restartTimes->times(), QStringList());

@@ -108,7 +108,7 @@ CDockPanel::CDockPanel(int groupId, IDockElement* root, QWidget* parent)
     connect(CDockWindowManager::instance(), &CDockWindowManager::sigLock, this, [this](bool locked) {
         setDragEnabled(!locked);
         // The dock area tells its window that the layout lock changed.
-        CEventDeliverer::deliverEvent(this, EVENT_DOCK_LOCK, 0, locked ? 1 : 0);
+        CEventDeliverer::deliverEvent(this, ID_EVENT_DOCK_LOCK, 0, locked ? 1 : 0);
     });
     m_dragEnabled = !CDockWindowManager::instance()->isLocked();
     setRootElement(root);

@@ -73,7 +73,7 @@ void CTechnicalNodeTree::onItemClicked(QTreeWidgetItem* item)
 {
     const int node = item ? item->data(0, kNodeRole).toInt() : 0;
     if (node != 0)
-        deliverEvent(GK::EVENT_TREE_ITEM_CLICKED, 0, node);
+        deliverEvent(GK::ID_EVENT_TREE_ITEM_CLICKED, 0, node);
 }
 
 } // namespace TC

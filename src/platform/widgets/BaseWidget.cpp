@@ -357,7 +357,7 @@ CPushButton::CPushButton(int id, const QString& imageKey, QWidget* parent)
     setAttribute(Qt::WA_Hover);
     reloadIcon();
     connect(this, &QToolButton::clicked, this, [this](bool checked) {
-        CEventDeliverer::deliverEvent(this, EVENT_BUTTON_CLICKED, m_id, checked ? 1 : 0);
+        CEventDeliverer::deliverEvent(this, ID_EVENT_BUTTON_CLICKED, m_id, checked ? 1 : 0);
     });
     connect(ui(), &CUiResource::sigThemeChanged, this, &CPushButton::reloadIcon);
 }

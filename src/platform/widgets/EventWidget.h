@@ -10,20 +10,38 @@
 
 namespace GK {
 
-// Framework event types the shell uses.
+// Framework event types the shell uses, each under its one name; beside each,
+// who raises it and who handles it.
 enum EFrameworkEvent
 {
-    EVENT_BUTTON_CLICKED = 5,
-    EVENT_DOCK_LOCK = 57, // param: the new lock state
-    EVENT_TREE_ITEM_CLICKED = 175,
-    EVENT_TREE_ITEM_EVENT = 177, // a tree item was double-clicked (param: its node)
-    EVENT_EXPAND_STATUS = 179,
-    EVENT_TRADE_TAB_CLICKED = 211,
-    EVENT_TRADE_TAB_CLOSED = 285,
-    EVENT_TAB_NAV_BUTTON = 287,
-    EVENT_TAB_POINTER_ENTER = 288, // the pointer left the tab list: an auto-hide check
-    EVENT_TAB_STATE_QUERY = 289,   // the pointer came over the tab list
-    EVENT_TAB_POINTER_LEAVE = 290, // the pointer left the navigation button: an auto-hide check
+    // Raised by every framework button with its id; handled by the window, bar or dialog
+    // that holds the button.
+    ID_EVENT_BUTTON_CLICKED = 5,
+    // Raised by a dock area when the layout is locked or unlocked (param: the new lock state);
+    // handled by the group window.
+    ID_EVENT_DOCK_LOCK = 57,
+    // Raised by a node tree on a click (param: the node); handled by the navigation widget
+    // and the model-terminal window.
+    ID_EVENT_TREE_ITEM_CLICKED = 175,
+    // Raised by a node tree on a double click (param: the node); handled by the navigation widget.
+    ID_EVENT_TREE_ITEM_EVENT = 177,
+    // Raised by an expand widget whose status changed (param: the new status); handled by the
+    // model-terminal window.
+    ID_EVENT_FOLD_STATUS_CHANGED = 179,
+    // Raised by the trade-type tab row on a click (param: the tab's trade type); handled by the
+    // group window.
+    ID_EVENT_TAB_CLICKED = 211,
+    // Raised by the tab row's close box (id: the tab's trade type); handled by the group window.
+    ID_EVENT_TAB_CLOSED = 285,
+    // Raised by the tab row's navigation button (param: checked); handled by the group window.
+    ID_EVENT_NAV_BUTTON_TOGGLED = 287,
+    // Raised when the pointer leaves the tab row; handled by the group window's auto-hide check.
+    ID_EVENT_NAV_HIDE_CHECK = 288,
+    // Raised when the pointer comes over the tab row; consumed by the group window.
+    ID_EVENT_NAV_STATE_QUERY = 289,
+    // Raised when the pointer leaves the navigation button; handled by the group window's
+    // auto-hide check.
+    ID_EVENT_NAV_HIDE_CHECK_2 = 290,
 };
 
 class IEventHandler

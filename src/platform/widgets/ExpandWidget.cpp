@@ -68,7 +68,7 @@ void CExpandWidget::setStatus(int status)
 void CExpandWidget::changeByUser(int status)
 {
     setStatus(status);
-    deliverEvent(EVENT_EXPAND_STATUS, 0, status);
+    deliverEvent(ID_EVENT_FOLD_STATUS_CHANGED, 0, status);
 }
 
 void CExpandWidget::leaveEvent(QEvent* event)
@@ -81,7 +81,7 @@ void CExpandWidget::leaveEvent(QEvent* event)
 
 bool CExpandWidget::handleEvent(int type, int id, int, QString, void*)
 {
-    if (type != EVENT_BUTTON_CLICKED || (id != BUTTON_PIN && id != BUTTON_FOLD))
+    if (type != ID_EVENT_BUTTON_CLICKED || (id != BUTTON_PIN && id != BUTTON_FOLD))
         return false;
     if (id == BUTTON_PIN)
         changeByUser(m_status == STATUS_DOCKED ? STATUS_FLOATING : STATUS_DOCKED);

@@ -65,10 +65,11 @@ CTreeWidget::CTreeWidget(int id, QWidget* parent) : CEventWidgetT<QTreeWidget>(p
         // A click on a group opens or closes it as well.
         if (item->childCount() > 0)
             item->setExpanded(!item->isExpanded());
-        CEventDeliverer::deliverEvent(this, EVENT_TREE_ITEM_CLICKED, m_id, node);
+        CEventDeliverer::deliverEvent(this, ID_EVENT_TREE_ITEM_CLICKED, m_id, node);
     });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        CEventDeliverer::deliverEvent(this, EVENT_TREE_ITEM_EVENT, m_id, item->data(0, Qt::UserRole).toInt());
+        CEventDeliverer::deliverEvent(this, ID_EVENT_TREE_ITEM_EVENT, m_id,
+                                      item->data(0, Qt::UserRole).toInt());
     });
 }
 
@@ -232,9 +233,9 @@ protected:
         if (event->button() != Qt::LeftButton || !inside)
             return;
         if (m_pressOnClose && closeRect().contains(event->pos()))
-            CEventDeliverer::deliverEvent(this, EVENT_TRADE_TAB_CLOSED, m_id, 0);
+            CEventDeliverer::deliverEvent(this, ID_EVENT_TAB_CLOSED, m_id, 0);
         else
-            CEventDeliverer::deliverEvent(this, EVENT_TRADE_TAB_CLICKED, m_id, m_id);
+            CEventDeliverer::deliverEvent(this, ID_EVENT_TAB_CLICKED, m_id, m_id);
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
@@ -301,7 +302,7 @@ CArrowButtonWidgetList::CArrowButtonWidgetList(int, int, int, QWidget* parent)
     m_nav->setToolTip(QStringLiteral("功能导航"));
     m_nav->setIcon(ui()->getIcon("img_btn_menu"));
     connect(m_nav, &QToolButton::toggled, this, [this](bool checked) {
-        CEventDeliverer::deliverEvent(this, EVENT_TAB_NAV_BUTTON, 0, checked ? 1 : 0);
+        CEventDeliverer::deliverEvent(this, ID_EVENT_NAV_BUTTON_TOGGLED, 0, checked ? 1 : 0);
     });
     m_nav->installEventFilter(this);
     for (QToolButton* arrow : {m_up, m_down}) {
@@ -550,20 +551,20 @@ void CArrowButtonWidgetList::resizeEvent(QResizeEvent* event)
 bool CArrowButtonWidgetList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_nav && event->type() == QEvent::Leave)
-        CEventDeliverer::deliverEvent(this, EVENT_TAB_POINTER_LEAVE, 0, 0);
+        CEventDeliverer::deliverEvent(this, ID_EVENT_NAV_HIDE_CHECK_2, 0, 0);
     return CBaseWidget::eventFilter(watched, event);
 }
 
 void CArrowButtonWidgetList::enterEvent(QEvent* event)
 {
     CBaseWidget::enterEvent(event);
-    CEventDeliverer::deliverEvent(this, EVENT_TAB_STATE_QUERY, 0, 0);
+    CEventDeliverer::deliverEvent(this, ID_EVENT_NAV_STATE_QUERY, 0, 0);
 }
 
 void CArrowButtonWidgetList::leaveEvent(QEvent* event)
 {
     CBaseWidget::leaveEvent(event);
-    CEventDeliverer::deliverEvent(this, EVENT_TAB_POINTER_ENTER, 0, 0);
+    CEventDeliverer::deliverEvent(this, ID_EVENT_NAV_HIDE_CHECK, 0, 0);
 }
 
 void CArrowButtonWidgetList::wheelEvent(QWheelEvent* event)

@@ -20,7 +20,7 @@ namespace GK {
 QString colorSheet(const QString& key);
 QString imageSheet(const QString& key);
 
-// A two-level tree of nodes with ids; a click raises EVENT_TREE_ITEM_CLICKED
+// A two-level tree of nodes with ids; a click raises ID_EVENT_TREE_ITEM_CLICKED
 // (id = the tree's id, param = the node's id).
 class CTreeWidget : public CEventWidgetT<QTreeWidget>
 {
@@ -88,9 +88,9 @@ private:
 // The column of trade-type tabs: buttons in a fixed order, one checked, each
 // with an optional close box and sign mark, a navigation button on top and
 // arrows that scroll the column when the tabs do not fit. Raises
-// EVENT_TRADE_TAB_CLICKED (param = the tab's id), EVENT_TRADE_TAB_CLOSED
-// (id = the tab's id), EVENT_TAB_NAV_BUTTON (param = checked) and, when the
-// pointer leaves, EVENT_TAB_POINTER_ENTER.
+// ID_EVENT_TAB_CLICKED (param = the tab's id), ID_EVENT_TAB_CLOSED
+// (id = the tab's id), ID_EVENT_NAV_BUTTON_TOGGLED (param = checked) and, when the
+// pointer leaves, ID_EVENT_NAV_HIDE_CHECK.
 class CArrowButtonWidgetList : public CBaseWidget
 {
     Q_OBJECT

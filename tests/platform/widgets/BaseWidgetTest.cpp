@@ -27,7 +27,7 @@ public:
     bool handleEvent(int type, int id, int param, QString text, void* data) override
     {
         received.push_back({type, id, param});
-        return type == GK::EVENT_BUTTON_CLICKED || CBaseWidget::handleEvent(type, id, param, text, data);
+        return type == GK::ID_EVENT_BUTTON_CLICKED || CBaseWidget::handleEvent(type, id, param, text, data);
     }
     std::vector<Received> received;
 };
@@ -176,7 +176,7 @@ TEST_F(Widgets, PushButtonClickRaisesEventFiveToAnAncestor)
                                        GK::CUiResource::instance()->getSize("siz_push_button")));
     button.click();
     ASSERT_EQ(top.received.size(), 1u);
-    EXPECT_EQ(top.received[0].type, GK::EVENT_BUTTON_CLICKED);
+    EXPECT_EQ(top.received[0].type, GK::ID_EVENT_BUTTON_CLICKED);
     EXPECT_EQ(top.received[0].id, 204);
     EXPECT_EQ(top.received[0].param, 0);
 

@@ -38,7 +38,7 @@ TEST_F(CasementTest, WidgetsRaiseTheirFrameworkEvents)
     GK::CDockWindowManager* manager = GK::CDockWindowManager::instance();
     const bool wasLocked = manager->isLocked();
     manager->setLocked(!wasLocked);
-    EXPECT_EQ(window.events, (QList<QPair<int, int>>{{GK::EVENT_DOCK_LOCK, wasLocked ? 0 : 1}}));
+    EXPECT_EQ(window.events, (QList<QPair<int, int>>{{GK::ID_EVENT_DOCK_LOCK, wasLocked ? 0 : 1}}));
     EXPECT_EQ(dock->dragEnabled(), wasLocked);
     manager->setLocked(wasLocked);
 
@@ -48,7 +48,7 @@ TEST_F(CasementTest, WidgetsRaiseTheirFrameworkEvents)
     QTreeWidgetItem* item = tree->topLevelItem(0);
     ASSERT_TRUE(item);
     Q_EMIT tree->itemDoubleClicked(item, 0);
-    EXPECT_EQ(window.events, (QList<QPair<int, int>>{{GK::EVENT_TREE_ITEM_EVENT, 1000}}));
+    EXPECT_EQ(window.events, (QList<QPair<int, int>>{{GK::ID_EVENT_TREE_ITEM_EVENT, 1000}}));
 
     window.events.clear();
     auto* tabs = new GK::CArrowButtonWidgetList(0, 0, 0, &window);
@@ -56,6 +56,6 @@ TEST_F(CasementTest, WidgetsRaiseTheirFrameworkEvents)
     QCoreApplication::sendEvent(tabs, &enter);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(tabs->navButton(), &leave);
-    EXPECT_EQ(window.events,
-              (QList<QPair<int, int>>{{GK::EVENT_TAB_STATE_QUERY, 0}, {GK::EVENT_TAB_POINTER_LEAVE, 0}}));
+    EXPECT_EQ(window.events, (QList<QPair<int, int>>{{GK::ID_EVENT_NAV_STATE_QUERY, 0},
+                                                     {GK::ID_EVENT_NAV_HIDE_CHECK_2, 0}}));
 }

@@ -120,13 +120,14 @@ public:
     int panelGroupID() const { return m_groupId; }
     void setPanelGroupID(int id) { m_groupId = id; }
     // The bar shows no lock button; its menu's lock item reads the docking engine's lock, the one flag
-    // that the tabs' close buttons and the drag rules follow, so the callers' copies are not needed.
-    void setLayoutLocked(bool) {}
+    // that the tabs' close buttons and the drag rules follow.
     bool layoutLocked() const;
     bool stayOnTop() const { return m_stayOnTop; }
     void setTradeType(ttservice::EVroTraderType type);
     ttservice::EVroTraderType tradeType() const { return m_tradeType; }
     void updateToolBarHeight();
+    // The bar's height for a trade type: taller in the data-query view.
+    static int heightFor(ttservice::EVroTraderType type);
 
     // Builds the menus without showing them (the buttons build and show).
     GK::CMenu* buildSettingMenu();

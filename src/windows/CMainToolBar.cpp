@@ -1,4 +1,4 @@
-#include "mainwindow/CMainToolBar.h"
+#include "windows/CMainToolBar.h"
 
 #include "mainwindow/CClientExecWidget.h"
 #include "mainwindow/CDiagnosticViewers.h"
@@ -30,11 +30,32 @@ namespace TC {
 
 namespace {
 
-constexpr int kToolBarGroup = 0;
 constexpr int kAboutEventType = 9;
 constexpr int kAboutEventId = 1;
 constexpr int kLauncherHeight = 26;
 const QSize kQueryButtonSize(76, 37);
+
+// The buttons whose click only raises an event, with the click's id and param or with none.
+// Every click is consumed here: the ids 201 to 203 mean other things to the window.
+struct ButtonEvent
+{
+    int button;
+    int event;
+    bool withClick;
+};
+const ButtonEvent kButtonEvents[] = {
+    {CMainToolBar::BUTTON_LAYOUT, ID_EVENT_LAYOUT_MENU, false},
+    {CMainToolBar::BUTTON_VIEW, ID_EVENT_PANEL_MENU, false},
+    {CMainToolBar::BUTTON_COPY, ID_EVENT_COPY_WINDOW, false},
+    {CMainToolBar::BUTTON_IGNORED, ID_EVENT_IGNORED, false},
+    {CMainToolBar::BUTTON_SETTINGS, ID_EVENT_SHOW_SETTINGS, false},
+    {CMainToolBar::BUTTON_STAY_ON_TOP, ID_EVENT_STAY_ON_TOP, true},
+    {CMainToolBar::BUTTON_LOCK_LAYOUT, ID_EVENT_LOCK_LAYOUT, true},
+    {CMainToolBar::BUTTON_LOCK_TERMINAL, ID_EVENT_LOCK_TERMINAL, false},
+    {CMainToolBar::BUTTON_REFRESH, ID_EVENT_REFRESH_DATA, false},
+    {CMainToolBar::BUTTON_SET_THEME, ID_EVENT_SET_THEME, false},
+    {CMainToolBar::BUTTON_DATA_CENTER, ID_EVENT_DATA_CENTER, true},
+};
 const QSize kPopupSize(990, 240);
 const QSize kPopupMinimum(200, 110);
 
@@ -107,7 +128,7 @@ CDataQueryBtn::CDataQueryBtn(int id, QWidget* parent) : QAbstractButton(parent),
     connect(this, &QAbstractButton::clicked, this, [this] {
         // The bar decides the checked state; a click only asks.
         setChecked(!isChecked());
-        GK::CEventDeliverer::deliverEvent(this, GK::EVENT_BUTTON_CLICKED, m_id, 0);
+        GK::CEventDeliverer::deliverEvent(this, GK::ID_EVENT_BUTTON_CLICKED, m_id, 0);
     });
 }
 
@@ -177,7 +198,7 @@ void CCommonBusinessWidget::slotTimeout()
 
 bool CCommonBusinessWidget::handleEvent(int type, int id, int param, QString text, void* data)
 {
-    if (type == GK::EVENT_BUTTON_CLICKED && id == CLOSE_BUTTON_ID) {
+    if (type == GK::ID_EVENT_BUTTON_CLICKED && id == CLOSE_BUTTON_ID) {
         hide();
         m_timer.stop();
         return true;
@@ -384,9 +405,13 @@ void CMainToolBar::updateToolBarHeight()
 {
     if (m_innerList)
         m_innerList->updateGeometry();
-    setFixedHeight(ui()->getSize(m_tradeType == ttservice::TRADER_TYPE_RISK_CONTROL
-                                     ? "tc_siz_mainwindow_toolbar_height"
-                                     : "tc_siz_mainwindow_title_height"));
+    setFixedHeight(heightFor(m_tradeType));
+}
+
+int CMainToolBar::heightFor(ttservice::EVroTraderType type)
+{
+    return ui()->getSize(type == ttservice::TRADER_TYPE_RISK_CONTROL ? "tc_siz_mainwindow_toolbar_height"
+                                                                     : "tc_siz_mainwindow_title_height");
 }
 
 void CMainToolBar::resizeEvent(QResizeEvent* event)
@@ -417,47 +442,22 @@ bool CMainToolBar::handleEvent(int type, int id, int param, QString text, void* 
         }
         return true;
     }
-    if (type != GK::EVENT_BUTTON_CLICKED)
+    if (type != GK::ID_EVENT_BUTTON_CLICKED)
         return GK::CWidgetList::handleEvent(type, id, param, text, data);
+    for (const ButtonEvent& row : kButtonEvents)
+        if (row.button == id) {
+            if (row.withClick)
+                raiseEvent(row.event, id, param);
+            else
+                raiseEvent(row.event);
+            return true;
+        }
     switch (id) {
-    case BUTTON_LAYOUT:
-        raiseEvent(ID_EVENT_LAYOUT_MENU);
-        break;
-    case BUTTON_VIEW:
-        raiseEvent(ID_EVENT_PANEL_MENU);
-        break;
-    case BUTTON_COPY:
-        raiseEvent(ID_EVENT_COPY_WINDOW);
-        break;
     case BUTTON_SETTINGS_MENU:
         buildSettingMenu()->exec(QCursor::pos());
         break;
-    case BUTTON_IGNORED:
-        raiseEvent(ID_EVENT_IGNORED);
-        break;
-    case BUTTON_SETTINGS:
-        raiseEvent(ID_EVENT_SHOW_SETTINGS);
-        break;
-    case BUTTON_STAY_ON_TOP:
-        raiseEvent(ID_EVENT_STAY_ON_TOP, BUTTON_STAY_ON_TOP, param);
-        break;
-    case BUTTON_LOCK_LAYOUT:
-        raiseEvent(ID_EVENT_LOCK_LAYOUT, BUTTON_LOCK_LAYOUT, param);
-        break;
-    case BUTTON_LOCK_TERMINAL:
-        raiseEvent(ID_EVENT_LOCK_TERMINAL);
-        break;
-    case BUTTON_REFRESH:
-        raiseEvent(ID_EVENT_REFRESH_DATA);
-        break;
     case BUTTON_DATA_QUERY:
         showDataQuery();
-        break;
-    case BUTTON_SET_THEME:
-        raiseEvent(ID_EVENT_SET_THEME, 0, 0);
-        break;
-    case BUTTON_DATA_CENTER:
-        raiseEvent(ID_EVENT_DATA_CENTER, BUTTON_DATA_CENTER, param);
         break;
     case BUTTON_TRADE_MANAGEMENT:
         showTradeManagement();
