@@ -4,6 +4,7 @@
 
 #include "windows/NavigationRules.h"
 
+#include "core/ModuleSwitches.h"
 #include "platform/data/TradeTypes.h"
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/services/Environment.h"
@@ -25,36 +26,9 @@ CUserConfig* user()
     return getUserConfig();
 }
 
-bool on(const char* catalog, const char* name)
-{
-    return luawrapper::LuaModuleCtrl::checkModule(catalog, name);
-}
-
-bool authOn(const char* name)
-{
-    return on("mdl_auth", name);
-}
-
-bool orderOn(const char* name)
-{
-    return on("mdl_order", name);
-}
-
-bool pbBroker()
-{
-    return authOn("mdl_auth_pb_broker");
-}
-
 int userType()
 {
     return user()->getUserType();
-}
-
-bool anyFiccDeal()
-{
-    CUserConfig* u = user();
-    return u->hasFiccManualDeal() || u->hasFiccConsultDeal() || u->hasFiccInquiryDeal() ||
-           u->hasFiccBiddingDeal();
 }
 
 // --- Titles ------------------------------------------------------------------------
@@ -98,7 +72,7 @@ const CRowRule kEveryRowRules[] = {
     {NAV_NODE_COMMAND_EXECUTION,
      [](const CNavRow& r) {
          return r.key == QLatin1String("fopt") &&
-                ((pbBroker() && (userType() == USER_TYPE_TRADER || userType() == USER_TYPE_91)) ||
+                ((isPbBroker() && (userType() == USER_TYPE_TRADER || userType() == USER_TYPE_91)) ||
                  !hasCommandExcuteAuth());
      }},
     {NAV_NODE_CANCEL_COMMANDS, [](const CNavRow&) { return user()->isLyrRotateUser(); }},
@@ -122,7 +96,7 @@ const CRowRule kEveryRowRules[] = {
     {NAV_NODE_KEY_MONITORED_SECURITIES, [](const CNavRow&) { return !user()->hasKeyMonitorSecurityAuth(); }},
     {NAV_NODE_DIGITAL_CURRENCY_TRADE,
      [](const CNavRow& r) {
-         return r.key == QLatin1String("dgop") && !on("mdl_tradetype", "mdl_tradetype_digicoin");
+         return r.key == QLatin1String("dgop") && !tradeTypeOn("mdl_tradetype_digicoin");
      }},
     {NAV_NODE_ELECTRONIC_FUNDS, [](const CNavRow&) { return !getConfig()->isBraeClient(); }},
     {NAV_NODE_FUTURES_T_QUOTE_BOARD, [](const CNavRow&) { return !user()->hasMergeFuture(); }},
@@ -213,14 +187,14 @@ const CNodeRule kNodeRules[] = {
     {{NAV_NODE_IB_BOND_PUT}, [] { return orderOn("mdl_order_ib_put"); }},
     {{NAV_NODE_FUTURES_ARBITRAGE},
      [] {
-         return orderOn("mdl_order_futures_hedge") && on("mdl_alg", "mdl_alg_vro") &&
+         return orderOn("mdl_order_futures_hedge") && algOn("mdl_alg_vro") &&
                 user()->hasUserAuth(EUserAuth(0)) && user()->hasUserAuth(EUserAuth(2));
      }},
     {{NAV_NODE_ETF_ONE_CLICK_ARBITRAGE, NAV_NODE_ETF_AUTO_ARBITRAGE},
      [] { return orderOn("mdl_order_etf_hedge"); }},
     {{NAV_NODE_1068, NAV_NODE_SH_FIXED_INCOME_TRADE}, [] { return user()->hasSpotTrade(); }},
     {{NAV_NODE_WEALTH_PRODUCTS}, [] { return user()->hasSotcTrade(); }},
-    {{NAV_NODE_IPO_SUBSCRIPTION}, [] { return !pbBroker() || orderOn("mdl_order_newstock_purchase"); }},
+    {{NAV_NODE_IPO_SUBSCRIPTION}, [] { return !isPbBroker() || orderOn("mdl_order_newstock_purchase"); }},
     {{NAV_NODE_OTC_ASSET_PLAN}, [] { return orderOn("mdl_order_otc_asset"); }},
     {{NAV_NODE_OTC_DEPOSIT, NAV_NODE_OTC_DEPOSIT_LIST, NAV_NODE_OTC_CONTRACT_INFO},
      [] { return orderOn("mdl_order_otc_deposit"); }},
@@ -235,11 +209,11 @@ const CNodeRule kNodeRules[] = {
     {{NAV_NODE_GENERAL_PLEDGED_REPO}, [] { return user()->hasFiccGenericPledgeRepo(); }},
     {{NAV_NODE_GENERAL_PLEDGE_IN_OUT}, [] { return user()->hasFiccPledgeLoad(); }},
     {{NAV_NODE_REBALANCE_FREE_TRADE},
-     [] { return !pbBroker() || orderOn("mdl_order_basket_position_adjust"); }},
+     [] { return !isPbBroker() || orderOn("mdl_order_basket_position_adjust"); }},
     {{NAV_NODE_GRID_ORDER, NAV_NODE_STRATEGY_CONSOLE}, [] { return hasGridStrategy(); }},
     {{NAV_NODE_OPTION_STRATEGY, NAV_NODE_INVESTMENT_ADVICE, NAV_NODE_WATCHLIST,
       NAV_NODE_ARBITRAGE_STRATEGIES},
-     [] { return !pbBroker(); }},
+     [] { return !isPbBroker(); }},
     {{NAV_NODE_SH_BOND_TRADE}, [] { return anyFiccDeal() && !authOn("mdl_auth_hide_sh_fixincome_cash"); }},
     {{NAV_NODE_SZ_BOND_TRADE},
      [] {
@@ -256,10 +230,10 @@ const CNodeRule kNodeRules[] = {
     {{NAV_NODE_FIXED_INCOME_CONVERSION_RESALE},
      [] { return authOn("mdl_auth_ficc_bond_convert_and_sellback"); }},
     {{NAV_NODE_BASKET_MANAGEMENT},
-     [] { return hasTradeTypeAuth(ttservice::TRADER_TYPE_COMPOSE) && !pbBroker(); }},
+     [] { return hasTradeTypeAuth(ttservice::TRADER_TYPE_COMPOSE) && !isPbBroker(); }},
     {{NAV_NODE_PUBLIC_STOCK_POOL}, [] { return authOn("mdl_auth_revolving_public_stock"); }},
     {{NAV_NODE_SIGNAL_GROUP},
-     [] { return orderOn("mdl_order_signal_group") && hasAuthSignalGroup() && !pbBroker(); }},
+     [] { return orderOn("mdl_order_signal_group") && hasAuthSignalGroup() && !isPbBroker(); }},
     {{NAV_NODE_BORROWING_APPOINTMENT_RECORDS}, [] { return authOn("mdl_auth_credit_appointment_query"); }},
     {{NAV_NODE_T_BOARD_MANAGEMENT}, [] { return authOn("mdl_auth_tboard_manager"); }},
     {{NAV_NODE_RTGS_CLEARING}, [] { return authOn("mdl_auth_rtgs_data_query"); }},
@@ -456,9 +430,9 @@ bool navHasAuthFastTrade(int node)
     case NAV_NODE_SSE_FIXED_INCOME_PLATFORM:
         return u->hasSpotTrade();
     case NAV_NODE_INTERBANK_TRADE:
-        return on("mdl_tradetype", "mdl_tradetype_interbank");
+        return tradeTypeOn("mdl_tradetype_interbank");
     case NAV_NODE_TRADE_FUNDS_TRANSFER:
-        return on("mdl_tradetype", "mdl_tradetype_transfer_input");
+        return tradeTypeOn("mdl_tradetype_transfer_input");
     case NAV_NODE_EXCHANGE_BLOCK_TRADE:
         return u->hasUserAuth(USER_AUTH_BLOCK_TRADE);
     case NAV_NODE_FAST_TRADE_SH_BOND:
