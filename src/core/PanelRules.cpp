@@ -13,7 +13,7 @@ namespace TC {
 
 namespace {
 
-using ttservice::EVroTraderType;
+using namespace ttservice;
 
 // What every rule may read; pb is asked once per call.
 struct Request
@@ -65,7 +65,7 @@ const std::initializer_list<int> kCommandUsers = {USER_TYPE_TRADER,
 bool commandsAllowed(const Request& r)
 {
     return userIn(r, kCommandUsers) && !user()->isLyrRotateUser() &&
-           !(r.userType == USER_TYPE_200 && r.tt == 0x10000000);
+           !(r.userType == USER_TYPE_200 && r.tt == TRADER_TYPE_OFF_IPO);
 }
 
 bool tasksAllowed(const Request& r)
@@ -74,7 +74,8 @@ bool tasksAllowed(const Request& r)
                        USER_TYPE_301}) ||
             (userIn(r, {USER_TYPE_101, USER_TYPE_100}) && user()->hasTraderOfflineAutoOrder()) ||
             hasCommandExcuteAuth()) &&
-           !typeIs(r, {0xc5dff, 0x4, 0x1000}) && !user()->isPortfolioRevolving();
+           !typeIs(r, {TRADER_TYPE_INTEGRATED, TRADER_TYPE_COMPOSE, TRADER_TYPE_ETF}) &&
+           !user()->isPortfolioRevolving();
 }
 
 // What a row's condition is combined with.
@@ -127,14 +128,18 @@ const PanelRule kPanelRules[] = {
     {"tsk", tasksAllowed},
     {"nbkt",
      [](const Request& r) {
-         return typeIs(r, {0x4, 0x1000, 0xc5dff, 0x1000000}) &&
+         return typeIs(r, {TRADER_TYPE_COMPOSE, TRADER_TYPE_ETF, TRADER_TYPE_INTEGRATED,
+                           TRADER_TYPE_FAST_TRADE}) &&
                 (userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_200, USER_TYPE_400, USER_TYPE_301}) ||
                  (userIn(r, {USER_TYPE_101, USER_TYPE_100}) && orderOn("mdl_order_trader_offline_order")) ||
                  hasAccpeterExcuteCmdAuth());
      }},
-    {"cmd", [](const Request& r) { return commandsAllowed(r) && (r.tt != 0x10000 || !brae()); }},
+    {"cmd",
+     [](const Request& r) { return commandsAllowed(r) && (r.tt != TRADER_TYPE_RISK_CONTROL || !brae()); }},
     {"gdct",
-     [](const Request& r) { return commandsAllowed(r) && r.tt != 0x10000 && !r.pb && hasGridStrategy(); }},
+     [](const Request& r) {
+         return commandsAllowed(r) && r.tt != TRADER_TYPE_RISK_CONTROL && !r.pb && hasGridStrategy();
+     }},
     {"mts",
      [](const Request&) { return orderOn("mdl_order_bank_transfer") && user()->isAllowMoneyTransfer(); }},
     {"ms",
@@ -156,7 +161,7 @@ const PanelRule kPanelRules[] = {
      }},
     {"fdf",
      [](const Request& r) {
-         return r.tt == 0x800 || authOn("mdl_auth_stock_show_fund_flow") ||
+         return r.tt == TRADER_TYPE_ELECTRONIC || authOn("mdl_auth_stock_show_fund_flow") ||
                 orderOn("mdl_order_credit_repay_flow");
      }},
     {"odmc", [](const Request&) { return orderOn("mdl_order_transfer"); }},
@@ -198,7 +203,7 @@ const PanelRule kPanelRules[] = {
     {"ff", [](const Request&) { return false; }},
     {"st",
      [](const Request& r) {
-         return typeIs(r, {0x1, 0x8}) && authOn("mdl_auth_show_transfer_stock");
+         return typeIs(r, {TRADER_TYPE_STOCK, TRADER_TYPE_CREDIT}) && authOn("mdl_auth_show_transfer_stock");
      }},
     {"fopt",
      [](const Request& r) {
@@ -210,21 +215,21 @@ const PanelRule kPanelRules[] = {
     {"positionreduction", [](const Request&) { return authOn("mdl_auth_position_reduction"); }},
     {"ficcshcash",
      [](const Request& r) {
-         return r.tt == 0x100000 && anyFiccDeal() && !authOn("mdl_auth_hide_sh_fixincome_cash");
+         return r.tt == TRADER_TYPE_FICC && anyFiccDeal() && !authOn("mdl_auth_hide_sh_fixincome_cash");
      }},
     {"ficcszcash",
      [](const Request& r) {
-         return r.tt == 0x100000 && anyFiccDeal() && !authOn("mdl_auth_hide_sz_fixincome") &&
+         return r.tt == TRADER_TYPE_FICC && anyFiccDeal() && !authOn("mdl_auth_hide_sz_fixincome") &&
                 !authOn("mdl_auth_hide_sz_fixincome_cash");
      }},
     {"ficcbjcash",
      [](const Request& r) {
-         return r.tt == 0x100000 && user()->hasFiccConsultDeal() &&
+         return r.tt == TRADER_TYPE_FICC && user()->hasFiccConsultDeal() &&
                 authOn("mdl_auth_bj_fixincome_cash_consult");
      }},
     {"ficcdealer",
      [](const Request& r) {
-         return r.tt == 0x100000 && anyFiccDeal() && !authOn("mdl_auth_verdane_dealer_maintenance") &&
+         return r.tt == TRADER_TYPE_FICC && anyFiccDeal() && !authOn("mdl_auth_verdane_dealer_maintenance") &&
                 user()->getDealerOpPermission(0);
      }},
     {"invest", [](const Request& r) { return (brae() || authOn("mdl_auth_invest_advice")) && !r.pb; }},
@@ -234,7 +239,8 @@ const PanelRule kPanelRules[] = {
     {"ficcrtgs", [](const Request&) { return authOn("mdl_auth_rtgs_data_query"); }},
     {"pricet",
      [](const Request& r) {
-         return typeIs(r, {0x20, 0x400}) || (r.tt == 0x2 && user()->hasMergeFuture());
+         return typeIs(r, {TRADER_TYPE_STOCK_OPTION, TRADER_TYPE_FUTURE_OPTION}) ||
+                (r.tt == TRADER_TYPE_FUTURE && user()->hasMergeFuture());
      }},
     {"tbm", [](const Request&) { return authOn("mdl_auth_tboard_manager"); }},
     {"t0strategy", [](const Request&) { return authOn("mdl_auth_t0_strategy"); }},
