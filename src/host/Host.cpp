@@ -152,6 +152,8 @@ int runHost(int argc, char** argv)
     QApplication::setApplicationVersion(CASEMENT_VERSION);
     QApplication app(argc, argv);
     utils::CLogCenter::configure(QDir(dataDir).filePath("logs"));
+    if (qgetenv(kLogLevelEnv) == "debug")
+        utils::CLogCenter::setLevel(utils::LOG_LEVEL_DEBUG);
     TLOG_INFO_S("casement %1% starts, profile %2%, data folder %3%%4%", CASEMENT_VERSION, options.profile,
                 dataDir, options.relaunch ? QStringLiteral(", relaunched") : QString());
 

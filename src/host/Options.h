@@ -22,6 +22,8 @@ struct Options
 // The environment variables that carry the profile and data folder to a relaunched process.
 inline constexpr const char* kProfileEnv = "CASEMENT_PROFILE";
 inline constexpr const char* kDataDirEnv = "CASEMENT_DATA_DIR";
+// "debug" writes the standard logger's debug lines too (the steps of the shutdown among them).
+inline constexpr const char* kLogLevelEnv = "CASEMENT_LOG_LEVEL";
 
 // Parses the arguments after the program name. On failure returns false and sets
 // `error` to one line naming the cause.

@@ -131,7 +131,8 @@ bool CBaseClientExecWidget::UnzipJob::unpackInto(utils::CZipArchive& zip, const 
             continue;
         }
         failedItems << emptyName(name);
-        TLOG_ERROR_S("[%s] unzip failed name : %s (%s)", t, emptyName(name), error);
+        TLOG_ERROR_S("[%s] unzip failed name : %s", t, emptyName(name));
+        TLOG_ERROR_S("[%s] CBaseClientExecWidget::unzipFile : %s", t, error);
         why = result == utils::EUnzipResult::Refused
                   ? QStringLiteral("安装包含有不安全的项目 %1，未安装").arg(emptyName(name))
               : result == utils::EUnzipResult::TooLarge

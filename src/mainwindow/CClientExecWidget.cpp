@@ -8,6 +8,7 @@
 #include "platform/utils/Download.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Text.h"
+#include "platform/widgets/UiResource.h"
 #include "windows/WindowEvents.h"
 
 #include <QBoxLayout>
@@ -17,9 +18,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QToolTip>
+#include <qdrawutil.h>
 
 namespace TC {
 
@@ -34,6 +38,48 @@ const int kSidePadding = 6;
 const int kLauncherHeight = kButtonHeight + 6;
 const int kProgramPathDefault = 3;
 const char* const kObjectName = "plov_manual_trade_widget";
+// A framework event type that the launcher settings take and do nothing with, so that it
+// reaches neither the dialog frame nor the launcher behind it.
+const int kSwallowedEventType = 66;
+
+// The launchers' main button: the tool bar's button image, stretched outside its borders,
+// under the data-query buttons' text colour in every state.
+class CLauncherButton : public CTextButton
+{
+public:
+    CLauncherButton(int id, const QString& text, const QMargins& borders, QWidget* parent)
+        : CTextButton(id, text, parent), m_borders(borders)
+    {
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        GK::CUiResource* ui = GK::CUiResource::instance();
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (isDown())
+            p.setOpacity(kPressedOpacity);
+        else if (underMouse())
+            p.setOpacity(kHoverOpacity);
+        const QPixmap image = ui->getPixmap(QStringLiteral("img_mainbar_btn"), kImageSize);
+        qDrawBorderPixmap(&p, rect(), m_borders, image);
+        p.setOpacity(1);
+        p.setFont(font());
+        p.setPen(ui->getColor(QStringLiteral("clr_data_query_btn_text")));
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    static constexpr qreal kHoverOpacity = 0.85;
+    static constexpr qreal kPressedOpacity = 0.7;
+    const QSize kImageSize{16, 16};
+    QMargins m_borders;
+};
+
+// The research and management-terminal buttons keep their borders (left, top, right, bottom).
+const QMargins kInstallerButtonBorders(1, 3, 1, 3);
 
 // What every launcher in the tool bar has: its main button, and a gear that shows while the
 // pointer is over the launcher.
@@ -62,7 +108,8 @@ void placeButtonAndGear(QWidget* launcher, QWidget* button, QWidget* gear)
 // --- the launcher's widget ---------------------------------------------------------
 
 CBaseClientExecWidget::CBaseClientExecWidget(QWidget* parent)
-    : GK::CBaseWidget(parent), m_button(new CTextButton(ID_MAIN_BUTTON, QString(), this)),
+    : GK::CBaseWidget(parent),
+      m_button(new CLauncherButton(ID_MAIN_BUTTON, QString(), kInstallerButtonBorders, this)),
       m_gear(new GK::CPushButton(ID_SETTING_BUTTON, QStringLiteral("tc_img_btn_order_set"), this)),
       m_progress(new QProgressBar(this)), m_downloader(new GK::CHttpDownLoader(this)),
       m_programDir(utils::getAppDir())
@@ -333,6 +380,8 @@ void CMultiClientSettingDialog::loadValues()
 
 bool CMultiClientSettingDialog::handleEvent(int type, int id, int param, QString text, void* data)
 {
+    if (type == kSwallowedEventType)
+        return true;
     if (type != GK::EVENT_BUTTON_CLICKED)
         return CServiceDialog::handleEvent(type, id, param, text, data);
     switch (id) {
@@ -367,8 +416,8 @@ bool CMultiClientSettingDialog::handleEvent(int type, int id, int param, QString
 // --- strategy trading ------------------------------------------------------------------
 
 CStrategyClientExecWidget::CStrategyClientExecWidget(QWidget* parent)
-    : GK::CBaseWidget(parent),
-      m_button(new CTextButton(CBaseClientExecWidget::ID_MAIN_BUTTON, QStringLiteral("策略交易"), this)),
+    : GK::CBaseWidget(parent), m_button(new CLauncherButton(CBaseClientExecWidget::ID_MAIN_BUTTON,
+                                                            QStringLiteral("策略交易"), QMargins(), this)),
       m_gear(new GK::CPushButton(CBaseClientExecWidget::ID_SETTING_BUTTON,
                                  QStringLiteral("tc_img_btn_order_set"), this))
 {

@@ -8,8 +8,9 @@
 #include "platform/widgets/UiResource.h"
 
 #include <QHeaderView>
-#include <QLabel>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -55,6 +56,14 @@ void CDiagnosticModel::updateData(const Row& row)
     endInsertRows();
 }
 
+qint64 CDiagnosticModel::columnSum(int column) const
+{
+    qint64 sum = 0;
+    for (const Row& row : m_rows)
+        sum += row.values.value(column);
+    return sum;
+}
+
 int CDiagnosticModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_rows.size();
@@ -74,6 +83,8 @@ QVariant CDiagnosticModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return row.texts.value(index.column());
     case SortRole:
+        if (index.column() == 0)
+            return row.texts.value(0);
         return row.values.value(index.column());
     case Qt::ForegroundRole:
         return GK::CUiResource::instance()->getColor(index.column() == m_highlight
@@ -97,9 +108,9 @@ QVariant CDiagnosticModel::headerData(int section, Qt::Orientation orientation, 
 // --- dialog --------------------------------------------------------------------------
 
 CDiagnosticDialog::CDiagnosticDialog(const QString& title, const QStringList& headers, int sortColumn,
-                                     int highlightColumn)
+                                     int highlightColumn, const QList<int>& statColumns)
     : m_model(new CDiagnosticModel(headers, highlightColumn, this)),
-      m_sorted(new QSortFilterProxyModel(this)), m_table(new QTableView(this)), m_footer(new QLabel(this))
+      m_sorted(new QSortFilterProxyModel(this)), m_table(new QTableView(this)), m_statColumns(statColumns)
 {
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -121,16 +132,62 @@ CDiagnosticDialog::CDiagnosticDialog(const QString& title, const QStringList& he
     m_table->setColumnWidth(0, kFirstColumnWidth);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(m_table, 1);
-    m_footer->setContentsMargins(6, 2, 6, 2);
-    m_footer->hide();
-    layout->addWidget(m_footer);
+    if (!m_statColumns.isEmpty())
+        layout->addWidget(makeStatisticsRow(headers.size()));
     resize(kInitialWidth, kInitialHeight);
+}
+
+// A one-row table under the main one, its columns kept as wide and as scrolled as the main
+// table's, so that each sum stands under its column.
+QTableView* CDiagnosticDialog::makeStatisticsRow(int columns)
+{
+    m_stats = new QTableView(this);
+    auto* cells = new QStandardItemModel(1, columns, m_stats);
+    m_stats->setModel(cells);
+    m_stats->horizontalHeader()->hide();
+    m_stats->verticalHeader()->hide();
+    m_stats->horizontalHeader()->setStretchLastSection(true);
+    m_stats->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_stats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_stats->setSelectionMode(QAbstractItemView::NoSelection);
+    m_stats->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_stats->setFocusPolicy(Qt::NoFocus);
+    m_stats->setFixedHeight(m_stats->verticalHeader()->defaultSectionSize() + 2 * m_stats->frameWidth());
+    for (int c = 0; c < columns; ++c)
+        m_stats->setColumnWidth(c, m_table->columnWidth(c));
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, m_stats,
+            [this](int column, int, int width) { m_stats->setColumnWidth(column, width); });
+    connect(m_table->horizontalScrollBar(), &QScrollBar::valueChanged, m_stats->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    return m_stats;
+}
+
+void CDiagnosticDialog::reload()
+{
+    load();
+    updateStatistics();
+}
+
+void CDiagnosticDialog::updateStatistics()
+{
+    if (!m_stats)
+        return;
+    auto* cells = static_cast<QStandardItemModel*>(m_stats->model());
+    const QColor colour = GK::CUiResource::instance()->getColor(QStringLiteral("clr_text_default"));
+    for (int c = 0; c < cells->columnCount(); ++c) {
+        auto* cell = new QStandardItem(c == 0                      ? QStringLiteral("合计")
+                                       : m_statColumns.contains(c) ? figure(m_model->columnSum(c))
+                                                                   : QString());
+        cell->setForeground(colour);
+        cell->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        cells->setItem(0, c, cell);
+    }
 }
 
 bool CDiagnosticDialog::handleEvent(int type, int id, int param, QString text, void* data)
 {
     if (type == GK::EVENT_BUTTON_CLICKED && id == ID_REFRESH) {
-        load();
+        reload();
         return true;
     }
     return CServiceDialog::handleEvent(type, id, param, text, data);
@@ -143,8 +200,7 @@ namespace {
 CDiagnosticModel::Row speedRow(const std::string& key, int ms)
 {
     const QString name = QString::fromStdString(key);
-    const QString speed = ms == CResponseSpeedDialog::kNotMeasured ? QStringLiteral("--") : figure(ms);
-    return {name, {name, speed}, {CResponseSpeedDialog::kNotMeasured, ms}};
+    return {name, {name, figure(ms)}, {CResponseSpeedDialog::kNotMeasured, ms}};
 }
 
 } // namespace
@@ -155,7 +211,7 @@ CResponseSpeedDialog::CResponseSpeedDialog()
 {
     connect(utils::CSingletonT<CResponseChecker>::instance(), &CResponseChecker::sigNotify, this,
             &CResponseSpeedDialog::slotCheckCallBack);
-    load();
+    reload();
 }
 
 void CResponseSpeedDialog::load()
@@ -178,17 +234,14 @@ CObjectCounterDialog::CObjectCounterDialog()
     : CDiagnosticDialog(QStringLiteral("对象查看器"),
                         {QStringLiteral("数据ID"), QStringLiteral("构造数量"), QStringLiteral("析构数量"),
                          QStringLiteral("存活数量")},
-                        3, 3)
+                        3, 3, {1, 2, 3})
 {
-    footer()->show();
-    CObjectCounterDialog::load();
+    reload();
 }
 
 void CObjectCounterDialog::load()
 {
     model()->clear();
-    qint64 constructed = 0;
-    qint64 destructed = 0;
     // A snapshot: the view changes only on "刷新". Kinds made exactly once are not listed.
     for (const auto& entry : ttservice::IData::counts()) {
         const ttservice::IData::Counts& c = entry.second;
@@ -199,11 +252,7 @@ void CObjectCounterDialog::load()
         model()->updateData({kind,
                              {kind, figure(c.constructed), figure(c.destructed), figure(alive)},
                              {0, c.constructed, c.destructed, alive}});
-        constructed += c.constructed;
-        destructed += c.destructed;
     }
-    footer()->setText(QStringLiteral("合计  构造 %1  析构 %2  存活 %3")
-                          .arg(figure(constructed), figure(destructed), figure(constructed - destructed)));
 }
 
 } // namespace TC

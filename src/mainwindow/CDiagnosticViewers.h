@@ -11,7 +11,7 @@
 
 #include <string>
 
-class QLabel;
+class QStandardItemModel;
 class QSortFilterProxyModel;
 class QTableView;
 
@@ -26,7 +26,7 @@ public:
     {
         QString key;
         QStringList texts;
-        QVector<qint64> values; // what a column sorts by
+        QVector<qint64> values; // what a column of figures sorts by; the first column sorts by its text
     };
 
     CDiagnosticModel(QStringList headers, int highlightColumn, QObject* parent);
@@ -34,6 +34,8 @@ public:
     // Replaces the row of the same key, or adds it.
     void updateData(const Row& row);
     const QVector<Row>& rows() const { return m_rows; }
+    // The sum of a column's figures over every row.
+    qint64 columnSum(int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -59,17 +61,26 @@ public:
     bool handleEvent(int type, int id, int param, QString text, void* data) override;
     CDiagnosticModel* model() const { return m_model; }
     QTableView* table() const { return m_table; }
+    // The statistics row under the table: one cell per column, the sum under each column
+    // that has one; null when no column has a statistic.
+    QTableView* statisticsRow() const { return m_stats; }
 
 protected:
-    CDiagnosticDialog(const QString& title, const QStringList& headers, int sortColumn, int highlightColumn);
+    // `statColumns`: the columns whose sum the statistics row shows.
+    CDiagnosticDialog(const QString& title, const QStringList& headers, int sortColumn, int highlightColumn,
+                      const QList<int>& statColumns = {});
+    // Fills the model; `reload` runs it and brings the statistics row up to date.
     virtual void load() = 0;
-    QLabel* footer() const { return m_footer; }
+    void reload();
 
 private:
+    QTableView* makeStatisticsRow(int columns);
+    void updateStatistics();
     CDiagnosticModel* m_model;
     QSortFilterProxyModel* m_sorted;
     QTableView* m_table;
-    QLabel* m_footer;
+    QTableView* m_stats = nullptr;
+    QList<int> m_statColumns;
 };
 
 // "线程查看器": the response time of each service thread, in milliseconds.

@@ -12,6 +12,7 @@
 #include "platform/services/ProxyClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
+#include "platform/utils/Singleton.h"
 #include "platform/widgets/NavWidgets.h"
 #include "platform/widgets/UiResource.h"
 #include "windows/WindowEvents.h"
@@ -58,11 +59,11 @@ bool withoutQueryTabs()
     return type == USER_TYPE_500 || type == USER_TYPE_300 || user()->hasTraderApproveOnly();
 }
 
-// The brand: the logo, clickable for the about box.
+// The brand: the broker's image, or the product's logo, clickable for the about box.
 class CBrandLogo : public QLabel
 {
 public:
-    explicit CBrandLogo(QWidget* parent) : QLabel(parent)
+    CBrandLogo(int height, QWidget* parent) : QLabel(parent), m_height(height)
     {
         setCursor(Qt::PointingHandCursor);
         setToolTip(QStringLiteral("关于"));
@@ -80,13 +81,16 @@ private:
     // The broker's image when the broker is set and one ships, else the product's logo.
     void reload()
     {
-        const int side = scaled(26);
         const QString broker = getConfig()->brokerKey();
         const QPixmap own(broker.isEmpty() ? QString() : ":/brokers/" + broker + ".png");
-        setPixmap(own.isNull() ? ui()->getPixmap("img_main_tool_bar_logo", QSize(side, side))
-                               : own.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        setFixedSize(side, side);
+        const QPixmap image = own.isNull()
+                                  ? ui()->getPixmap("img_main_tool_bar_logo", QSize(m_height, m_height))
+                                  : own.scaledToHeight(m_height, Qt::SmoothTransformation);
+        setPixmap(image);
+        setFixedSize(image.size() / image.devicePixelRatio());
     }
+
+    int m_height;
 };
 
 } // namespace
@@ -275,14 +279,18 @@ void CMainToolBar::createUi()
     m_innerList->setMargins(0);
     m_innerList->setSpacing(0);
 
-    // Brand.
-    if (!getConfig()->brokerKey().isEmpty() || !getConfig()->isBraeClient()) {
+    // Brand: the broker's image and name, else the product's logo but in the Brae edition.
+    const bool broker = !getConfig()->brokerKey().isEmpty();
+    if (broker || !getConfig()->isBraeClient()) {
         auto* brand = new GK::CWidgetList(Qt::Horizontal, m_innerList);
-        brand->setContentsMargins(scaled(12), 0, 0, 0);
-        brand->setSpacing(scaled(6));
+        if (broker)
+            brand->setContentsMargins(scaled(20), scaled(5), 0, scaled(5));
+        else
+            brand->setContentsMargins(scaled(10), scaled(5), 0, 0);
+        brand->setSpacing(scaled(5));
         brand->setFixedHeight(T);
-        brand->addFixedWidget(new CBrandLogo(brand));
-        if (!getConfig()->brokerKey().isEmpty()) {
+        brand->addFixedWidget(new CBrandLogo(broker ? T - scaled(10) : scaled(34), brand));
+        if (broker) {
             auto* name = new QLabel(getConfig()->brokerKey(), brand);
             name->setFont(ui()->getFont("fnt_default_normal_fix"));
             // The colour is the theme's: a switch of theme repaints the name with the new one.
@@ -332,8 +340,8 @@ void CMainToolBar::createUi()
     addSpace(20);
     m_viewBtn = addButton(BUTTON_VIEW, "img_mainbar_view", QStringLiteral("窗口"));
     addSpace(20);
-    if (!getConfig()->isBraeClient())
-        addButton(BUTTON_THEME_MENU, "img_mainbar_theme", QStringLiteral("主题"));
+    // Every edition has the button; the Brae edition has no theme menu behind it.
+    addButton(BUTTON_THEME_MENU, "img_mainbar_theme", QStringLiteral("主题"));
     m_innerList->addStretchWidget(new QWidget(m_innerList), 1);
     if (isMain()) {
         m_launcherArea = new GK::CWidgetList(Qt::Horizontal, m_innerList);
@@ -347,7 +355,7 @@ void CMainToolBar::createUi()
         m_userName->setFont(ui()->getFont("fnt_default_normal_fix"));
         m_userName->setStyleSheet(QStringLiteral("color: %1;").arg(GK::colorSheet("clr_text_mian_bar")));
         m_userName->setFixedHeight(T);
-        m_userName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_userName->setAlignment(Qt::AlignCenter);
         m_userName->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_innerList->addFixedWidget(m_userName);
         addSpace(20);
@@ -487,6 +495,8 @@ void CMainToolBar::showTradeManagement()
     m_popup->move(p);
     m_popup->show();
     m_popup->raise();
+    utils::CSingletonT<CUserManager>::instance()->getUserConfigShadow()->setTraderTypeSet(
+        user()->getTraderTypeSet(), true);
     m_popup->manageWidget()->load();
 }
 
@@ -599,7 +609,7 @@ void CMainToolBar::slotChangePassword(QString oldPassword, QString newPassword)
     QPointer<CMainToolBar> bar(this);
     auto callback = [bar, newPassword](const utils::TTError& error,
                                        const boost::shared_ptr<ttservice::IData>& data,
-                                       const QVariantMap& document) {
+                                       const bson::bo& document) {
         QMetaObject::invokeMethod(
             qApp,
             [bar, error, data, document, newPassword] {
@@ -613,7 +623,7 @@ void CMainToolBar::slotChangePassword(QString oldPassword, QString newPassword)
 }
 
 void CMainToolBar::slotUpdateTTUserPassword(const utils::TTError& error,
-                                            const boost::shared_ptr<ttservice::IData>&, QVariantMap,
+                                            const boost::shared_ptr<ttservice::IData>&, bson::bo,
                                             QString newPassword)
 {
     QString text;
@@ -624,7 +634,9 @@ void CMainToolBar::slotUpdateTTUserPassword(const utils::TTError& error,
         text = error.getMessage().isEmpty() ? QStringLiteral("修改密码失败")
                                             : QStringLiteral("修改密码失败, ") + error.getMessage();
     }
-    getMsgService()->showMsg(text, 0, MSG_LEVEL_WARNING);
+    const CMsgSetting setting = user()->getMsgSetting(MSG_TYPE_SYSTEM);
+    getMsgService()->showMsg(text, MSG_TYPE_SYSTEM, MSG_LEVEL_WARNING, setting.popDialog, setting.sound,
+                             QString(), false);
     GK::CMessageBox::information(window(), QStringLiteral("修改密码"), text);
 }
 

@@ -9,6 +9,9 @@
 #include "platform/services/TradeClient.h"
 #include "platform/widgets/BaseWidget.h"
 
+// The reply document travels by value in the bar's signal; this header is not installed.
+#include <mongo/bson/bson.h>
+
 #include <QAbstractButton>
 #include <QPointer>
 #include <QTimer>
@@ -139,14 +142,14 @@ public:
 
 Q_SIGNALS:
     void sigUpdateTTUserPassword(const utils::TTError& error, const boost::shared_ptr<ttservice::IData>& data,
-                                 QVariantMap document, QString newPassword);
+                                 bson::bo document, QString newPassword);
 
 public Q_SLOTS:
     void slotRefreshDataFinished();
     void slotResizeWidgetSize(QWidget* launcher);
     void slotChangePassword(QString oldPassword, QString newPassword);
     void slotUpdateTTUserPassword(const utils::TTError& error,
-                                  const boost::shared_ptr<ttservice::IData>& data, QVariantMap document,
+                                  const boost::shared_ptr<ttservice::IData>& data, bson::bo document,
                                   QString newPassword);
     void slotSettingMenuTriggered();
     void slotChildMenuTriggered();

@@ -89,6 +89,7 @@ CMainWindow::CMainWindow(QWidget* parent)
     setIcon();
     setTrayIcon();
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
     GK::CUiResource* ui = GK::CUiResource::instance();
     const QSize minimum(ui->getSize("tc_siz_mainwindow_width_min"),
                         ui->getSize("tc_siz_mainwindow_height_min"));
@@ -121,9 +122,8 @@ CMainWindow::CMainWindow(QWidget* parent)
     installActivityFilter();
     installPanelImplementations();
     startRestartLogic();
-    m_connections.push_back(CAssistCenter::instance()->commandSignal.connect(
-        [this](const ttservice::COrderCommandPtr& command, int count, QString text, bool flag,
-               const sSplitCmdInfo& split) { acceptCommand(command, count, std::move(text), flag, split); }));
+    connectCommandIntake();
+    connectRestartLogic();
 }
 
 CMainWindow::~CMainWindow()
@@ -228,10 +228,7 @@ void CMainWindow::createOrderServiceDialogs()
     if (user->hasOrderService())
         m_interfaceDialog = make(2, QStringLiteral("接口单"));
     if (user->hasUserAuth(USER_AUTH_FILE_ORDER))
-        m_fileDialog =
-            make(1, luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_order_service_rename"})
-                        ? QStringLiteral("便捷交易")
-                        : QStringLiteral("文件单"));
+        m_fileDialog = make(1, fileOrderTitle());
     if (user->hasUserAuth(USER_AUTH_SIGNAL_ORDER))
         m_signalDialog = make(0, QStringLiteral("信号单"));
 }
@@ -248,9 +245,12 @@ void CMainWindow::createBusinessDialogs()
         member = new std::remove_reference_t<decltype(*member)>(this);
         member->hide();
     };
-    if (entitled || (userType == USER_TYPE_200 && user->hasTraderRepurchase()))
+    // Without codes to work on, the repurchase and IPO dialogs wait until they are asked for.
+    if ((entitled || (userType == USER_TYPE_200 && user->hasTraderRepurchase())) &&
+        !user->repurchaseCollection().isEmpty())
         make(m_repurchaseDialog);
-    if (entitled || hasTraderOnlineIPO())
+    if ((entitled || hasTraderOnlineIPO()) &&
+        (!user->ipoStockCollection().isEmpty() || !user->ipoBondCollection().isEmpty()))
         make(m_ipoDialog);
     if (entitled)
         make(m_repayDialog);
@@ -261,6 +261,19 @@ void CMainWindow::startRestartLogic()
     m_rebootLogic = boost::make_shared<CAutoRebootLogic>();
     m_rebootLogic->start();
     m_rebootLogic->updateResetTimer();
+}
+
+void CMainWindow::connectCommandIntake()
+{
+    m_connections.push_back(CAssistCenter::instance()->commandSignal.connect(
+        [this](const ttservice::COrderCommandPtr& command, int count, QString text, bool flag,
+               const sSplitCmdInfo& split) { acceptCommand(command, count, std::move(text), flag, split); }));
+}
+
+// Saving the restart times in the settings dialog reschedules at once; the restart itself
+// comes from the logic's worker thread and runs queued on this thread.
+void CMainWindow::connectRestartLogic()
+{
     boost::shared_ptr<CAutoRebootLogic> logic = m_rebootLogic;
     m_connections.push_back(
         m_settingDialog->restartSettingsChanged.connect([logic] { logic->updateResetTimer(); }));

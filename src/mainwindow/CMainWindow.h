@@ -22,10 +22,6 @@
 #include <list>
 #include <string>
 
-namespace mongo {
-class BSONObj;
-}
-
 namespace TC {
 
 class CAutoRebootLogic;
@@ -84,8 +80,8 @@ public:
 
     // Replies to a password change: the first form succeeds on a true boolean "success"
     // field, the deploy form on ok with an empty reply.
-    void onUpdateTTUserPassword(const mongo::BSONObj& reply, const mongo::BSONObj&, QString newPassword);
-    void onUpdateTTUserPassword_deploy(bool ok, const mongo::BSONObj& reply, QString newPassword);
+    void onUpdateTTUserPassword(const bson::bo& reply, const bson::bo&, QString newPassword);
+    void onUpdateTTUserPassword_deploy(bool ok, const bson::bo& reply, QString newPassword);
 
     void resetWaitTime();
     // Ends the terminal through the orderly shutdown, without asking.
@@ -181,6 +177,11 @@ private:
     void createOrderServiceDialogs();
     void createBusinessDialogs();
     void startRestartLogic();
+    void closeOrderServiceDialogs();
+    void connectCommandIntake();
+    void connectRestartLogic();
+    // The file orders' name: the switch's renamed form, else the user's custom field 0.
+    static QString fileOrderTitle();
     void showUpdateHint();
     void checkQuoteServers();
     void showReservedMessage(const ttservice::CLastLoginInfo& info);

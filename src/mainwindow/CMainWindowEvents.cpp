@@ -145,10 +145,13 @@ bool CMainWindow::handleEvent(int type, int id, int param, QString text, void* d
     case ID_EVENT_PANEL_OFFLINE_CHECK:
         if ((text == "pst" || text == "odr" || text == "dal") &&
             !luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_show_offline_tips"}) &&
-            isProxyLoginFail(CProxyClient::getProxyLoginStatus()))
-            getMsgService()->showMsg(QStringLiteral("与") + getConfig()->productTitle() +
+            isProxyLoginFail(CProxyClient::getProxyLoginStatus())) {
+            const CMsgSetting setting = getUserConfig()->getMsgSetting(MSG_TYPE_SYSTEM);
+            getMsgService()->showMsg(tr("与") + getConfig()->productTitle() +
                                          QStringLiteral("服务的连接已断开, 系统正在自动重连!"),
-                                     0, MSG_LEVEL_ERROR);
+                                     MSG_TYPE_SYSTEM, MSG_LEVEL_ERROR, setting.popDialog, setting.sound,
+                                     QString(), false);
+        }
         break;
     case ID_EVENT_SHOW_ORDER_SERVICE:
         showOrderServiceDialog(param);
@@ -361,18 +364,17 @@ void CMainWindow::onLockDockTriggered(bool locked)
     CUiManager::instance()->setDragEnabled(!locked);
 }
 
+// As every group window: the shortcut manager is asked once, with the main group's trade type.
 void CMainWindow::keyPressEvent(QKeyEvent* event)
 {
     CPanelGroup* group = existingMainGroup();
-    if (!CShortcutManager::instance()->keyPressEvent(groupID(), group ? group->tradeType() : 1, event))
-        CPanelGroupWindow::keyPressEvent(event);
+    CShortcutManager::instance()->keyPressEvent(groupID(), group ? group->tradeType() : 1, event);
 }
 
 void CMainWindow::keyReleaseEvent(QKeyEvent* event)
 {
     CPanelGroup* group = existingMainGroup();
-    if (!CShortcutManager::instance()->keyReleaseEvent(groupID(), group ? group->tradeType() : 1, event))
-        CPanelGroupWindow::keyReleaseEvent(event);
+    CShortcutManager::instance()->keyReleaseEvent(groupID(), group ? group->tradeType() : 1, event);
 }
 
 void CMainWindow::acceptCommand(const ttservice::COrderCommandPtr& command, int count, QString text,

@@ -115,28 +115,22 @@ void CMainWindow::shutdown()
     getLocalConfig()->flush();
     CUiManager* manager = CUiManager::instance();
     manager->stop();
+    CServiceClient::instance()->stop();
     getProxyClient()->stop();
-    TLOG_INFO("QUIT : Main window (panel group = %1%) accept close.", id);
-    for (QWidget* dialog :
-         {static_cast<QWidget*>(m_interfaceDialog.data()), static_cast<QWidget*>(m_fileDialog.data()),
-          static_cast<QWidget*>(m_signalDialog.data())})
-        if (dialog)
-            dialog->close();
-    for (QPointer<COrderServiceDialog>& dialog : m_kindDialogs)
-        if (dialog)
-            dialog->close();
+    TLOG_DEBUG("QUIT : Main window (panel group = %1%) accept close.", id);
+    closeOrderServiceDialogs();
     if (m_trayIcon)
         m_trayIcon->hide();
     storeUserLists();
-    TLOG_INFO("QUIT : Main window (panel group = %1%) before save layout.", id);
+    TLOG_DEBUG("QUIT : Main window (panel group = %1%) before save layout.", id);
     static_cast<IUiManager*>(manager)->saveLayoutToConfig();
     reportFailedSave();
-    TLOG_INFO("QUIT : Ui manager (panel group = %1%) before close other windows.", id);
+    TLOG_DEBUG("QUIT : Ui manager (panel group = %1%) before close other windows.", id);
     manager->closeDockWindows();
     if (auto* bar = qobject_cast<CNavigationWindow*>(m_navigationWindow.data()))
         bar->quit();
     CFormulaEditorManager::instance()->closeAllWindows();
-    TLOG_INFO("QUIT : Ui manager (panel group = %1%) after close other windows.", id);
+    TLOG_DEBUG("QUIT : Ui manager (panel group = %1%) after close other windows.", id);
     CUpdateManager::instance()->doUpdate();
     QuoteSubClient::instance()->sendInteractiveParam("closeMainView");
     if (m_rebootLogic)
@@ -145,6 +139,31 @@ void CMainWindow::shutdown()
     // would otherwise read the old state and later overwrite what was just saved.
     getProxyClient()->unlockDupLogin();
     QTimer::singleShot(0, qApp, &QApplication::quit);
+}
+
+// The interface, file and signal dialogs, then the DBF, HS DBF and CSV dialogs, then the
+// strategy and basket batch dialogs.
+void CMainWindow::closeOrderServiceDialogs()
+{
+    enum
+    {
+        DBF = 3,
+        STRATEGY_BATCH = 4,
+        BASKET_BATCH = 5,
+        CSV = 6,
+        HS_DBF = 7
+    };
+    COrderServiceDialog* const dialogs[] = {m_interfaceDialog,
+                                            m_fileDialog,
+                                            m_signalDialog,
+                                            m_kindDialogs[DBF],
+                                            m_kindDialogs[HS_DBF],
+                                            m_kindDialogs[CSV],
+                                            m_kindDialogs[STRATEGY_BATCH],
+                                            m_kindDialogs[BASKET_BATCH]};
+    for (COrderServiceDialog* dialog : dialogs)
+        if (dialog)
+            dialog->close();
 }
 
 void CMainWindow::cancelRunningOrders()
@@ -399,7 +418,9 @@ void CMainWindow::slotDoRestart()
         restart();
         return;
     }
-    getMsgService()->showMsg(QStringLiteral("%1将于10秒后重启.").arg(title()), 0, MSG_LEVEL_WARNING);
+    const CMsgSetting setting = getUserConfig()->getMsgSetting(MSG_TYPE_SYSTEM);
+    getMsgService()->showMsg(QStringLiteral("%1将于10秒后重启.").arg(title()), MSG_TYPE_SYSTEM,
+                             MSG_LEVEL_WARNING, setting.popDialog, setting.sound, QString(), true);
     const int answer = GK::CReBootCountDownDialog::getChooseResult(
         0, this, QStringLiteral("系统提示"), title() + QStringLiteral("将于"), kRestartNoticeSeconds,
         QStringLiteral("秒后重新初始化"), 0, true, QStringLiteral("立即初始化"),

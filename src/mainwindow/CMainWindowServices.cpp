@@ -22,6 +22,7 @@
 #include "platform/services/QuoteClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
+#include "platform/utils/Singleton.h"
 #include "platform/widgets/UiResource.h"
 #include "windows/CTradeTypeTabWidget.h"
 
@@ -65,15 +66,19 @@ void CMainWindow::showOrderServiceDialog(int kind)
     else if (kind == 2)
         member = &m_interfaceDialog;
     if (!*member) {
-        QString name = orderServiceTitle(kind);
-        if (kind == 1 &&
-            luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_order_service_rename"}))
-            name = QStringLiteral("便捷交易");
+        const QString name = kind == 1 ? fileOrderTitle() : orderServiceTitle(kind);
         *member = new COrderServiceDialog(kind, name, nullptr);
         if (kind <= 2)
             (*member)->load();
     }
     bringUp(*member, this, kind != 4 && kind != 5);
+}
+
+QString CMainWindow::fileOrderTitle()
+{
+    if (luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_order_service_rename"}))
+        return QStringLiteral("便捷交易");
+    return utils::CSingletonT<CUserManager>::instance()->getCustomField(0, QStringLiteral("文件单"));
 }
 
 void CMainWindow::startOrderService()
@@ -226,6 +231,17 @@ void CMainWindow::onEditPasswordTriggered(bool)
     dialog.exec();
 }
 
+namespace {
+
+void showPasswordMessage(const QString& text)
+{
+    const CMsgSetting setting = getUserConfig()->getMsgSetting(MSG_TYPE_SYSTEM);
+    getMsgService()->showMsg(text, MSG_TYPE_SYSTEM, MSG_LEVEL_WARNING, setting.popDialog, setting.sound,
+                             QString(), false);
+}
+
+} // namespace
+
 void CMainWindow::slotChangePassword(QString, QString newPassword)
 {
     // The change request of the tool bar: with no back end the new password takes effect here.
@@ -237,26 +253,23 @@ void CMainWindow::slotChangePassword(QString, QString newPassword)
     user->setSetting("passwordHash", hash);
     user->saveToFile();
     getProxyClient()->setPassword(hash);
-    getMsgService()->showMsg(QStringLiteral("修改密码成功"), 0, MSG_LEVEL_WARNING);
+    showPasswordMessage(QStringLiteral("修改密码成功"));
 }
 
-void CMainWindow::onUpdateTTUserPassword(const mongo::BSONObj& reply, const mongo::BSONObj&,
-                                         QString newPassword)
+void CMainWindow::onUpdateTTUserPassword(const bson::bo& reply, const bson::bo&, QString newPassword)
 {
     const mongo::BSONElement success = reply.getField("success");
     const bool ok = success.type() == mongo::Bool && success.Bool();
-    getMsgService()->showMsg(ok ? QStringLiteral("修改密码成功") : QStringLiteral("修改密码失败"), 0,
-                             MSG_LEVEL_WARNING);
+    showPasswordMessage(ok ? QStringLiteral("修改密码成功") : QStringLiteral("修改密码失败"));
     if (ok)
         getProxyClient()->setPassword(GK::CChangePasswordDialog::encrypt(newPassword));
 }
 
-void CMainWindow::onUpdateTTUserPassword_deploy(bool ok, const mongo::BSONObj& reply, QString newPassword)
+void CMainWindow::onUpdateTTUserPassword_deploy(bool ok, const bson::bo& reply, QString newPassword)
 {
     // Success needs both: a failed request may well come back with an empty reply.
     const bool changed = ok && reply.isEmpty();
-    getMsgService()->showMsg(changed ? QStringLiteral("修改密码成功") : QStringLiteral("修改密码失败"), 0,
-                             MSG_LEVEL_WARNING);
+    showPasswordMessage(changed ? QStringLiteral("修改密码成功") : QStringLiteral("修改密码失败"));
     if (changed)
         getProxyClient()->setPassword(GK::CChangePasswordDialog::encrypt(newPassword));
 }
@@ -324,8 +337,9 @@ void CMainWindow::popMessage(const QString& messageTitle, QString text, int type
         text.remove(QStringLiteral("指令"));
         text.replace(user->getUserNameQs(), user->displayName());
     }
-    GK::CGlobalMessageDialog::showSingleMessage(messageTitle, text, type, count, true,
-                                                getConfig()->brokerKey(), CUiManager::instance(), this);
+    GK::CGlobalMessageDialog::showSingleMessage(messageTitle, text, user->getMsgSetting(type).popupSeconds,
+                                                count, true, getConfig()->brokerKey(), CUiManager::instance(),
+                                                this);
 }
 
 void CMainWindow::slotPopTradeError(int type, const QString& messageTitle, QString text, int count)
@@ -347,8 +361,10 @@ void CMainWindow::slotNewStopLoss(QString text)
 
 void CMainWindow::slotTwinkleIcon(TC::EMsgTypeDef type)
 {
+    // The window the user works in has the keyboard focus, whichever of its children holds it.
     if (m_locked || !getUserConfig()->getMsgSetting(type).twinkle || hasFocus() || isActiveWindow())
         return;
+    TLOG_INFO("the taskbar flashes for a message of type %1%.", int(type));
     QApplication::alert(this);
 }
 

@@ -286,7 +286,8 @@ void CNavigationWindow::showDockableWidget(int id)
     CPanelGroup* group = CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN);
     if (!group)
         return;
-    const QPoint point = m_icon ? m_icon->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0));
+    // The icon's position, mapped by the icon itself: the window opens right of and below it.
+    const QPoint point = m_icon ? m_icon->mapToGlobal(m_icon->pos()) : mapToGlobal(QPoint(0, 0));
     group->popWidgetWindow(dockableKey(id), point, id == ID_OPTION_ORDER_ENTRY);
 }
 

@@ -128,6 +128,7 @@ struct CTradeRiskNoticeDialog::State
     bool hopPending = false;
     std::string text1;
     std::string text2;
+    bool textsPending = false;
     bool offer = false;
     boost::shared_ptr<net::RPCEngine::Strand> strand;
     QPointer<CTradeRiskNoticeDialog> dialog; // read on the GUI thread only
@@ -286,15 +287,20 @@ void CTradeRiskNoticeDialog::onRiskRecord(const boost::shared_ptr<State>& state,
                 text2 += bodyText(r.body) + kSeparator;
         }
     }
-    if (text2.empty())
+    // A record that offers the choice reveals the box, whether or not there is anything to show.
+    const bool offer = warning->offersDoNotRemind;
+    if (text2.empty() && !offer)
         return;
     cutText(text2, kMaxNoticeBytes);
     // To the GUI thread, with copies of the texts; a dialog gone meanwhile is not reached.
     {
         std::lock_guard<std::mutex> lock(state->mutex);
-        state->text1 = text1;
-        state->text2 = text2;
-        state->offer = state->offer || warning->offersDoNotRemind;
+        if (!text2.empty()) {
+            state->text1 = text1;
+            state->text2 = text2;
+            state->textsPending = true;
+        }
+        state->offer = state->offer || offer;
         if (state->hopPending)
             return;
         state->hopPending = true;
@@ -304,36 +310,44 @@ void CTradeRiskNoticeDialog::onRiskRecord(const boost::shared_ptr<State>& state,
         [state] {
             std::string t1;
             std::string t2;
-            bool offer = false;
+            bool texts = false;
+            bool reveal = false;
             {
                 std::lock_guard<std::mutex> lock(state->mutex);
                 state->hopPending = false;
                 t1.swap(state->text1);
                 t2.swap(state->text2);
-                std::swap(offer, state->offer);
+                std::swap(texts, state->textsPending);
+                std::swap(reveal, state->offer);
             }
-            if (state->dialog && !state->closed)
-                state->dialog->showNoticeTexts(t1, t2, offer);
+            if (!state->dialog || state->closed)
+                return;
+            if (reveal)
+                state->dialog->revealDoNotRemind();
+            if (texts)
+                state->dialog->showNoticeTexts(t1, t2);
         },
         Qt::AutoConnection);
 }
 
-void CTradeRiskNoticeDialog::showNoticeTexts(const std::string& text1, const std::string& text2,
-                                             bool offerDoNotRemind)
+void CTradeRiskNoticeDialog::revealDoNotRemind()
+{
+    if (!m_doNotRemind)
+        return;
+    m_doNotRemind->setChecked(false);
+    m_doNotRemind->show();
+}
+
+void CTradeRiskNoticeDialog::showNoticeTexts(const std::string& text1, const std::string& text2)
 {
     if (!m_disclaimer || !m_body || !m_content)
         return;
-    if (offerDoNotRemind) {
-        m_doNotRemind->setChecked(false);
-        m_doNotRemind->show();
-    }
     m_disclaimer->setText(richText(text1));
     m_disclaimer->adjustSize();
     m_disclaimer->setVisible(!text1.empty());
     m_body->setText(richText(text2));
     m_body->adjustSize();
-    const int shownDisclaimer = text1.empty() ? 0 : m_disclaimer->height() + kLabelGap;
-    m_content->setFixedHeight(qMax(kContentMinHeight, shownDisclaimer + m_body->height() + 10));
+    m_content->setFixedHeight(qMax(kContentMinHeight, m_disclaimer->height() + kLabelGap + m_body->height()));
     m_content->layout()->activate();
     if (!(windowFlags() & Qt::WindowStaysOnTopHint))
         setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);

@@ -62,7 +62,8 @@ private:
     void subscribeRiskRecords();
     static void onRiskRecord(const boost::shared_ptr<State>& state,
                              const boost::shared_ptr<ttservice::IData>& record);
-    void showNoticeTexts(const std::string& text1, const std::string& text2, bool offerDoNotRemind);
+    void showNoticeTexts(const std::string& text1, const std::string& text2);
+    void revealDoNotRemind();
     void stampDoNotRemind();
     void saveRiskWarningRecords(bool confirmed, bool ticked);
     // Sends the acknowledgement unless it was sent; true when this call sent it.

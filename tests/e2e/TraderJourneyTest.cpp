@@ -48,7 +48,7 @@ const QPoint kNavButton(33, 348);
 const QPoint kStockTab(33, 408);
 const QPoint kFutureTab(33, 460);
 const QPoint kKeyMonitorNode(121, 515); // "重点监控证券" in the stock tree
-const QPoint kSettingsButton(369, 25);
+const QPoint kSettingsButton(383, 25);
 const QPoint kDockDrop(1210, 440); // the orders holder, clear of the floating window
 const QPoint kFloatingTab(56, 53); // the first tab of a floating dock window
 const QPoint kTabMark(6, 0);       // x of the checked mark at the left edge of a tab
@@ -297,7 +297,7 @@ TEST(TraderJourney, PanelDockedTypeSwitchedWindowCopiedLockedAndAllKeptOverARest
     ASSERT_TRUE(first->process().waitForFinished(15000));
     EXPECT_EQ(first->process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first->process().exitCode(), 0);
-    EXPECT_EQ(logCount(dir.path(), "QUIT : Ui manager (panel group = 0) after close other windows."), 1);
+    EXPECT_EQ(logCount(dir.path(), "QUIT : login lock released."), 1) << "the shutdown ran to its end";
 
     const QJsonObject saved = readState(dir.path());
     EXPECT_TRUE(storedStockPanels(saved, "0").contains("stkkeymonitor")) << "the docked panel is kept";

@@ -62,6 +62,7 @@ public:
         m_logStart = QFileInfo(m_log).size();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("CASEMENT_LOG_LEVEL", "debug"); // the shutdown's steps are debug lines
         // The logging library frees its rolling policy with the wrong size in its own exit
         // handlers; under the address sanitizer that one check is off for the terminal, so that
         // its exit shows what is ours (the leak check stays on).

@@ -539,4 +539,26 @@ TEST_F(ClientExecTest, StrategyButtonRaisesItsEvent)
     EXPECT_EQ(parent.events, std::vector<std::string>{"1295 0 0 '' 0"});
 }
 
+// The launcher settings take the framework's event type 66 themselves: it reaches nothing
+// behind the dialog. Other events it does not know climb on as usual.
+TEST_F(ClientExecTest, LauncherSettingsKeepEventType66ToThemselves)
+{
+    struct Catcher : GK::CEventWidgetT<QWidget>
+    {
+        std::vector<int> types;
+        bool handleEvent(int type, int, int, QString, void*) override
+        {
+            types.push_back(type);
+            return true;
+        }
+    } parent;
+    auto* settings = new TC::CMultiClientSettingDialog(&parent);
+    QWidget* inside = settings->findChild<QPushButton*>();
+    ASSERT_TRUE(inside);
+    EXPECT_TRUE(GK::CEventDeliverer::deliverEvent(inside, 66, 0, 0));
+    EXPECT_TRUE(parent.types.empty());
+    GK::CEventDeliverer::deliverEvent(inside, 67, 0, 0);
+    EXPECT_EQ(parent.types, std::vector<int>{67});
+}
+
 } // namespace

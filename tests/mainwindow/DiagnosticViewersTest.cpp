@@ -44,9 +44,13 @@ TEST(DiagnosticViewers, ThreadViewerTimesARoundTripToEachServiceThread)
         EXPECT_LT(row.values[1], 5000);
         EXPECT_EQ(row.texts[1], GK::formatLonglongNumber(row.values[1], 0, 0));
     }
-    // "刷新" forgets the figures until the new round trips answer.
+    // "刷新" forgets the figures until the new round trips answer; meanwhile a row shows
+    // the largest figure, formatted as any other.
     viewer->handleEvent(GK::EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
     EXPECT_FALSE(measured());
+    for (const auto& row : viewer->model()->rows())
+        EXPECT_EQ(row.texts[1], GK::formatLonglongNumber(2147483647, 0, 0));
+    EXPECT_FALSE(viewer->statisticsRow()) << "the thread viewer has no column statistics";
     EXPECT_TRUE(waitFor(measured));
 
     viewer->close();
@@ -66,6 +70,11 @@ class CountedTwice : public ttservice::IData
 public:
     CountedTwice() : IData("ViewerTestTwice") {}
 };
+class CountedAgain : public ttservice::IData
+{
+public:
+    CountedAgain() : IData("ViewerTestAgain") {}
+};
 
 TEST(DiagnosticViewers, ObjectViewerCountsRecordsPerKind)
 {
@@ -74,6 +83,7 @@ TEST(DiagnosticViewers, ObjectViewerCountsRecordsPerKind)
         CountedTwice gone;
     }
     CountedTwice alive;
+    CountedAgain first, second; // a second kind listed, so that the sums are of more than one row
     TC::CObjectCounterDialog viewer;
     EXPECT_FALSE(rowOf(viewer.model(), "ViewerTestOnce"));
     const auto* twice = rowOf(viewer.model(), "ViewerTestTwice");
@@ -95,6 +105,34 @@ TEST(DiagnosticViewers, ObjectViewerCountsRecordsPerKind)
     for (int r = 1; r < sorted->rowCount(); ++r)
         EXPECT_GE(sorted->index(r - 1, 3).data(TC::CDiagnosticModel::SortRole).toLongLong(),
                   sorted->index(r, 3).data(TC::CDiagnosticModel::SortRole).toLongLong());
+    // The kind's name sorts too.
+    viewer.table()->sortByColumn(0, Qt::DescendingOrder);
+    ASSERT_GE(sorted->rowCount(), 2);
+    for (int r = 1; r < sorted->rowCount(); ++r)
+        EXPECT_GE(sorted->index(r - 1, 0).data().toString(), sorted->index(r, 0).data().toString());
+
+    // Under the constructed, destructed and alive columns stands the sum of each, under its column.
+    QTableView* stats = viewer.statisticsRow();
+    ASSERT_TRUE(stats);
+    const TC::CDiagnosticModel* model = viewer.model();
+    EXPECT_EQ(stats->model()->rowCount(), 1);
+    EXPECT_EQ(stats->model()->index(0, 0).data().toString(), QStringLiteral("合计"));
+    auto sumOf = [&](int column) {
+        qint64 sum = 0;
+        for (const auto& r : model->rows())
+            sum += QString(r.texts[column]).remove(',').toLongLong();
+        return sum;
+    };
+    for (int column : {1, 2, 3}) {
+        EXPECT_GT(sumOf(column), 0);
+        EXPECT_EQ(stats->model()->index(0, column).data().toString(),
+                  GK::formatLonglongNumber(sumOf(column), 0, 0));
+    }
+    viewer.table()->setColumnWidth(1, 123);
+    EXPECT_EQ(stats->columnWidth(1), 123);
+    CountedTwice fourth;
+    viewer.handleEvent(GK::EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
+    EXPECT_EQ(stats->model()->index(0, 1).data().toString(), GK::formatLonglongNumber(sumOf(1), 0, 0));
 }
 
 } // namespace

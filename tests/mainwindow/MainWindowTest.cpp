@@ -13,6 +13,7 @@
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/AssistCenter.h"
+#include "platform/services/ClientServices.h"
 #include "platform/services/DataCenter.h"
 #include "platform/services/Environment.h"
 #include "platform/services/OrderServices.h"
@@ -20,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
 #include "platform/utils/Clock.h"
+#include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
 #include "windows/WindowEvents.h"
 
@@ -95,15 +97,17 @@ TEST_F(MainWindowTest, CancelDoesNothingOkShutsDownInOrder)
 
     QPointer<CMainWindow> guard(main);
     ModalAnswer ok(press(QStringLiteral("确定")));
+    LogCapture steps(utils::LOG_LEVEL_DEBUG); // the main window's own steps are debug lines
     EXPECT_TRUE(main->close());
     EXPECT_EQ(ok.count(), 1);
     EXPECT_FALSE(CUiManager::instance()->inited());
     EXPECT_FALSE(getProxyClient()->isDupLoginLocked());
     EXPECT_TRUE(QFile::exists(getUserConfig()->stateFile()));
     const QStringList lines = quitLines(log);
-    const QStringList order = {"login proxy stop",          "accept close",
-                               "before save layout",        "before close other windows",
-                               "after close other windows", "login lock released"};
+    EXPECT_FALSE(CServiceClient::instance()->isRunning());
+    const QStringList order = {
+        "service client stop",        "login proxy stop",          "accept close",       "before save layout",
+        "before close other windows", "after close other windows", "login lock released"};
     int at = -1;
     for (const QString& step : order) {
         const int found =
@@ -113,6 +117,40 @@ TEST_F(MainWindowTest, CancelDoesNothingOkShutsDownInOrder)
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull()) << "the main window is freed on close";
+}
+
+// The order-service dialogs close at the end in a fixed order: interface, file and signal
+// orders, the DBF, HS DBF and CSV services, then the strategy and basket batches.
+TEST_F(MainWindowTest, ShutdownClosesTheOrderServiceDialogsInOrder)
+{
+    CMainWindow* main = start();
+    main->show();
+    struct CloseOrder : QObject
+    {
+        QStringList closed;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Close)
+                closed << static_cast<QWidget*>(watched)->windowTitle();
+            return false;
+        }
+    } order;
+    QStringList expected;
+    for (int kind : {2, 1, 0, 3, 7, 6, 4, 5}) {
+        main->showOrderServiceDialog(kind);
+        QWidget* dialog = nullptr; // the one just opened
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<COrderServiceDialog*>(window) && window->isVisible() &&
+                !expected.contains(window->windowTitle()))
+                dialog = window;
+        ASSERT_TRUE(dialog) << kind;
+        expected << dialog->windowTitle();
+        dialog->installEventFilter(&order);
+    }
+    ASSERT_EQ(expected.size(), 8);
+    ModalAnswer ok(press(QStringLiteral("确定")));
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(order.closed, expected);
 }
 
 TEST_F(MainWindowTest, ExitQuestionListsUpToThreeRunningTasksElseCountsThem)
@@ -585,6 +623,59 @@ TEST_F(MainWindowTest, ServiceDialogsOpenUnderTheirTitlesAndSayTheyNeedABackEnd)
             EXPECT_TRUE(text->text().contains(QStringLiteral("需要连接交易后台")))
                 << text->text().toStdString();
         }
+}
+
+// The file orders' dialog takes the user's custom field 0 as its name, or "文件单" without one,
+// unless the rename switch calls it "便捷交易"; made at start for the file-order right, else
+// on first use, the name is the same.
+TEST_F(MainWindowTest, FileOrderDialogIsNamedByTheCustomFieldUnlessRenamed)
+{
+    const struct
+    {
+        QString field;
+        bool right;
+        bool renamed;
+        QString title;
+    } cases[] = {
+        {QStringLiteral("篮子单"), true, false, QStringLiteral("篮子单")},
+        {QStringLiteral("篮子单"), false, false, QStringLiteral("篮子单")},
+        {QString(), true, false, QStringLiteral("文件单")},
+        {QStringLiteral("篮子单"), true, true, QStringLiteral("便捷交易")},
+        {QStringLiteral("篮子单"), false, true, QStringLiteral("便捷交易")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title.toStdString() + (c.right ? " at start" : " on first use"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the last case's dialogs
+        loadEditedProfile("trader", [&](QJsonObject& root) {
+            QJsonObject settings = root.value("settings").toObject();
+            if (!c.field.isEmpty())
+                settings["customField0"] = c.field;
+            root["settings"] = settings;
+            QJsonArray auths;
+            for (const QJsonValue& auth : root.value("userAuths").toArray())
+                if (auth.toInt() != USER_AUTH_FILE_ORDER)
+                    auths.append(auth);
+            if (c.right)
+                auths.append(USER_AUTH_FILE_ORDER);
+            root["userAuths"] = auths;
+            if (c.renamed) {
+                QJsonArray switches = root.value("switches").toArray();
+                switches.append("mdl_auth.mdl_auth_order_service_rename");
+                root["switches"] = switches;
+            }
+        });
+        CMainWindow main;
+        auto fileDialogs = [] {
+            QStringList titles;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<COrderServiceDialog*>(w); dialog && dialog->kind() == 1)
+                    titles << dialog->windowTitle();
+            return titles;
+        };
+        EXPECT_EQ(fileDialogs(), c.right ? QStringList{c.title} : QStringList());
+        main.showOrderServiceDialog(1);
+        EXPECT_EQ(fileDialogs(), QStringList{c.title});
+    }
 }
 
 TEST_F(MainWindowTest, WithoutASystemTrayBalloonsComeAsCornerPopUps)

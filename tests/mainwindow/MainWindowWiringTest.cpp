@@ -305,3 +305,61 @@ TEST_F(MainWindowTest, EveryLayoutLoadReloadsTheOrderServiceDialogsThatExist)
     CUiManager::instance()->loadLayoutFromConfig();
     EXPECT_EQ(loads().mid(6), (QStringList{"2", "1", "0"}));
 }
+
+// Which business dialogs the constructor makes, by user type, rights, edition and whether
+// the user has codes for them; the others are made when they are first asked for.
+TEST_F(MainWindowTest, ConstructorMakesTheBusinessDialogsThatTheUserHasCodesAndRightsFor)
+{
+    const struct
+    {
+        const char* name;
+        int userType;
+        QStringList rights;
+        bool codes; // repurchase and IPO codes in the settings
+        bool brae;
+        QStringList made;
+    } cases[] = {
+        {"entitled trader with codes", 90, {}, true, false, {"自动逆回购", "新股申购", "自动还款"}},
+        {"entitled trader without codes", 90, {}, false, false, {"自动还款"}},
+        {"type 200 with the repurchase right", 200, {"traderRepurchase"}, true, false, {"自动逆回购"}},
+        {"type 200 with online IPO only", 200, {"traderOnlineIpo"}, true, false, {"新股申购"}},
+        {"online IPO right of another type", 400, {"traderOnlineIpo"}, true, false, {"新股申购"}},
+        {"Brae edition", 90, {}, true, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadEditedProfile("trader", [&](QJsonObject& root) {
+            QJsonObject user = root.value("user").toObject();
+            user["type"] = c.userType;
+            root["user"] = user;
+            QJsonArray rights;
+            for (const QJsonValue& right : root.value("rights").toArray())
+                if (right != "traderRepurchase" && right != "traderOnlineIpo" &&
+                    right != "traderTradingAuthCheck")
+                    rights.append(right);
+            for (const QString& right : c.rights)
+                rights.append(right);
+            root["rights"] = rights;
+            QJsonObject settings = root.value("settings").toObject();
+            for (const char* key : {"repurchaseCodes", "ipoStockCodes", "ipoBondCodes"})
+                settings.remove(key);
+            if (c.codes) {
+                settings["repurchaseCodes"] = QJsonArray{"204001"};
+                settings["ipoBondCodes"] = QJsonArray{"754001"}; // one of the two IPO lists is enough
+            }
+            root["settings"] = settings;
+            QJsonObject environment = root.value("environment").toObject();
+            environment["braeClient"] = c.brae;
+            root["environment"] = environment;
+        });
+        CMainWindow main;
+        QStringList made;
+        for (auto* dialog : main.findChildren<CBackendDialog*>(QString(), Qt::FindDirectChildrenOnly))
+            if (QStringList{"自动逆回购", "新股申购", "自动还款"}.contains(dialog->windowTitle()))
+                made << dialog->windowTitle();
+        made.sort();
+        QStringList expected = c.made;
+        expected.sort();
+        EXPECT_EQ(made, expected);
+    }
+}

@@ -3,6 +3,8 @@
 #include "support/Fixture.h"
 
 #include "mainwindow/CNavigationWindow.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "platform/dock/Dock.h"
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Clock.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -210,3 +213,33 @@ TEST_F(ExportTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
 }
 
 } // namespace
+
+namespace casement::test {
+
+// A pop-out opens at the icon's position as the icon itself maps it, half the window's
+// height above that point: right of and below the icon by the icon's own offset.
+TEST_F(MainWindowTest, NavigationBarPopsPanelsOutAtTheIconsMappedPosition)
+{
+    start();
+    TC::CNavigationWindow bar(nullptr);
+    bar.move(0, 280);
+    bar.show();
+    QLabel* icon = nullptr;
+    for (QLabel* label : bar.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!label->pixmap(Qt::ReturnByValue).isNull())
+            icon = label;
+    ASSERT_TRUE(icon);
+    ASSERT_NE(icon->pos(), QPoint(0, 0));
+    const QPoint point = icon->mapToGlobal(icon->pos());
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    bar.handleEvent(GK::EVENT_BUTTON_CLICKED, TC::CNavigationWindow::ID_OPTION_ORDER_ENTRY, 0, {}, nullptr);
+    QWidget* popped = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!before.contains(window) && window->isVisible() && dynamic_cast<GK::CDockWindow*>(window))
+            popped = window;
+    ASSERT_TRUE(popped);
+    EXPECT_EQ(popped->geometry().topLeft(), QPoint(point.x(), point.y() - popped->height() / 2));
+    popped->close();
+}
+
+} // namespace casement::test

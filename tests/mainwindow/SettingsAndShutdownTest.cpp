@@ -16,6 +16,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
+#include "platform/utils/Log.h"
 #include "windows/CPanelGroupWindow.h"
 #include "windows/CTradeTypeTabWidget.h"
 #include "windows/WindowEvents.h"
@@ -255,7 +256,7 @@ TEST_F(MainWindowTest, ShutdownStepsRunInOrderAndLeaveTheirState)
     editor.show();
     CFormulaEditorManager::instance()->registerWindow(&editor);
 
-    LogCapture log;
+    LogCapture log(utils::LOG_LEVEL_DEBUG); // the main window's own steps are debug lines
     {
         ModalAnswer ok(press(QStringLiteral("确定")));
         EXPECT_TRUE(main->close());

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QtTest>
 
@@ -104,6 +105,28 @@ TEST_F(TradeRiskNoticeTest, StaysHiddenUntilARecordWithABodyArrives)
     EXPECT_TRUE(notice->disclaimerLabel()->isVisibleTo(notice));
     EXPECT_EQ(notice->disclaimerLabel()->text(), TC::CTradeRiskNoticeDialog::builtinDisclaimer());
     EXPECT_EQ(notice->bodyLabel()->text(), QStringLiteral("第一&nbsp;行<br>第二行<br><br>"));
+    delete notice;
+}
+
+// A record that offers the do-not-remind choice reveals the box even when it has no body to
+// show; the notice itself waits for a body.
+TEST_F(TradeRiskNoticeTest, ARecordOfferingTheChoiceRevealsTheBoxWithoutABody)
+{
+    QPointer<TC::CTradeRiskNoticeDialog> notice = new TC::CTradeRiskNoticeDialog(nullptr);
+    publish(warning(1, QString(), true));
+    settle();
+    EXPECT_TRUE(waitFor([&] { return notice->doNotRemindBox()->isVisibleTo(notice); }));
+    EXPECT_FALSE(notice->isVisible());
+    publish(disclaimer(3, ""));
+    publish(warning(2, QStringLiteral("重点监控证券 600519 请审慎交易。\n").repeated(60)));
+    ASSERT_TRUE(waitFor([&] { return notice->isVisible(); }));
+    EXPECT_TRUE(notice->doNotRemindBox()->isVisible());
+    // The content is as high as the disclaimer, the gap of 40 and the body as each measures
+    // itself, and never below 530.
+    const int d = notice->disclaimerLabel()->sizeHint().height();
+    const int b = notice->bodyLabel()->sizeHint().height();
+    EXPECT_GT(d + 40 + b, 530);
+    EXPECT_EQ(notice->contentList()->height(), d + 40 + b);
     delete notice;
 }
 

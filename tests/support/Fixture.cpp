@@ -136,9 +136,17 @@ LogCapture::LogCapture() : m_lines(std::make_shared<QStringList>())
         });
 }
 
+LogCapture::LogCapture(int level) : LogCapture()
+{
+    m_previousLevel = utils::CLogCenter::level();
+    utils::CLogCenter::setLevel(level);
+}
+
 LogCapture::~LogCapture()
 {
     utils::CLogCenter::removeSink(m_sink);
+    if (m_previousLevel >= 0)
+        utils::CLogCenter::setLevel(m_previousLevel);
 }
 
 QStringList LogCapture::lines() const

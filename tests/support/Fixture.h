@@ -30,11 +30,13 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 // The path of a file of the source tree (fixtures, profiles).
 QString sourcePath(const QString& relative);
 
-// Lines written to the logs while the capture lives.
+// Lines written to the logs while the capture lives; with a level, the standard logger
+// writes from that level on meanwhile (debug lines too), and then as before.
 class LogCapture
 {
 public:
     LogCapture();
+    explicit LogCapture(int level);
     ~LogCapture();
     QStringList lines() const;
     bool contains(const QString& text) const;
@@ -42,6 +44,7 @@ public:
 private:
     int m_sink;
     std::shared_ptr<QStringList> m_lines;
+    int m_previousLevel = -1;
 };
 
 class CasementTest : public ::testing::Test

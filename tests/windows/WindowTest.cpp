@@ -16,6 +16,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/TradeStatistics.h"
+#include "platform/utils/Singleton.h"
 #include "platform/widgets/NavWidgets.h"
 #include "platform/widgets/SplitButtonContainer.h"
 #include "platform/widgets/UiResource.h"
@@ -24,6 +25,7 @@
 #include "windows/CTradeTypeTabWidget.h"
 #include "windows/WindowEvents.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +174,38 @@ TEST_F(GroupWindow, ATradeManagementChoiceSwitchesAsItsTabDoes)
         EXPECT_EQ(window->panelGroup()->tradeType(), type) << caption.toStdString();
         EXPECT_EQ(window->tabRow()->buttonList()->checkedId(), int(type)) << caption.toStdString();
     }
+    window->close();
+}
+
+// The pop-up shows the working copy of the trade-type set, filled from the user's set at
+// every opening.
+TEST_F(GroupWindow, TradeManagementShowsAFreshCopyOfTheTradeTypeSetAtEachOpening)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    CUserConfigShadow* shadow = utils::CSingletonT<CUserManager>::instance()->getUserConfigShadow();
+    const int set = getUserConfig()->getTraderTypeSet();
+    shadow->setTraderTypeSet(0, true);
+    window->toolBar()->showTradeManagement();
+    EXPECT_EQ(shadow->getTraderTypeSet(), set);
+    auto common = [&](ttservice::EVroTraderType type) -> QCheckBox* {
+        const QString caption = QString(ttservice::tabCaption(type)).remove(QStringLiteral("\r\n"));
+        for (QToolButton* button : window->toolBar()->popup()->findChildren<QToolButton*>())
+            if (button->text() == caption)
+                return button->parentWidget()->findChild<QCheckBox*>();
+        return nullptr;
+    };
+    QCheckBox* box = common(ttservice::TRADER_TYPE_FUTURE);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->isChecked(), (set & ttservice::TRADER_TYPE_FUTURE) != 0);
+    // A copy changed and left: the next opening starts from the user's set again.
+    shadow->setTraderType(ttservice::TRADER_TYPE_FUTURE, (set & ttservice::TRADER_TYPE_FUTURE) == 0);
+    ASSERT_NE(shadow->getTraderTypeSet(), set);
+    window->toolBar()->popup()->hide();
+    window->toolBar()->showTradeManagement();
+    EXPECT_EQ(shadow->getTraderTypeSet(), set);
+    box = common(ttservice::TRADER_TYPE_FUTURE);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->isChecked(), (set & ttservice::TRADER_TYPE_FUTURE) != 0);
     window->close();
 }
 
@@ -871,6 +905,57 @@ TEST_F(GroupWindow, AccountGroupNodeOpensTheSettingsAtTheMarketsPage)
     // A market without accounts says so.
     settings.accountGroupPage()->setMarketPage(ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG);
     EXPECT_TRUE(settings.accountGroupPage()->accountKeys().isEmpty());
+}
+
+// The brand's frame: with a broker, its image and name within (20, 5, 0, 5); without, the
+// product's logo, 34 high, within (10, 5, 0, 0), and no brand at all in the Brae edition,
+// which keeps the theme button all the same. The user's name stands centred.
+TEST_F(GroupWindow, BrandFrameFollowsTheBrokerAndTheEdition)
+{
+    const struct
+    {
+        const char* name;
+        QString broker;
+        bool brae;
+        bool brand;
+        QMargins margins;
+        int logoHeight; // below 0: that much less than the tool bar's height
+    } cases[] = {
+        {"broker", "sample", false, true, QMargins(20, 5, 0, 5), -10},
+        {"broker in the Brae edition", "sample", true, true, QMargins(20, 5, 0, 5), -10},
+        {"no broker", "", false, true, QMargins(10, 5, 0, 0), 34},
+        {"no broker in the Brae edition", "", true, false, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadEditedProfile("trader", [&](QJsonObject& root) {
+            QJsonObject environment = root.value("environment").toObject();
+            environment["brokerKey"] = c.broker;
+            environment["braeClient"] = c.brae;
+            root["environment"] = environment;
+        });
+        const int height = GK::CUiResource::instance()->getSize("tc_siz_mainwindow_toolbar_height");
+        const qreal scale = GK::CUiResource::instance()->scale();
+        auto scaled = [scale](int pixels) { return qRound(pixels * scale); };
+        CMainToolBar bar(40, 1, nullptr);
+        QLabel* logo = nullptr;
+        for (QLabel* label : bar.findChildren<QLabel*>())
+            if (label->toolTip() == QStringLiteral("关于"))
+                logo = label;
+        ASSERT_EQ(logo != nullptr, c.brand);
+        if (logo) {
+            EXPECT_EQ(logo->parentWidget()->contentsMargins(),
+                      QMargins(scaled(c.margins.left()), scaled(c.margins.top()), scaled(c.margins.right()),
+                               scaled(c.margins.bottom())));
+            EXPECT_EQ(logo->height(),
+                      c.logoHeight < 0 ? height - scaled(-c.logoHeight) : scaled(c.logoHeight));
+        }
+        bool themeButton = false;
+        for (GK::CPushButton* button : bar.findChildren<GK::CPushButton*>())
+            themeButton = themeButton || button->buttonId() == 216;
+        EXPECT_TRUE(themeButton);
+        EXPECT_EQ(bar.userNameLabel()->alignment(), Qt::AlignCenter);
+    }
 }
 
 // The brand shows the broker's image and the broker's text; the user's name is the user

@@ -39,10 +39,10 @@ void prune()
 } // namespace
 
 // A pop-up is a window of its own, owned by the main window so that it goes with it.
-CGlobalMessageDialog::CGlobalMessageDialog(const QString& title, const QString& text, bool autoClose,
-                                           QWidget* owner)
+CGlobalMessageDialog::CGlobalMessageDialog(const QString& title, const QString& text, int setting,
+                                           bool autoClose, QWidget* owner)
     : QFrame(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_title(title),
-      m_text(text)
+      m_text(text), m_setting(setting)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -60,25 +60,26 @@ CGlobalMessageDialog::CGlobalMessageDialog(const QString& title, const QString& 
     layout->addWidget(heading);
     layout->addWidget(body);
     setFixedWidth(kWidth);
+    const int showMSec = setting > 0 ? setting * 1000 : kShowMSec;
     if (autoClose)
-        QTimer::singleShot(kShowMSec, this, [this] {
+        QTimer::singleShot(showMSec, this, [this, showMSec] {
             if (!underMouse())
                 close();
             else
-                QTimer::singleShot(kShowMSec, this, &QWidget::close);
+                QTimer::singleShot(showMSec, this, &QWidget::close);
         });
 }
 
-CGlobalMessageDialog* CGlobalMessageDialog::showSingleMessage(const QString& title, const QString& text, int,
-                                                              int, bool autoClose, const QString&, QObject*,
-                                                              QWidget* mainWindow)
+CGlobalMessageDialog* CGlobalMessageDialog::showSingleMessage(const QString& title, const QString& text,
+                                                              int setting, int, bool autoClose,
+                                                              const QString&, QObject*, QWidget* mainWindow)
 {
     prune();
     auto& shown = state().shown;
     while (!shown.isEmpty() && shown.size() >= state().maxShown)
         if (CGlobalMessageDialog* oldest = shown.takeFirst())
             oldest->close();
-    auto* dialog = new CGlobalMessageDialog(title, text, autoClose, mainWindow);
+    auto* dialog = new CGlobalMessageDialog(title, text, setting, autoClose, mainWindow);
     shown << dialog;
     dialog->adjustSize();
     placeAll();

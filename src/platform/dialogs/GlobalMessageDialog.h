@@ -13,8 +13,9 @@ class CGlobalMessageDialog : public QFrame
 {
     Q_OBJECT
 public:
-    // Shows one pop-up. `setting` and `count` come with the message; the pop-up closes
-    // itself after `kShowMSec` unless the pointer rests on it.
+    // Shows one pop-up. `setting` and `count` come with the message: `setting` is the
+    // message setting's show time in seconds (0: `kShowMSec`), after which the pop-up
+    // closes itself unless the pointer rests on it.
     static CGlobalMessageDialog* showSingleMessage(const QString& title, const QString& text, int setting,
                                                    int count, bool autoClose, const QString& broker,
                                                    QObject* uiManager, QWidget* mainWindow);
@@ -25,6 +26,7 @@ public:
 
     QString title() const { return m_title; }
     QString text() const { return m_text; }
+    int setting() const { return m_setting; }
 
     static constexpr int kShowMSec = 8000;
 
@@ -32,10 +34,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    CGlobalMessageDialog(const QString& title, const QString& text, bool autoClose, QWidget* owner);
+    CGlobalMessageDialog(const QString& title, const QString& text, int setting, bool autoClose,
+                         QWidget* owner);
     static void placeAll();
     QString m_title;
     QString m_text;
+    int m_setting;
 };
 
 } // namespace GK

@@ -4,6 +4,7 @@
 #include "platform/dialogs/MessageBox.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
+#include "platform/utils/Singleton.h"
 #include "platform/widgets/UiResource.h"
 
 #include <QCheckBox>
@@ -216,7 +217,9 @@ void CTradeTypeManageWidget::load()
         delete item;
     }
     m_types.clear();
-    const int set = getUserConfig()->getTraderTypeSet();
+    // The pop-up shows the working copy, which its opener fills from the user configuration.
+    CUserConfigShadow* shadow = utils::CSingletonT<CUserManager>::instance()->getUserConfigShadow();
+    const int set = shadow->getTraderTypeSet();
     const int columns = 7;
     for (ttservice::EVroTraderType type : ttservice::allTraderTypes) {
         const QString caption = ttservice::tabCaption(type);
@@ -239,8 +242,10 @@ void CTradeTypeManageWidget::load()
         row->addStretch(1);
         connect(open, &QToolButton::clicked, this,
                 [this, type] { GK::CEventDeliverer::deliverEvent(this, kEventActivateTradeType, 0, type); });
-        connect(common, &QCheckBox::toggled, this,
-                [this, type] { GK::CEventDeliverer::deliverEvent(this, kEventSignTradeType, 0, type); });
+        connect(common, &QCheckBox::toggled, this, [this, shadow, type](bool on) {
+            shadow->setTraderType(type, on);
+            GK::CEventDeliverer::deliverEvent(this, kEventSignTradeType, 0, type);
+        });
         const int index = m_types.size();
         m_grid->addWidget(tile, index / columns, index % columns);
         m_types << type;

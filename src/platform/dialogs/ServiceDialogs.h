@@ -67,6 +67,7 @@ public:
     void load();
     // Starts the monitor of the order folder; with no back end only the request is logged.
     void initMonitor();
+    int kind() const { return m_kind; }
 
 private:
     int m_kind;

@@ -98,6 +98,17 @@ void CClientInitDataHelper::subscribeMainQuote()
 
 // --- Formula editors ------------------------------------------------------------------
 
+CServiceClient* CServiceClient::instance()
+{
+    return utils::CSingletonT<CServiceClient>::instance();
+}
+
+void CServiceClient::stop()
+{
+    TLOG_INFO("QUIT : service client stop.");
+    m_running = false;
+}
+
 CFormulaEditorManager* CFormulaEditorManager::instance()
 {
     return utils::CSingletonT<CFormulaEditorManager>::instance();

@@ -52,6 +52,19 @@ private:
     friend class utils::CSingletonT<CUpdateManager>;
 };
 
+// The client of the terminal's service back end. There is no back end to reach here: it
+// only keeps whether it runs, and the end of the terminal stops it.
+class CServiceClient
+{
+public:
+    static CServiceClient* instance();
+    void stop();
+    bool isRunning() const { return m_running; }
+
+private:
+    bool m_running = true;
+};
+
 // The trade client's algorithm parameters; except() says that the third-party
 // algorithm rights could not be fetched at log-in.
 class CAlgoParamDataHelper

@@ -82,7 +82,15 @@ QWidget* CEnv::mainWindow()
 
 void CMsgService::showMsg(const QString& text, int type, int level)
 {
-    TLOG_INFO("Message (type %1%, level %2%): %3%", type, level, text);
+    showMsg(text, type, level, false, false, QString(), false);
+}
+
+void CMsgService::showMsg(const QString& text, int type, int level, bool popDialog, bool sound,
+                          const QString& extra, bool last)
+{
+    TLOG_INFO("Message (type %1%, level %2%, flags %3%%4%%5%): %6%", type, level, int(popDialog), int(sound),
+              int(last), text);
+    m_last = {text, type, level, popDialog, sound, extra, last};
     m_shown << text;
     if (m_shown.size() > kMaxShownMessages)
         m_shown.removeFirst();

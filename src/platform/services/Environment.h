@@ -87,13 +87,30 @@ enum EMsgTypeDef : int
     MSG_TYPE_SYSTEM = 0,
 };
 
+// One message as the service took it: the two flags of the category's message setting
+// and the caller's last flag travel with it to whoever shows it.
+struct CShownMessage
+{
+    QString text;
+    int type = 0;
+    int level = MSG_LEVEL_INFO;
+    bool popDialog = false;
+    bool sound = false;
+    QString extra;
+    bool last = false;
+};
+
 // Messages to the user; the main window shows what this service raises.
 class CMsgService : public QObject
 {
     Q_OBJECT
 public:
     void showMsg(const QString& text, int type = 0, int level = MSG_LEVEL_INFO);
+    void showMsg(const QString& text, int type, int level, bool popDialog, bool sound, const QString& extra,
+                 bool last);
     QStringList shownMessages() const { return m_shown; }
+    // The newest message with everything that came with it; empty before the first.
+    CShownMessage lastMessage() const { return m_last; }
 
 Q_SIGNALS:
     void sigShowMsg(QString text, int type, int level);
@@ -103,6 +120,7 @@ Q_SIGNALS:
 
 private:
     QStringList m_shown; // what was shown, newest last (bounded)
+    CShownMessage m_last;
 };
 CMsgService* getMsgService();
 

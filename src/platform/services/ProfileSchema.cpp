@@ -185,6 +185,9 @@ const CRule& settingsRule()
         std::vector<std::pair<QString, CRule>> rules = stateSettingRules();
         const std::vector<std::pair<QString, CRule>> profileOnly = {
             {"tradingHours", listOf(integer(0, 240000))},
+            {"repurchaseCodes", listOf(text())},
+            {"ipoStockCodes", listOf(text())},
+            {"ipoBondCodes", listOf(text())},
             {"quoteServersConnected", integer(0, 1000)},
             {"algoRightsFailed", boolean()},
             {"lastLogin", object({{"time", text()},
@@ -192,8 +195,10 @@ const CRule& settingsRule()
                                   {"mac", text()},
                                   {"restart", boolean()},
                                   {"messages", listOf(text())}})},
-            {"messages",
-             mapOf(object({{"popDialog", boolean()}, {"twinkle", boolean()}, {"sound", boolean()}}))},
+            {"messages", mapOf(object({{"popDialog", boolean()},
+                                       {"twinkle", boolean()},
+                                       {"sound", boolean()},
+                                       {"popupSeconds", integer(0, 3600)}}))},
             {"update", object({{"need", boolean()}, {"force", boolean()}, {"version", text()}})},
             {"quoteServers", object({{"first", mapOf(integer())},
                                      {"second", mapOf(integer())},

@@ -10,6 +10,8 @@
 
 #include <QMutexLocker>
 
+#include <mongo/bson/bson.h>
+
 namespace ttservice {
 
 bool isLoginStatusReady(int status)
@@ -206,7 +208,7 @@ void CTradeClient::changeUserPassword(const std::string& user, const std::string
         const utils::TTError error = !known ? utils::TTError(1, QStringLiteral("原密码错误"))
                                      : !usable ? utils::TTError(2, QStringLiteral("新密码不可与原密码相同"))
                                                : utils::TTError();
-        callback(error, boost::shared_ptr<ttservice::IData>(), QVariantMap());
+        callback(error, boost::shared_ptr<ttservice::IData>(), bson::bo());
     });
 }
 

@@ -3,6 +3,7 @@
 // Log-in results are reported from a worker thread, as a real service does.
 
 #include "platform/data/Records.h"
+#include "platform/services/Bson.h"
 #include "platform/utils/Singleton.h"
 
 #include <QMutex>
@@ -117,8 +118,8 @@ public:
     static void cancelServiceOrder(const QString& service, const QString& orderKey);
     // Asks to change the user's password; the callback runs once, on the worker thread, with the
     // outcome, no data and an empty reply document. Neither password is written anywhere.
-    using PasswordCallback = std::function<void(
-        const utils::TTError&, const boost::shared_ptr<ttservice::IData>&, const QVariantMap&)>;
+    using PasswordCallback = std::function<void(const utils::TTError&,
+                                                const boost::shared_ptr<ttservice::IData>&, const bson::bo&)>;
     static void changeUserPassword(const std::string& user, const std::string& oldPassword,
                                    const std::string& newPassword, PasswordCallback callback, bool, int);
     QStringList requests() const;

@@ -453,6 +453,27 @@ CUserConfig* getUserConfig()
     return utils::CSingletonT<CUserManager>::instance()->getUserConfig();
 }
 
+void CUserConfigShadow::setTraderTypeSet(int set, bool discardEdits)
+{
+    if (m_edited && !discardEdits)
+        return;
+    m_traderTypeSet = set;
+    m_edited = false;
+}
+
+void CUserConfigShadow::setTraderType(int type, bool on)
+{
+    const int set = on ? (m_traderTypeSet | type) : (m_traderTypeSet & ~type);
+    m_edited = m_edited || set != m_traderTypeSet;
+    m_traderTypeSet = set;
+}
+
+QString CUserManager::getCustomField(int index, const QString& fallback) const
+{
+    const QString text = m_config.setting(QStringLiteral("customField%1").arg(index)).toString();
+    return text.isEmpty() ? fallback : text;
+}
+
 bool hasTradeTypeAuth(int type)
 {
     return type != 0 && (getUserConfig()->profileTraderTypes() & type) == type;

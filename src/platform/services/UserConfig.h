@@ -67,12 +67,15 @@ enum EUserType
 inline constexpr int USER_TYPE_LIST_END = 0x7fffffff;
 bool userTypeInList(int userType, const int* list);
 
-// Message pop-up settings of one category.
+// Message settings of one category. The first two flags go to the message service with
+// every message of the category; the pop-up gets `popupSeconds`; `twinkle` asks for the
+// taskbar to flash.
 struct CMsgSetting
 {
     bool popDialog = true;
-    bool twinkle = false;
     bool sound = false;
+    bool twinkle = false;
+    int popupSeconds = 0;
 };
 
 // What went wrong reading a file, for the one-line start-up errors.
@@ -234,6 +237,11 @@ public:
     bool autoRestartEnabled() const { return setting("autoRestart", false).toBool(); }
     QStringList restartTimes() const { return setting("restartTimes").toStringList(); }
 
+    // Codes the repurchase dialog works on, and the stock and bond codes of the IPO dialog.
+    QStringList repurchaseCollection() const { return setting("repurchaseCodes").toStringList(); }
+    QStringList ipoStockCollection() const { return setting("ipoStockCodes").toStringList(); }
+    QStringList ipoBondCollection() const { return setting("ipoBondCodes").toStringList(); }
+
 Q_SIGNALS:
     void sigTraderTypeSetChanged(int set);
     void sigSendNoticeEvent(int, int, int, QString);
@@ -279,13 +287,35 @@ private:
     ttservice::CMeskAutoResetTimeData m_meskReset;
 };
 
+// A working copy of the parts of the user configuration that a management view edits
+// before anything is applied: the trade-type management pop-up shows and edits this one.
+class CUserConfigShadow
+{
+public:
+    // `discardEdits`: what was edited in the copy since the last call is dropped.
+    void setTraderTypeSet(int set, bool discardEdits);
+    int getTraderTypeSet() const { return m_traderTypeSet; }
+    // Marks or clears one trade type in the copy.
+    void setTraderType(int type, bool on);
+    bool isEdited() const { return m_edited; }
+
+private:
+    int m_traderTypeSet = 0;
+    bool m_edited = false;
+};
+
 class CUserManager
 {
 public:
     CUserConfig* getUserConfig() { return &m_config; }
+    CUserConfigShadow* getUserConfigShadow() { return &m_shadow; }
+    // The user's custom texts by number (field 0 names the file orders); `fallback` when the
+    // user has set none.
+    QString getCustomField(int index, const QString& fallback) const;
 
 private:
     CUserConfig m_config;
+    CUserConfigShadow m_shadow;
 };
 
 CUserConfig* getUserConfig();

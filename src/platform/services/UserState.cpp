@@ -439,6 +439,7 @@ CMsgSetting CUserConfig::getMsgSetting(int category) const
     s.popDialog = m_msgPopDialog.value(category, profile.value("popDialog", true).toBool());
     s.twinkle = profile.value("twinkle", false).toBool();
     s.sound = profile.value("sound", false).toBool();
+    s.popupSeconds = profile.value("popupSeconds", 0).toInt();
     return s;
 }
 

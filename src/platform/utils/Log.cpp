@@ -119,6 +119,11 @@ void CLogCenter::setLevel(int level)
     state().level = level;
 }
 
+int CLogCenter::level()
+{
+    return state().level;
+}
+
 void CLogCenter::setFileCategoryEnabled(int category, bool on)
 {
     QMutexLocker lock(&state().mutex);

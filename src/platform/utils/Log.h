@@ -42,6 +42,7 @@ public:
     static bool logEnabled(int level = LOG_LEVEL_INFO);
     static bool fileLogEnabled(int category);
     static void setLevel(int level);
+    static int level();
     static void setFileCategoryEnabled(int category, bool on);
     // Extra receivers of every written line, for diagnostics and tests. Returns an id.
     static int addSink(Sink sink);
