@@ -5,11 +5,11 @@
 #include "Terminal.h"
 
 #include "core/CUiManager.h"
-#include "mainwindow/CMainToolBar.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/dock/Dock.h"
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/utils/Clock.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CPanelGroupWindow.h"
 
 #include <QCoreApplication>

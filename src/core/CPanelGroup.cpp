@@ -4,6 +4,7 @@
 
 #include "core/CPanelGroupWalk.h"
 #include "core/CUiManager.h"
+#include "core/ModuleSwitches.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
@@ -335,7 +336,7 @@ void CPanelGroup::testDoPendReleaseAll()
 
 void CPanelGroup::updateTradeUi()
 {
-    if (luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_pb_broker"}))
+    if (isPbBroker())
         return;
     const int uiType = getUserConfig()->setting("orderUiType", 0).toInt();
     const auto byKey = widgets.value(m_tradeType);

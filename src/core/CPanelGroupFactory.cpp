@@ -6,6 +6,7 @@
 #include "core/CPanelGroupCenter.h"
 #include "core/CPanelGroupWalk.h"
 #include "core/CUiManager.h"
+#include "core/ModuleSwitches.h"
 #include "core/PanelRules.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
@@ -238,11 +239,6 @@ const Creator* creatorOf(const QString& key)
     return nullptr;
 }
 
-bool pbBroker()
-{
-    return luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_pb_broker"});
-}
-
 } // namespace
 
 bool CPanelGroup::isAllowCreateWidget(const QString& key, EVroTraderType tradeType, bool flag)
@@ -281,8 +277,7 @@ ITradeDockableWidget* CPanelGroup::createPanelOfKey(const QString& key, EVroTrad
     // What the panel modules themselves require of two keys, beyond the permission rules.
     if (key == "fee" && !CInsFeePanel::isAllowCreate(tradeType))
         return nullptr;
-    if (key == "nsp" && pbBroker() &&
-        !luawrapper::LuaModuleCtrl::checkModule({"mdl_order", "mdl_order_newstock_purchase"}))
+    if (key == "nsp" && isPbBroker() && !orderOn("mdl_order_newstock_purchase"))
         return nullptr;
     ITradeDockableWidget* panel = (*creatorOf(key))(nextWidgetId++, tradeType, key);
     if (key == "mmhg")
@@ -370,7 +365,7 @@ ITradeDockableWidget* CPanelGroup::createComposite(const QString& key, EVroTrade
 ITradeDockableWidget* CPanelGroup::createFastOrder(const QString& key, EVroTraderType tradeType, bool)
 {
     ITradeDockableWidget* panel = nullptr;
-    const bool direct = pbBroker() && getUserConfig()->getUserType() == USER_TYPE_200;
+    const bool direct = isPbBroker() && getUserConfig()->getUserType() == USER_TYPE_200;
     if (direct) {
         panel = withDelegate(new COperationSmartOrderPanel(nextWidgetId++));
         watchDestruction(panel);

@@ -60,9 +60,9 @@ const RemindCategory kRemindCategories[] = {
 // The code set of an option: add and remove name the code, clear names what was set.
 QSet<QString> codeSetOf(int tradeType, int op, const QString& code)
 {
-    if (op == 0 || op == 1)
+    if (op == CODE_SET_ADD || op == CODE_SET_REMOVE)
         return {code};
-    if (op == 2)
+    if (op == CODE_SET_CLEAR)
         return getUserConfig()->getCodeSetByTradeType(tradeType);
     return {};
 }
@@ -529,11 +529,11 @@ void CUiManager::slotSingleCodeOption(int tradeType, int op, QString code)
 {
     CUserConfig* user = getUserConfig();
     const QSet<QString> codes = codeSetOf(tradeType, op, code);
-    if (op == 0)
+    if (op == CODE_SET_ADD)
         user->appendSelectCode(tradeType, code);
-    else if (op == 1)
+    else if (op == CODE_SET_REMOVE)
         user->removeSelectCode(tradeType, code);
-    else if (op == 2)
+    else if (op == CODE_SET_CLEAR)
         user->clearSelectCode(tradeType);
     forEachGroup([&](CPanelGroup* g) {
         g->updateSingleCode(tradeType, op, code);
@@ -554,11 +554,11 @@ void CUiManager::slotUpdateOptionalStatus(int tradeType, int op, QString code)
 void CUiManager::slotHedgeExprOption(int tradeType, int op, QString expr)
 {
     QSet<QString>& expressions = getUserConfig()->hedgeExpressions();
-    if (op == 0)
+    if (op == CODE_SET_ADD)
         expressions.insert(expr);
-    else if (op == 1)
+    else if (op == CODE_SET_REMOVE)
         expressions.remove(expr);
-    else if (op == 2)
+    else if (op == CODE_SET_CLEAR)
         expressions.clear();
     forEachGroup([&](CPanelGroup* g) { g->updateHedgeExpr(tradeType, op, expr); });
 }

@@ -3,6 +3,7 @@
 #include "core/CUiManager.h"
 
 #include "core/CPanelGroup.h"
+#include "core/ModuleSwitches.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/services/AssistCenter.h"
@@ -27,11 +28,6 @@ enum EShortcutAction
     SHORTCUT_CANCEL_LAST_ORDER = 1222,
     SHORTCUT_CANCEL_ALL_ORDERS = 1223,
 };
-
-bool on(const char* name)
-{
-    return luawrapper::LuaModuleCtrl::checkModule({"mdl_tradetype", name});
-}
 
 // A row clears its bits when its switch is off, or (where it says so) when it is on
 // and the user is of type 400; the user type is asked only when the switch is on.
@@ -72,10 +68,11 @@ const TypeSwitch kTypeSwitches[] = {
 bool clears(const TypeSwitch& row, int userType)
 {
     if (row.bits == 0x400 && !row.name)
-        return !on("mdl_tradetype_futures_option") && !on("mdl_tradetype_future_index_option");
+        return !tradeTypeOn("mdl_tradetype_futures_option") &&
+               !tradeTypeOn("mdl_tradetype_future_index_option");
     if (row.bits == 0x100000 && !row.name)
         return !hasShowFiccTradeTypeList();
-    if (!on(row.name))
+    if (!tradeTypeOn(row.name))
         return true;
     return row.offFor400 && userType == USER_TYPE_400;
 }

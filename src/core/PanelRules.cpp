@@ -1,5 +1,6 @@
 #include "core/PanelRules.h"
 
+#include "core/ModuleSwitches.h"
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
@@ -12,7 +13,7 @@ namespace TC {
 
 namespace {
 
-using ttservice::EVroTraderType;
+using namespace ttservice;
 
 // What every rule may read; pb is asked once per call.
 struct Request
@@ -32,20 +33,6 @@ bool userIn(const Request& r, std::initializer_list<int> types)
     return false;
 }
 
-bool on(const char* name)
-{
-    // Every switch here is named with its catalog in front.
-    const QString s = QString::fromLatin1(name);
-    for (const char* catalog : {"mdl_auth", "mdl_order", "mdl_alg", "mdl_risk", "mdl_tradetype"})
-        if (s.startsWith(QLatin1String(catalog) + '_'))
-            return luawrapper::LuaModuleCtrl::checkModule({QString::fromLatin1(catalog), s});
-    return false;
-}
-bool off(const char* name)
-{
-    return !on(name);
-}
-
 CUserConfig* user()
 {
     return getUserConfig();
@@ -60,12 +47,6 @@ bool typeIs(const Request& r, std::initializer_list<int> types)
         if (int(r.tt) == t)
             return true;
     return false;
-}
-
-bool anyFiccDeal()
-{
-    return user()->hasFiccManualDeal() || user()->hasFiccConsultDeal() || user()->hasFiccInquiryDeal() ||
-           user()->hasFiccBiddingDeal();
 }
 
 const std::initializer_list<int> kCommandUsers = {USER_TYPE_TRADER,
@@ -84,7 +65,7 @@ const std::initializer_list<int> kCommandUsers = {USER_TYPE_TRADER,
 bool commandsAllowed(const Request& r)
 {
     return userIn(r, kCommandUsers) && !user()->isLyrRotateUser() &&
-           !(r.userType == USER_TYPE_200 && r.tt == 0x10000000);
+           !(r.userType == USER_TYPE_200 && r.tt == TRADER_TYPE_OFF_IPO);
 }
 
 bool tasksAllowed(const Request& r)
@@ -93,7 +74,8 @@ bool tasksAllowed(const Request& r)
                        USER_TYPE_301}) ||
             (userIn(r, {USER_TYPE_101, USER_TYPE_100}) && user()->hasTraderOfflineAutoOrder()) ||
             hasCommandExcuteAuth()) &&
-           !typeIs(r, {0xc5dff, 0x4, 0x1000}) && !user()->isPortfolioRevolving();
+           !typeIs(r, {TRADER_TYPE_INTEGRATED, TRADER_TYPE_COMPOSE, TRADER_TYPE_ETF}) &&
+           !user()->isPortfolioRevolving();
 }
 
 // What a row's condition is combined with.
@@ -124,87 +106,96 @@ const PanelRule kPanelRules[] = {
     {"ficcincash", [](const Request&) { return user()->hasSpotTrade(); }},
     {"ficcshagree",
      [](const Request&) {
-         return user()->hasPledgeAgreeRepurchase() && off("mdl_auth_hide_sh_fixincome_agree");
+         return user()->hasPledgeAgreeRepurchase() && !authOn("mdl_auth_hide_sh_fixincome_agree");
      }},
     {"ficcszagree",
      [](const Request&) {
-         return user()->hasPledgeAgreeRepurchase() && off("mdl_auth_hide_sz_fixincome") &&
-                off("mdl_auth_hide_sz_fixincome_agree");
+         return user()->hasPledgeAgreeRepurchase() && !authOn("mdl_auth_hide_sz_fixincome") &&
+                !authOn("mdl_auth_hide_sz_fixincome_agree");
      }},
     {"ficcpledgerepo", [](const Request&) { return user()->hasFiccGenericPledgeRepo(); }},
     {"ficcpledge", [](const Request&) { return user()->hasFiccPledgeLoad(); }},
     {"ficcconvertresale",
      [](const Request&) {
-         return on("mdl_auth_ficc_bond_convert_and_sellback") &&
+         return authOn("mdl_auth_ficc_bond_convert_and_sellback") &&
                 (hasTradeOpTypeAuth(118) || hasTradeOpTypeAuth(119));
      }},
     {"ficcshconfirm", [](const Request&) { return user()->hasShangHaiRepoConfirmTrade(); }},
     {"ficcszconfirm", [](const Request&) { return user()->hasShenZhenRepoConfirmTrade(); }},
     {"pst", [](const Request&) { return hasTraderShowPosition(); }},
-    {"cad", [](const Request&) { return on("mdl_auth_credit_assets_detail"); }},
+    {"cad", [](const Request&) { return authOn("mdl_auth_credit_assets_detail"); }},
     {"ntsk", tasksAllowed},
     {"tsk", tasksAllowed},
     {"nbkt",
      [](const Request& r) {
-         return typeIs(r, {0x4, 0x1000, 0xc5dff, 0x1000000}) &&
+         return typeIs(r, {TRADER_TYPE_COMPOSE, TRADER_TYPE_ETF, TRADER_TYPE_INTEGRATED,
+                           TRADER_TYPE_FAST_TRADE}) &&
                 (userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_200, USER_TYPE_400, USER_TYPE_301}) ||
-                 (userIn(r, {USER_TYPE_101, USER_TYPE_100}) && on("mdl_order_trader_offline_order")) ||
+                 (userIn(r, {USER_TYPE_101, USER_TYPE_100}) && orderOn("mdl_order_trader_offline_order")) ||
                  hasAccpeterExcuteCmdAuth());
      }},
-    {"cmd", [](const Request& r) { return commandsAllowed(r) && (r.tt != 0x10000 || !brae()); }},
+    {"cmd",
+     [](const Request& r) { return commandsAllowed(r) && (r.tt != TRADER_TYPE_RISK_CONTROL || !brae()); }},
     {"gdct",
-     [](const Request& r) { return commandsAllowed(r) && r.tt != 0x10000 && !r.pb && hasGridStrategy(); }},
-    {"mts", [](const Request&) { return on("mdl_order_bank_transfer") && user()->isAllowMoneyTransfer(); }},
-    {"ms", [](const Request&) { return on("mdl_order_bank_transfer") && user()->isAllowMoneyTransfer(); }},
+     [](const Request& r) {
+         return commandsAllowed(r) && r.tt != TRADER_TYPE_RISK_CONTROL && !r.pb && hasGridStrategy();
+     }},
+    {"mts",
+     [](const Request&) { return orderOn("mdl_order_bank_transfer") && user()->isAllowMoneyTransfer(); }},
+    {"ms",
+     [](const Request&) { return orderOn("mdl_order_bank_transfer") && user()->isAllowMoneyTransfer(); }},
     {"hdg",
      [](const Request& r) {
          return userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_101, USER_TYPE_100, USER_TYPE_200,
                            USER_TYPE_80, USER_TYPE_400, USER_TYPE_301}) &&
-                on("mdl_order_futures_hedge") && on("mdl_alg_vro") && user()->hasUserAuth(EUserAuth(0)) &&
-                user()->hasUserAuth(EUserAuth(2));
+                orderOn("mdl_order_futures_hedge") && algOn("mdl_alg_vro") &&
+                user()->hasUserAuth(EUserAuth(0)) && user()->hasUserAuth(EUserAuth(2));
      }},
-    {"bpa", [](const Request& r) { return !r.pb || on("mdl_order_basket_position_adjust"); }},
-    {"chq", [](const Request&) { return on("mdl_order_credit_cash_query"); }},
+    {"bpa", [](const Request& r) { return !r.pb || orderOn("mdl_order_basket_position_adjust"); }},
+    {"chq", [](const Request&) { return orderOn("mdl_order_credit_cash_query"); }},
     {"ast", [](const Request&) { return !user()->hasTraderApproveOnly(); }},
     {"prodast", [](const Request& r) { return !user()->hasTraderApproveOnly() && !brae() && !r.pb; }},
     {"pld",
-     [](const Request&) { return on("mdl_order_loan_repurchase_buy") && off("mdl_order_pledge_rosvik"); }},
+     [](const Request&) {
+         return orderOn("mdl_order_loan_repurchase_buy") && !orderOn("mdl_order_pledge_rosvik");
+     }},
     {"fdf",
      [](const Request& r) {
-         return r.tt == 0x800 || on("mdl_auth_stock_show_fund_flow") || on("mdl_order_credit_repay_flow");
+         return r.tt == TRADER_TYPE_ELECTRONIC || authOn("mdl_auth_stock_show_fund_flow") ||
+                orderOn("mdl_order_credit_repay_flow");
      }},
-    {"odmc", [](const Request&) { return on("mdl_order_transfer"); }},
-    {"stlm", [](const Request&) { return on("mdl_auth_ggt_settlement_fee"); }},
+    {"odmc", [](const Request&) { return orderOn("mdl_order_transfer"); }},
+    {"stlm", [](const Request&) { return authOn("mdl_auth_ggt_settlement_fee"); }},
     {"sgngrp",
-     [](const Request& r) { return on("mdl_order_signal_group") && hasAuthSignalGroup() && !r.pb; }},
+     [](const Request& r) { return orderOn("mdl_order_signal_group") && hasAuthSignalGroup() && !r.pb; }},
     {"ibodr", [](const Request&) { return hasIBankDownStreamInterfaceAuth(); }},
     {"ibdd",
      [](const Request& r) {
-         return r.userType == USER_TYPE_200 && on("mdl_auth_ibank_downstream_interface");
+         return r.userType == USER_TYPE_200 && authOn("mdl_auth_ibank_downstream_interface");
      }},
     {"oipr", [](const Request& r) { return r.userType == USER_TYPE_200; }},
     {"oir", [](const Request& r) { return r.userType == USER_TYPE_200; }},
     {"oirp", [](const Request& r) { return r.userType == USER_TYPE_200; }},
-    {"fee", [](const Request&) { return on("mdl_order_fee"); }},
+    {"fee", [](const Request&) { return orderOn("mdl_order_fee"); }},
     {"opst", [](const Request& r) { return !r.pb; }},
     {"pfpst", [](const Request&) { return user()->isPortfolioRevolving(); }},
-    {"pfpublicstock", [](const Request&) { return on("mdl_auth_revolving_public_stock"); }},
+    {"pfpublicstock", [](const Request&) { return authOn("mdl_auth_revolving_public_stock"); }},
     {"pfresstock", [](const Request&) { return true; }},
     {"etfhdg",
      [](const Request& r) {
          return userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_200, USER_TYPE_301}) &&
-                on("mdl_order_etf_hedge");
+                orderOn("mdl_order_etf_hedge");
      }},
-    {"pomo", [](const Request&) { return on("mdl_risk_position_monitor"); }},
+    {"pomo", [](const Request&) { return riskOn("mdl_risk_position_monitor"); }},
     {"ntvt", [](const Request&) { return user()->hasNetVote(); }},
     {"nsp",
      [](const Request& r) {
-         return off("mdl_auth_pellory_plus") &&
+         return !authOn("mdl_auth_pellory_plus") &&
                 (userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_101, USER_TYPE_100, USER_TYPE_200,
                             USER_TYPE_80, USER_TYPE_301}) ||
                  hasAccpeterExcuteCmdAuth());
      }},
-    {"crdact", [](const Request&) { return on("mdl_tradetype_credit"); }},
+    {"crdact", [](const Request&) { return tradeTypeOn("mdl_tradetype_credit"); }},
     {"btr",
      [](const Request& r) {
          return userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_200, USER_TYPE_100, USER_TYPE_101});
@@ -212,7 +203,7 @@ const PanelRule kPanelRules[] = {
     {"ff", [](const Request&) { return false; }},
     {"st",
      [](const Request& r) {
-         return typeIs(r, {0x1, 0x8}) && on("mdl_auth_show_transfer_stock");
+         return typeIs(r, {TRADER_TYPE_STOCK, TRADER_TYPE_CREDIT}) && authOn("mdl_auth_show_transfer_stock");
      }},
     {"fopt",
      [](const Request& r) {
@@ -220,37 +211,39 @@ const PanelRule kPanelRules[] = {
                      : userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_101, USER_TYPE_100, USER_TYPE_200,
                                   USER_TYPE_400, USER_TYPE_301, USER_TYPE_102});
      }},
-    {"dgop", [](const Request&) { return on("mdl_tradetype_digicoin"); }},
-    {"positionreduction", [](const Request&) { return on("mdl_auth_position_reduction"); }},
+    {"dgop", [](const Request&) { return tradeTypeOn("mdl_tradetype_digicoin"); }},
+    {"positionreduction", [](const Request&) { return authOn("mdl_auth_position_reduction"); }},
     {"ficcshcash",
      [](const Request& r) {
-         return r.tt == 0x100000 && anyFiccDeal() && off("mdl_auth_hide_sh_fixincome_cash");
+         return r.tt == TRADER_TYPE_FICC && anyFiccDeal() && !authOn("mdl_auth_hide_sh_fixincome_cash");
      }},
     {"ficcszcash",
      [](const Request& r) {
-         return r.tt == 0x100000 && anyFiccDeal() && off("mdl_auth_hide_sz_fixincome") &&
-                off("mdl_auth_hide_sz_fixincome_cash");
+         return r.tt == TRADER_TYPE_FICC && anyFiccDeal() && !authOn("mdl_auth_hide_sz_fixincome") &&
+                !authOn("mdl_auth_hide_sz_fixincome_cash");
      }},
     {"ficcbjcash",
      [](const Request& r) {
-         return r.tt == 0x100000 && user()->hasFiccConsultDeal() && on("mdl_auth_bj_fixincome_cash_consult");
+         return r.tt == TRADER_TYPE_FICC && user()->hasFiccConsultDeal() &&
+                authOn("mdl_auth_bj_fixincome_cash_consult");
      }},
     {"ficcdealer",
      [](const Request& r) {
-         return r.tt == 0x100000 && anyFiccDeal() && off("mdl_auth_verdane_dealer_maintenance") &&
+         return r.tt == TRADER_TYPE_FICC && anyFiccDeal() && !authOn("mdl_auth_verdane_dealer_maintenance") &&
                 user()->getDealerOpPermission(0);
      }},
-    {"invest", [](const Request& r) { return (brae() || on("mdl_auth_invest_advice")) && !r.pb; }},
+    {"invest", [](const Request& r) { return (brae() || authOn("mdl_auth_invest_advice")) && !r.pb; }},
     {"elecp", [](const Request&) { return brae(); }},
-    {"crdam", [](const Request&) { return on("mdl_auth_credit_appointment_margin"); }},
-    {"crdaq", [](const Request&) { return on("mdl_auth_credit_appointment_query"); }},
-    {"ficcrtgs", [](const Request&) { return on("mdl_auth_rtgs_data_query"); }},
+    {"crdam", [](const Request&) { return authOn("mdl_auth_credit_appointment_margin"); }},
+    {"crdaq", [](const Request&) { return authOn("mdl_auth_credit_appointment_query"); }},
+    {"ficcrtgs", [](const Request&) { return authOn("mdl_auth_rtgs_data_query"); }},
     {"pricet",
      [](const Request& r) {
-         return typeIs(r, {0x20, 0x400}) || (r.tt == 0x2 && user()->hasMergeFuture());
+         return typeIs(r, {TRADER_TYPE_STOCK_OPTION, TRADER_TYPE_FUTURE_OPTION}) ||
+                (r.tt == TRADER_TYPE_FUTURE && user()->hasMergeFuture());
      }},
-    {"tbm", [](const Request&) { return on("mdl_auth_tboard_manager"); }},
-    {"t0strategy", [](const Request&) { return on("mdl_auth_t0_strategy"); }},
+    {"tbm", [](const Request&) { return authOn("mdl_auth_tboard_manager"); }},
+    {"t0strategy", [](const Request&) { return authOn("mdl_auth_t0_strategy"); }},
     {"stkkeymonitor", [](const Request&) { return user()->hasKeyMonitorSecurityAuth(); }, Scope::Alone},
 };
 
@@ -311,8 +304,7 @@ bool splitCompositeKey(const QString& text, QString* key, int* tradeType)
 
 bool isPanelAllowed(const QString& key, EVroTraderType tradeType, bool flag)
 {
-    const Request request{key, tradeType, flag,
-                          luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_pb_broker"),
+    const Request request{key, tradeType, flag, isPbBroker(),
                           utils::CSingletonT<CUserManager>::instance()->getUserConfig()->getUserType()};
     const PanelRule* rule = ruleOf(key);
     bool allowed = false;

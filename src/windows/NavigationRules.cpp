@@ -4,6 +4,7 @@
 
 #include "windows/NavigationRules.h"
 
+#include "core/ModuleSwitches.h"
 #include "platform/data/TradeTypes.h"
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/services/Environment.h"
@@ -25,36 +26,9 @@ CUserConfig* user()
     return getUserConfig();
 }
 
-bool on(const char* catalog, const char* name)
-{
-    return luawrapper::LuaModuleCtrl::checkModule(catalog, name);
-}
-
-bool authOn(const char* name)
-{
-    return on("mdl_auth", name);
-}
-
-bool orderOn(const char* name)
-{
-    return on("mdl_order", name);
-}
-
-bool pbBroker()
-{
-    return authOn("mdl_auth_pb_broker");
-}
-
 int userType()
 {
     return user()->getUserType();
-}
-
-bool anyFiccDeal()
-{
-    CUserConfig* u = user();
-    return u->hasFiccManualDeal() || u->hasFiccConsultDeal() || u->hasFiccInquiryDeal() ||
-           u->hasFiccBiddingDeal();
 }
 
 // --- Titles ------------------------------------------------------------------------
@@ -98,7 +72,7 @@ const CRowRule kEveryRowRules[] = {
     {NAV_NODE_COMMAND_EXECUTION,
      [](const CNavRow& r) {
          return r.key == QLatin1String("fopt") &&
-                ((pbBroker() && (userType() == USER_TYPE_TRADER || userType() == USER_TYPE_91)) ||
+                ((isPbBroker() && (userType() == USER_TYPE_TRADER || userType() == USER_TYPE_91)) ||
                  !hasCommandExcuteAuth());
      }},
     {NAV_NODE_CANCEL_COMMANDS, [](const CNavRow&) { return user()->isLyrRotateUser(); }},
@@ -122,7 +96,7 @@ const CRowRule kEveryRowRules[] = {
     {NAV_NODE_KEY_MONITORED_SECURITIES, [](const CNavRow&) { return !user()->hasKeyMonitorSecurityAuth(); }},
     {NAV_NODE_DIGITAL_CURRENCY_TRADE,
      [](const CNavRow& r) {
-         return r.key == QLatin1String("dgop") && !on("mdl_tradetype", "mdl_tradetype_digicoin");
+         return r.key == QLatin1String("dgop") && !tradeTypeOn("mdl_tradetype_digicoin");
      }},
     {NAV_NODE_ELECTRONIC_FUNDS, [](const CNavRow&) { return !getConfig()->isBraeClient(); }},
     {NAV_NODE_FUTURES_T_QUOTE_BOARD, [](const CNavRow&) { return !user()->hasMergeFuture(); }},
@@ -213,14 +187,14 @@ const CNodeRule kNodeRules[] = {
     {{NAV_NODE_IB_BOND_PUT}, [] { return orderOn("mdl_order_ib_put"); }},
     {{NAV_NODE_FUTURES_ARBITRAGE},
      [] {
-         return orderOn("mdl_order_futures_hedge") && on("mdl_alg", "mdl_alg_vro") &&
+         return orderOn("mdl_order_futures_hedge") && algOn("mdl_alg_vro") &&
                 user()->hasUserAuth(EUserAuth(0)) && user()->hasUserAuth(EUserAuth(2));
      }},
     {{NAV_NODE_ETF_ONE_CLICK_ARBITRAGE, NAV_NODE_ETF_AUTO_ARBITRAGE},
      [] { return orderOn("mdl_order_etf_hedge"); }},
     {{NAV_NODE_1068, NAV_NODE_SH_FIXED_INCOME_TRADE}, [] { return user()->hasSpotTrade(); }},
     {{NAV_NODE_WEALTH_PRODUCTS}, [] { return user()->hasSotcTrade(); }},
-    {{NAV_NODE_IPO_SUBSCRIPTION}, [] { return !pbBroker() || orderOn("mdl_order_newstock_purchase"); }},
+    {{NAV_NODE_IPO_SUBSCRIPTION}, [] { return !isPbBroker() || orderOn("mdl_order_newstock_purchase"); }},
     {{NAV_NODE_OTC_ASSET_PLAN}, [] { return orderOn("mdl_order_otc_asset"); }},
     {{NAV_NODE_OTC_DEPOSIT, NAV_NODE_OTC_DEPOSIT_LIST, NAV_NODE_OTC_CONTRACT_INFO},
      [] { return orderOn("mdl_order_otc_deposit"); }},
@@ -235,11 +209,11 @@ const CNodeRule kNodeRules[] = {
     {{NAV_NODE_GENERAL_PLEDGED_REPO}, [] { return user()->hasFiccGenericPledgeRepo(); }},
     {{NAV_NODE_GENERAL_PLEDGE_IN_OUT}, [] { return user()->hasFiccPledgeLoad(); }},
     {{NAV_NODE_REBALANCE_FREE_TRADE},
-     [] { return !pbBroker() || orderOn("mdl_order_basket_position_adjust"); }},
+     [] { return !isPbBroker() || orderOn("mdl_order_basket_position_adjust"); }},
     {{NAV_NODE_GRID_ORDER, NAV_NODE_STRATEGY_CONSOLE}, [] { return hasGridStrategy(); }},
     {{NAV_NODE_OPTION_STRATEGY, NAV_NODE_INVESTMENT_ADVICE, NAV_NODE_WATCHLIST,
       NAV_NODE_ARBITRAGE_STRATEGIES},
-     [] { return !pbBroker(); }},
+     [] { return !isPbBroker(); }},
     {{NAV_NODE_SH_BOND_TRADE}, [] { return anyFiccDeal() && !authOn("mdl_auth_hide_sh_fixincome_cash"); }},
     {{NAV_NODE_SZ_BOND_TRADE},
      [] {
@@ -256,10 +230,10 @@ const CNodeRule kNodeRules[] = {
     {{NAV_NODE_FIXED_INCOME_CONVERSION_RESALE},
      [] { return authOn("mdl_auth_ficc_bond_convert_and_sellback"); }},
     {{NAV_NODE_BASKET_MANAGEMENT},
-     [] { return hasTradeTypeAuth(ttservice::TRADER_TYPE_COMPOSE) && !pbBroker(); }},
+     [] { return hasTradeTypeAuth(ttservice::TRADER_TYPE_COMPOSE) && !isPbBroker(); }},
     {{NAV_NODE_PUBLIC_STOCK_POOL}, [] { return authOn("mdl_auth_revolving_public_stock"); }},
     {{NAV_NODE_SIGNAL_GROUP},
-     [] { return orderOn("mdl_order_signal_group") && hasAuthSignalGroup() && !pbBroker(); }},
+     [] { return orderOn("mdl_order_signal_group") && hasAuthSignalGroup() && !isPbBroker(); }},
     {{NAV_NODE_BORROWING_APPOINTMENT_RECORDS}, [] { return authOn("mdl_auth_credit_appointment_query"); }},
     {{NAV_NODE_T_BOARD_MANAGEMENT}, [] { return authOn("mdl_auth_tboard_manager"); }},
     {{NAV_NODE_RTGS_CLEARING}, [] { return authOn("mdl_auth_rtgs_data_query"); }},
@@ -405,44 +379,44 @@ CNavBuild buildNavigation(int tradeType, const AlwaysShownFunc& alwaysShown)
     return build;
 }
 
-int translateTradeOpType(int node, int fallback)
+ETradeOperationType translateTradeOpType(int node, ETradeOperationType fallback)
 {
     // The operations are the order entries' own codes, kept as the table gives them.
-    static const QHash<int, int> operations = {
-        {NAV_NODE_BUY, 101},
-        {NAV_NODE_SELL, 102},
-        {NAV_NODE_PLEDGE_IN_OUT, 103},
-        {NAV_NODE_BSE_CONVERTIBLE_TRANSFER, 131},
-        {NAV_NODE_LOF_SUBSCRIBE_REDEEM, 105},
-        {NAV_NODE_MONEY_FUND_SUBSCRIBE_REDEEM, 111},
-        {NAV_NODE_SHANGHAI_LONDON_CONNECT, 109},
-        {NAV_NODE_BLOCK_TRADE, 113},
-        {NAV_NODE_CONVERSION_RESALE, 118},
-        {NAV_NODE_FUTURES_ORDER, 11},
-        {NAV_NODE_FUTURES_ORDER_ROLLOVER, 12},
-        {NAV_NODE_FUTURES_ORDER_HEDGE, 13},
-        {NAV_NODE_FUTURES_ORDER_EXERCISE, 4002},
-        {NAV_NODE_FUTURES_ORDER_ARBITRAGE, 14},
-        {NAV_NODE_FUTURES_ORDER_TABLE, 15},
-        {NAV_NODE_FUTURES_ORDER_BASKET, 16},
-        {NAV_NODE_CREDIT_CONVERSION_RESALE, 2017},
-        {NAV_NODE_STOCK_OPTION_TRADE, 3001},
-        {NAV_NODE_STOCK_OPTION_EXERCISE, 3002},
-        {NAV_NODE_STOCK_OPTION_LOCK, 3004},
-        {NAV_NODE_STOCK_OPTION_COMBINATION, 3006},
-        {NAV_NODE_HK_BUY, 9001},
-        {NAV_NODE_HK_SELL, 9002},
-        {NAV_NODE_HK_ODD_LOT_SELL, 9003},
-        {NAV_NODE_HK_TABLE_ORDER, 9004},
-        {NAV_NODE_NEEQ_ORDINARY_TRADE, 5001},
-        {NAV_NODE_NEEQ_TRADE, 5010},
-        {NAV_NODE_BSE_TRADE, 5011},
-        {NAV_NODE_BSE_SUBSCRIPTION, 5008},
-        {NAV_NODE_NEEQ_AGREEMENT_TRANSFER, 5003},
-        {NAV_NODE_NEEQ_AFTER_HOURS_AGREEMENT_TRANSFER, 5006},
-        {NAV_NODE_NEEQ_BLOCK_TRADE, 5009},
-        {NAV_NODE_BSE_BLOCK_TRADE, 5012},
-        {NAV_NODE_H_SHARE_FULL_CIRCULATION, 9005},
+    static const QHash<int, ETradeOperationType> operations = {
+        {NAV_NODE_BUY, TRADE_OP_STOCK_BUY},
+        {NAV_NODE_SELL, TRADE_OP_STOCK_SELL},
+        {NAV_NODE_PLEDGE_IN_OUT, TRADE_OP_PLEDGE_IN_OUT},
+        {NAV_NODE_BSE_CONVERTIBLE_TRANSFER, TRADE_OP_BSE_CONVERTIBLE_TRANSFER},
+        {NAV_NODE_LOF_SUBSCRIBE_REDEEM, TRADE_OP_LOF_SUBSCRIBE_REDEEM},
+        {NAV_NODE_MONEY_FUND_SUBSCRIBE_REDEEM, TRADE_OP_MONEY_FUND_SUBSCRIBE_REDEEM},
+        {NAV_NODE_SHANGHAI_LONDON_CONNECT, TRADE_OP_SHANGHAI_LONDON_CONNECT},
+        {NAV_NODE_BLOCK_TRADE, TRADE_OP_BLOCK_TRADE},
+        {NAV_NODE_CONVERSION_RESALE, TRADE_OP_CONVERSION_RESALE},
+        {NAV_NODE_FUTURES_ORDER, TRADE_OP_FUTURE_ORDER},
+        {NAV_NODE_FUTURES_ORDER_ROLLOVER, TRADE_OP_FUTURE_ROLLOVER},
+        {NAV_NODE_FUTURES_ORDER_HEDGE, TRADE_OP_FUTURE_HEDGE},
+        {NAV_NODE_FUTURES_ORDER_EXERCISE, TRADE_OP_FUTURE_EXERCISE},
+        {NAV_NODE_FUTURES_ORDER_ARBITRAGE, TRADE_OP_FUTURE_ARBITRAGE},
+        {NAV_NODE_FUTURES_ORDER_TABLE, TRADE_OP_FUTURE_TABLE},
+        {NAV_NODE_FUTURES_ORDER_BASKET, TRADE_OP_FUTURE_BASKET},
+        {NAV_NODE_CREDIT_CONVERSION_RESALE, TRADE_OP_CREDIT_CONVERSION_RESALE},
+        {NAV_NODE_STOCK_OPTION_TRADE, TRADE_OP_OPTION_TRADE},
+        {NAV_NODE_STOCK_OPTION_EXERCISE, TRADE_OP_OPTION_EXERCISE},
+        {NAV_NODE_STOCK_OPTION_LOCK, TRADE_OP_OPTION_LOCK},
+        {NAV_NODE_STOCK_OPTION_COMBINATION, TRADE_OP_OPTION_COMBINATION},
+        {NAV_NODE_HK_BUY, TRADE_OP_HK_BUY},
+        {NAV_NODE_HK_SELL, TRADE_OP_HK_SELL},
+        {NAV_NODE_HK_ODD_LOT_SELL, TRADE_OP_HK_ODD_LOT_SELL},
+        {NAV_NODE_HK_TABLE_ORDER, TRADE_OP_HK_TABLE_ORDER},
+        {NAV_NODE_NEEQ_ORDINARY_TRADE, TRADE_OP_NEEQ_ORDINARY_TRADE},
+        {NAV_NODE_NEEQ_TRADE, TRADE_OP_NEEQ_TRADE},
+        {NAV_NODE_BSE_TRADE, TRADE_OP_BSE_TRADE},
+        {NAV_NODE_BSE_SUBSCRIPTION, TRADE_OP_BSE_SUBSCRIPTION},
+        {NAV_NODE_NEEQ_AGREEMENT_TRANSFER, TRADE_OP_NEEQ_AGREEMENT_TRANSFER},
+        {NAV_NODE_NEEQ_AFTER_HOURS_AGREEMENT_TRANSFER, TRADE_OP_NEEQ_AFTER_HOURS_AGREEMENT_TRANSFER},
+        {NAV_NODE_NEEQ_BLOCK_TRADE, TRADE_OP_NEEQ_BLOCK_TRADE},
+        {NAV_NODE_BSE_BLOCK_TRADE, TRADE_OP_BSE_BLOCK_TRADE},
+        {NAV_NODE_H_SHARE_FULL_CIRCULATION, TRADE_OP_H_SHARE_FULL_CIRCULATION},
     };
     return operations.value(node, fallback);
 }
@@ -457,9 +431,9 @@ bool navHasAuthFastTrade(int node)
     case NAV_NODE_SSE_FIXED_INCOME_PLATFORM:
         return u->hasSpotTrade();
     case NAV_NODE_INTERBANK_TRADE:
-        return on("mdl_tradetype", "mdl_tradetype_interbank");
+        return tradeTypeOn("mdl_tradetype_interbank");
     case NAV_NODE_TRADE_FUNDS_TRANSFER:
-        return on("mdl_tradetype", "mdl_tradetype_transfer_input");
+        return tradeTypeOn("mdl_tradetype_transfer_input");
     case NAV_NODE_EXCHANGE_BLOCK_TRADE:
         return u->hasUserAuth(USER_AUTH_BLOCK_TRADE);
     case NAV_NODE_FAST_TRADE_SH_BOND:
@@ -549,7 +523,6 @@ std::optional<int> opMap(int node, std::initializer_list<std::pair<int, int>> ma
     return other;
 }
 
-// Operations with no name stay numeric: they are the order entries' own codes.
 const CClickEntry kClickEntries[] = {
     {TRADER_TYPE_STOCK, ID_SETTING_NAVI_STOCK_ACCGROUPCFG,
      [](int n) -> std::optional<int> { return translateTradeOpType(n, TRADE_OP_STOCK_BUY); }, true},
@@ -557,16 +530,17 @@ const CClickEntry kClickEntries[] = {
      [](int n) -> std::optional<int> { return translateTradeOpType(n, TRADE_OP_FUTURE_ORDER); }, true},
     {TRADER_TYPE_COMPOSE, ID_SETTING_NAVI_FUTURE_ACCGROUPCFG,
      [](int n) {
-         return opMap(n, {{NAV_NODE_BUY, 1001}, {NAV_NODE_SELL, 1002}}, TRADE_OP_NONE);
+         return opMap(n, {{NAV_NODE_BUY, TRADE_OP_COMPOSE_BUY}, {NAV_NODE_SELL, TRADE_OP_COMPOSE_SELL}},
+                      TRADE_OP_NONE);
      },
      true},
     {TRADER_TYPE_CREDIT, ID_SETTING_NAVI_CREDIT_ACCGROUPCFG,
      [](int n) {
          return opMap(n,
-                      {{NAV_NODE_BUY, 2001},
-                       {NAV_NODE_SELL, 2002},
-                       {NAV_NODE_MARGIN_TRADING, 2003},
-                       {NAV_NODE_CREDIT_CONVERSION_RESALE, 2017}},
+                      {{NAV_NODE_BUY, TRADE_OP_CREDIT_BUY},
+                       {NAV_NODE_SELL, TRADE_OP_CREDIT_SELL},
+                       {NAV_NODE_MARGIN_TRADING, TRADE_OP_MARGIN_TRADING},
+                       {NAV_NODE_CREDIT_CONVERSION_RESALE, TRADE_OP_CREDIT_CONVERSION_RESALE}},
                       TRADE_OP_NONE);
      },
      true},
@@ -585,66 +559,69 @@ const CClickEntry kClickEntries[] = {
     {TRADER_TYPE_OTC, 0,
      [](int n) {
          return opMap(n,
-                      {{NAV_NODE_OTC_OPEN_FUND, 15001},
-                       {NAV_NODE_OTC_ASSET_PLAN, 15002},
-                       {NAV_NODE_OTC_DEPOSIT, 15003},
-                       {NAV_NODE_OTC_SPOT, 15004}},
+                      {{NAV_NODE_OTC_OPEN_FUND, TRADE_OP_OTC_OPEN_FUND},
+                       {NAV_NODE_OTC_ASSET_PLAN, TRADE_OP_OTC_ASSET_PLAN},
+                       {NAV_NODE_OTC_DEPOSIT, TRADE_OP_OTC_DEPOSIT},
+                       {NAV_NODE_OTC_SPOT, TRADE_OP_OTC_SPOT}},
                       TRADE_OP_NONE);
      },
      false},
     {TRADER_TYPE_FUTURE_OPTION, ID_SETTING_NAVI_FT_OPTION_ACCGROUPCFG,
      [](int n) {
-         return opMap(n, {{NAV_NODE_FUTURES_OPTION_ORDER, 4001}}, TRADE_OP_NONE);
+         return opMap(n, {{NAV_NODE_FUTURES_OPTION_ORDER, TRADE_OP_FUTURE_OPTION_ORDER}}, TRADE_OP_NONE);
      },
      true},
-    {TRADER_TYPE_ELECTRONIC, 0, [](int) -> std::optional<int> { return 24001; }, true},
+    {TRADER_TYPE_ELECTRONIC, 0, [](int) -> std::optional<int> { return TRADE_OP_ELECTRONIC_FUTURES; }, true},
     {TRADER_TYPE_ETF, ID_SETTING_NAVI_STOCK_ACCGROUPCFG,
      [](int n) {
          return opMap(n,
-                      {{NAV_NODE_ETF_COMPONENT_BUY, 7001},
-                       {NAV_NODE_ETF_COMPONENT_SELL, 7002},
-                       {NAV_NODE_ETF_FUND_BUY, 7003},
-                       {NAV_NODE_ETF_FUND_SELL, 7004},
-                       {NAV_NODE_ETF_CREATION, 7005},
-                       {NAV_NODE_ETF_REDEMPTION, 7006},
-                       {NAV_NODE_ETF_ONE_CLICK_ARBITRAGE, 7007}},
-                      7001);
+                      {{NAV_NODE_ETF_COMPONENT_BUY, TRADE_OP_ETF_COMPONENT_BUY},
+                       {NAV_NODE_ETF_COMPONENT_SELL, TRADE_OP_ETF_COMPONENT_SELL},
+                       {NAV_NODE_ETF_FUND_BUY, TRADE_OP_ETF_FUND_BUY},
+                       {NAV_NODE_ETF_FUND_SELL, TRADE_OP_ETF_FUND_SELL},
+                       {NAV_NODE_ETF_CREATION, TRADE_OP_ETF_CREATION},
+                       {NAV_NODE_ETF_REDEMPTION, TRADE_OP_ETF_REDEMPTION},
+                       {NAV_NODE_ETF_ONE_CLICK_ARBITRAGE, TRADE_OP_ETF_ONE_CLICK_ARBITRAGE}},
+                      TRADE_OP_ETF_COMPONENT_BUY);
      },
      true},
     {TRADER_TYPE_PB_FULL, 0, [](int) -> std::optional<int> { return std::nullopt; }, true},
+    // The Shenzhen-Hong Kong order entry is handed the stock options' code; kept, as its callers expect.
     {TRADER_TYPE_SGT, ID_SETTING_NAVI_SKSTOCK_ACCGROUPCFG,
      [](int) -> std::optional<int> { return TRADE_OP_OPTION_TRADE; }, true},
     {TRADER_TYPE_INTERBANK, 0,
      [](int n) {
          return opMap(n,
-                      {{NAV_NODE_IB_CASH_BOND, 11002},
-                       {NAV_NODE_IB_PLEDGED_REPO, 11001},
-                       {NAV_NODE_IB_OUTRIGHT_REPO, 11007},
-                       {NAV_NODE_IB_BOND_DISTRIBUTION, 11009},
-                       {NAV_NODE_IB_LENDING, 11010},
-                       {NAV_NODE_IB_BOND_PUT, 11012}},
-                      11002);
+                      {{NAV_NODE_IB_CASH_BOND, TRADE_OP_IB_CASH_BOND},
+                       {NAV_NODE_IB_PLEDGED_REPO, TRADE_OP_IB_PLEDGED_REPO},
+                       {NAV_NODE_IB_OUTRIGHT_REPO, TRADE_OP_IB_OUTRIGHT_REPO},
+                       {NAV_NODE_IB_BOND_DISTRIBUTION, TRADE_OP_IB_BOND_DISTRIBUTION},
+                       {NAV_NODE_IB_LENDING, TRADE_OP_IB_LENDING},
+                       {NAV_NODE_IB_BOND_PUT, TRADE_OP_IB_BOND_PUT}},
+                      TRADE_OP_IB_CASH_BOND);
      },
      false},
     {TRADER_TYPE_PORTFOLIO_REVOLVING, 0, [](int) -> std::optional<int> { return TRADE_OP_STOCK_BUY; }, false},
     {TRADER_TYPE_FICC, 0, [](int) -> std::optional<int> { return std::nullopt; }, false},
-    {TRADER_TYPE_BROKER_FINANCING, 0, [](int) -> std::optional<int> { return 18001; }, false},
+    {TRADER_TYPE_BROKER_FINANCING, 0, [](int) -> std::optional<int> { return TRADE_OP_WEALTH_PRODUCTS; },
+     false},
     {TRADER_TYPE_LMT, 0, [](int) -> std::optional<int> { return std::nullopt; }, false},
     {TRADER_TYPE_INCOME_SWAP, ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG,
      [](int) -> std::optional<int> { return std::nullopt; }, true},
     {TRADER_TYPE_TOC, 0,
      [](int n) {
-         return opMap(n, {{NAV_NODE_FUND_CUSTODY_TRANSFER, 17002}}, 17001);
+         return opMap(n, {{NAV_NODE_FUND_CUSTODY_TRANSFER, TRADE_OP_FUND_CUSTODY_TRANSFER}},
+                      TRADE_OP_BOND_CUSTODY_TRANSFER);
      },
      false},
-    {TRADER_TYPE_IRS, 0, [](int) -> std::optional<int> { return 16001; }, false},
-    {TRADER_TYPE_BTD, 0, [](int) -> std::optional<int> { return 21001; }, false},
+    {TRADER_TYPE_IRS, 0, [](int) -> std::optional<int> { return TRADE_OP_RATE_SWAP; }, false},
+    {TRADER_TYPE_BTD, 0, [](int) -> std::optional<int> { return TRADE_OP_BOND_TENDER; }, false},
     {TRADER_TYPE_OFF_IPO, 0,
      [](int n) {
-         return opMap(n, {{NAV_NODE_PUBLIC_OFFERING, 22002}}, 22001);
+         return opMap(n, {{NAV_NODE_PUBLIC_OFFERING, TRADE_OP_PUBLIC_OFFERING}}, TRADE_OP_PRIVATE_OFFERING);
      },
      false},
-    {TRADER_TYPE_TRANSFER_INPUT, 0, [](int) -> std::optional<int> { return 23000; }, false},
+    {TRADER_TYPE_TRANSFER_INPUT, 0, [](int) -> std::optional<int> { return TRADE_OP_TRANSFER_INPUT; }, false},
     // Securities lending has no tree of its own; its rows are shown and get their running status.
     {TRADER_TYPE_SEC_LENDING, 0, [](int) -> std::optional<int> { return std::nullopt; }, false},
 };
@@ -696,27 +673,28 @@ void integratedSteps(QVector<Step>& steps, int node)
     }
     // The order entry of each trade type in the integrated view, and its trade operation.
     static const QHash<int, std::pair<const char*, int>> orderEntries = {
-        {NAV_NODE_BUY, {"opt|1", 101}},
-        {NAV_NODE_SELL, {"opt|1", 102}},
-        {NAV_NODE_COMBINATION_BUY, {"opt|4", 1001}},
-        {NAV_NODE_COMBINATION_SELL, {"opt|4", 1002}},
-        {NAV_NODE_MARGIN_BUY, {"opt|8", 2001}},
-        {NAV_NODE_MARGIN_SELL, {"opt|8", 2002}},
-        {NAV_NODE_MARGIN_TRADING, {"opt|8", 2003}},
-        {NAV_NODE_FUTURES_ORDER, {"opt|2", 11}},
-        {NAV_NODE_PRECIOUS_METALS, {"opt|16", 8001}},
-        {NAV_NODE_STOCK_OPTION_TRADE, {"opt|32", 3001}},
-        {NAV_NODE_HK_CONNECT_ORDER, {"opt|128", 3001}},
-        {NAV_NODE_SZ_HK_CONNECT_ORDER, {"opt|16384", 3001}},
-        {NAV_NODE_BSE_NEEQ_ORDER, {"opt|256", 3001}},
-        {NAV_NODE_FUTURES_OPTION_ORDER, {"opt|1024", 4001}},
-        {NAV_NODE_ETF_COMPONENT_BUY, {"opt|4096", 7001}},
-        {NAV_NODE_ETF_COMPONENT_SELL, {"opt|4096", 7002}},
-        {NAV_NODE_ETF_FUND_BUY, {"opt|4096", 7003}},
-        {NAV_NODE_ETF_FUND_SELL, {"opt|4096", 7004}},
-        {NAV_NODE_ETF_CREATION, {"opt|4096", 7005}},
-        {NAV_NODE_ETF_REDEMPTION, {"opt|4096", 7006}},
-        {NAV_NODE_ETF_ONE_CLICK_ARBITRAGE, {"opt|4096", 7007}},
+        {NAV_NODE_BUY, {"opt|1", TRADE_OP_STOCK_BUY}},
+        {NAV_NODE_SELL, {"opt|1", TRADE_OP_STOCK_SELL}},
+        {NAV_NODE_COMBINATION_BUY, {"opt|4", TRADE_OP_COMPOSE_BUY}},
+        {NAV_NODE_COMBINATION_SELL, {"opt|4", TRADE_OP_COMPOSE_SELL}},
+        {NAV_NODE_MARGIN_BUY, {"opt|8", TRADE_OP_CREDIT_BUY}},
+        {NAV_NODE_MARGIN_SELL, {"opt|8", TRADE_OP_CREDIT_SELL}},
+        {NAV_NODE_MARGIN_TRADING, {"opt|8", TRADE_OP_MARGIN_TRADING}},
+        {NAV_NODE_FUTURES_ORDER, {"opt|2", TRADE_OP_FUTURE_ORDER}},
+        {NAV_NODE_PRECIOUS_METALS, {"opt|16", TRADE_OP_GOLD}},
+        {NAV_NODE_STOCK_OPTION_TRADE, {"opt|32", TRADE_OP_OPTION_TRADE}},
+        // The Hong Kong, Shenzhen-Hong Kong and Beijing entries get the stock options' code, as they expect.
+        {NAV_NODE_HK_CONNECT_ORDER, {"opt|128", TRADE_OP_OPTION_TRADE}},
+        {NAV_NODE_SZ_HK_CONNECT_ORDER, {"opt|16384", TRADE_OP_OPTION_TRADE}},
+        {NAV_NODE_BSE_NEEQ_ORDER, {"opt|256", TRADE_OP_OPTION_TRADE}},
+        {NAV_NODE_FUTURES_OPTION_ORDER, {"opt|1024", TRADE_OP_FUTURE_OPTION_ORDER}},
+        {NAV_NODE_ETF_COMPONENT_BUY, {"opt|4096", TRADE_OP_ETF_COMPONENT_BUY}},
+        {NAV_NODE_ETF_COMPONENT_SELL, {"opt|4096", TRADE_OP_ETF_COMPONENT_SELL}},
+        {NAV_NODE_ETF_FUND_BUY, {"opt|4096", TRADE_OP_ETF_FUND_BUY}},
+        {NAV_NODE_ETF_FUND_SELL, {"opt|4096", TRADE_OP_ETF_FUND_SELL}},
+        {NAV_NODE_ETF_CREATION, {"opt|4096", TRADE_OP_ETF_CREATION}},
+        {NAV_NODE_ETF_REDEMPTION, {"opt|4096", TRADE_OP_ETF_REDEMPTION}},
+        {NAV_NODE_ETF_ONE_CLICK_ARBITRAGE, {"opt|4096", TRADE_OP_ETF_ONE_CLICK_ARBITRAGE}},
     };
     for (const CNavRow* row : matchingRows(TRADER_TYPE_INTEGRATED, node)) {
         if (row->key == QLatin1String("opt")) {

@@ -3,6 +3,7 @@
 // what a click on a node does. Both are decisions without a widget: the
 // navigation widget asks them and carries out the answer.
 
+#include "platform/data/TradeOperations.h"
 #include "platform/dialogs/CommonDialogs.h"
 #include "windows/NavigationNodes.h"
 #include "windows/NavigationTables.h"
@@ -15,19 +16,6 @@
 #include <set>
 
 namespace TC {
-
-// Trade operations that the navigation hands to order entries.
-enum ETradeOperationType : int
-{
-    TRADE_OP_NONE = 0,
-    TRADE_OP_FUTURE_ORDER = 11,
-    TRADE_OP_STOCK_BUY = 101,
-    TRADE_OP_STOCK_SELL = 102,
-    TRADE_OP_BLOCK_TRADE = 113,
-    TRADE_OP_OPTION_TRADE = 3001,
-    TRADE_OP_GOLD = 8001,
-    TRADE_OP_HK_BUY = 9001,
-};
 
 struct CNavNode
 {
@@ -51,7 +39,7 @@ using AlwaysShownFunc = std::function<bool(const QString& key)>;
 CNavBuild buildNavigation(int tradeType, const AlwaysShownFunc& alwaysShown);
 
 // The trade operation of a node's order-entry function; `fallback` for any other node.
-int translateTradeOpType(int node, int fallback);
+ETradeOperationType translateTradeOpType(int node, ETradeOperationType fallback);
 bool navHasAuthFastTrade(int node);
 bool navHasAuthIntegrated(int node);
 // The group nodes whose click raises no trade-type switch.

@@ -10,7 +10,6 @@
 
 #include "core/CPositionPanelGroup.h"
 #include "core/CQuotePanelGroup.h"
-#include "mainwindow/CMainToolBar.h"
 #include "platform/panels/DataTrees.h"
 #include "platform/panels/KeyedPanels.h"
 #include "platform/panels/OperationPanel.h"
@@ -19,6 +18,7 @@
 #include "platform/services/IndexConfig.h"
 #include "platform/widgets/ExpandWidget.h"
 #include "platform/widgets/SeriesChart.h"
+#include "windows/CMainToolBar.h"
 #include "windows/CNavigationTreeWidget.h"
 #include "windows/CPositionPanelGroupWindow.h"
 

@@ -131,7 +131,7 @@ TEST(DiagnosticViewers, ObjectViewerCountsRecordsPerKind)
     viewer.table()->setColumnWidth(1, 123);
     EXPECT_EQ(stats->columnWidth(1), 123);
     CountedTwice fourth;
-    viewer.handleEvent(GK::EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
+    viewer.handleEvent(GK::ID_EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
     EXPECT_EQ(stats->model()->index(0, 1).data().toString(), GK::formatLonglongNumber(sumOf(1), 0, 0));
 }
 

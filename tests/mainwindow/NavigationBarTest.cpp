@@ -232,7 +232,8 @@ TEST_F(MainWindowTest, NavigationBarPopsPanelsOutAtTheIconsMappedPosition)
     ASSERT_NE(icon->pos(), QPoint(0, 0));
     const QPoint point = icon->mapToGlobal(icon->pos());
     const QList<QWidget*> before = QApplication::topLevelWidgets();
-    bar.handleEvent(GK::EVENT_BUTTON_CLICKED, TC::CNavigationWindow::ID_OPTION_ORDER_ENTRY, 0, {}, nullptr);
+    bar.handleEvent(GK::ID_EVENT_BUTTON_CLICKED, TC::CNavigationWindow::ID_OPTION_ORDER_ENTRY, 0, {},
+                    nullptr);
     QWidget* popped = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (!before.contains(window) && window->isVisible() && dynamic_cast<GK::CDockWindow*>(window))

@@ -280,3 +280,19 @@ TEST_F(Navigation, ClicksRunTheirStepsInOrder)
         EXPECT_TRUE(steps == c.steps) << std::hex << c.type << std::dec << " " << c.node;
     }
 }
+
+// The navigation and the order entry read one operations table: a code that a click hands an
+// order entry and the table does not name would be dropped by the entry without a word.
+TEST_F(Navigation, EveryOperationAClickHandsIsABusinessTheOrderEntryNames)
+{
+    int handed = 0;
+    for (int type : navigationTableTypes())
+        for (const CNavRow& row : *navigationTable(type))
+            for (const CNavStep& step : navClickSteps(type, row.id))
+                if (step.kind == CNavStep::OPERATION && step.value != TRADE_OP_NONE) {
+                    ++handed;
+                    EXPECT_NE(tradeOperation(step.value), nullptr)
+                        << std::hex << type << std::dec << " " << row.id << " " << step.value;
+                }
+    EXPECT_GT(handed, 50);
+}

@@ -34,13 +34,13 @@ QList<QVariantMap> markOptional(QList<QVariantMap> records, const QSet<QString>&
 void applyCodeOp(QSet<QString>& codes, int op, const QSet<QString>& given)
 {
     switch (op) {
-    case 0:
+    case CODE_SET_ADD:
         codes.unite(given);
         break;
-    case 1:
+    case CODE_SET_REMOVE:
         codes.subtract(given);
         break;
-    case 2:
+    case CODE_SET_CLEAR:
         codes.clear();
         break;
     default:
@@ -234,11 +234,11 @@ void CQuotesPanel::updateSingleCode(int, int op, QString code)
 
 void CQuotesPanel::updateHedgeExpr(int, int op, QString expr)
 {
-    if (op == 0 && !m_hedgeExprs.contains(expr))
+    if (op == CODE_SET_ADD && !m_hedgeExprs.contains(expr))
         m_hedgeExprs << expr;
-    else if (op == 1)
+    else if (op == CODE_SET_REMOVE)
         m_hedgeExprs.removeAll(expr);
-    else if (op == 2)
+    else if (op == CODE_SET_CLEAR)
         m_hedgeExprs.clear();
     refresh();
 }
@@ -271,7 +271,7 @@ CInstrumentsPanel::CInstrumentsPanel(int id, int tradeType, QWidget* parent)
 void CInstrumentsPanel::updateOptionalStatus(int, int op, const QSet<QString>& codes)
 {
     // A clear names the codes that were chosen; only those leave.
-    if (op == 2)
+    if (op == CODE_SET_CLEAR)
         m_optional.subtract(codes);
     else
         applyCodeOp(m_optional, op, codes);

@@ -118,9 +118,9 @@ class CQuotesPanel : public CTablePanel
     Q_OBJECT
 public:
     CQuotesPanel(int id, int tradeType, QWidget* parent = nullptr);
-    // Adds (op 0), removes (1) or clears (2) an optional code of a trade type.
+    // Adds, removes or clears (`op`, an ECodeSetOp) an optional code of a trade type.
     void updateSingleCode(int tradeType, int op, QString code);
-    // Adds (0), removes (1) or clears (2) a hedge expression, shown as a row of its own.
+    // Adds, removes or clears (`op`, an ECodeSetOp) a hedge expression, shown as a row of its own.
     void updateHedgeExpr(int tradeType, int op, QString expr);
     QSet<QString> optionalCodes() const { return m_optional; }
     // Whether the quotes of a trade type lead to an order entry (a copiable quotes panel).
@@ -147,7 +147,7 @@ class CInstrumentsPanel : public CTablePanel
     Q_OBJECT
 public:
     CInstrumentsPanel(int id, int tradeType, QWidget* parent = nullptr);
-    // The optional codes changed: op 0 adds, 1 removes, 2 clears the codes given.
+    // The optional codes changed: `op` (an ECodeSetOp) adds, removes or clears the codes given.
     void updateOptionalStatus(int tradeType, int op, const QSet<QString>& codes);
     QSet<QString> optionalCodes() const { return m_optional; }
     // Bond tender figures handed back by the tender panels, shown in the bond's row.

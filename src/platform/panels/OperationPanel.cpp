@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "platform/data/TradeOperations.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 
@@ -49,93 +50,6 @@ bool closesWithOffset(int tradeType)
 QString droppedCode(const QMimeData* data)
 {
     return data && data->hasText() ? data->text().trimmed() : QString();
-}
-
-// Business operations that the function navigation hands to an order entry, and the side of the
-// order that a buying or selling business sets in the form (0: the business leaves the side alone).
-struct TradeOperation
-{
-    int code;
-    const char* name;
-    int side;
-};
-
-const TradeOperation kTradeOperations[] = {
-    {11, "下单", 0},
-    {12, "展期", 0},
-    {13, "对冲", 0},
-    {14, "套利", 0},
-    {15, "表格", 0},
-    {16, "篮子", 0},
-    {101, "买入", ttservice::OPERATION_TYPE_BUY},
-    {102, "卖出", ttservice::OPERATION_TYPE_SELL},
-    {103, "质押出入库", 0},
-    {105, "LOF申赎", 0},
-    {109, "沪伦通", 0},
-    {111, "货基申赎", 0},
-    {113, "大宗交易", 0},
-    {118, "转股回售", 0},
-    {131, "北交所可转债转让", 0},
-    {1001, "组合买入", ttservice::OPERATION_TYPE_BUY},
-    {1002, "组合卖出", ttservice::OPERATION_TYPE_SELL},
-    {2001, "两融买入", ttservice::OPERATION_TYPE_BUY},
-    {2002, "两融卖出", ttservice::OPERATION_TYPE_SELL},
-    {2003, "融资融券", 0},
-    {2017, "转股回售", 0},
-    {3001, "买卖", 0},
-    {3002, "行权", 0},
-    {3004, "锁定", 0},
-    {3006, "组合构建", 0},
-    {4001, "期货期权", 0},
-    {4002, "行权", 0},
-    {5001, "普通买卖", 0},
-    {5003, "股转协议转让", 0},
-    {5006, "股转盘后协议转让", 0},
-    {5008, "北交所申购", 0},
-    {5009, "股转大宗交易", 0},
-    {5010, "股转买卖", 0},
-    {5011, "北交所买卖", 0},
-    {5012, "北交所大宗", 0},
-    {7001, "成份股买入", ttservice::OPERATION_TYPE_BUY},
-    {7002, "成份股卖出", ttservice::OPERATION_TYPE_SELL},
-    {7003, "基金买入", ttservice::OPERATION_TYPE_BUY},
-    {7004, "基金卖出", ttservice::OPERATION_TYPE_SELL},
-    {7005, "申购", 0},
-    {7006, "赎回", 0},
-    {7007, "一键套利", 0},
-    {8001, "贵金属", 0},
-    {9001, "买入", ttservice::OPERATION_TYPE_BUY},
-    {9002, "卖出", ttservice::OPERATION_TYPE_SELL},
-    {9003, "零股卖出", ttservice::OPERATION_TYPE_SELL},
-    {9004, "表格", 0},
-    {9005, "H股全流通", 0},
-    {11001, "质押式回购", 0},
-    {11002, "现券买卖", 0},
-    {11007, "买断式回购", 0},
-    {11009, "债券分销", 0},
-    {11010, "同业拆借", 0},
-    {11012, "债券回售", 0},
-    {15001, "场外开放式基金", 0},
-    {15002, "场外资管计划", 0},
-    {15003, "场外存款", 0},
-    {15004, "现货", 0},
-    {16001, "利率互换", 0},
-    {17001, "债券转托管", 0},
-    {17002, "基金转托管", 0},
-    {18001, "理财产品", 0},
-    {21001, "债券投标", 0},
-    {22001, "非公开发行", 0},
-    {22002, "公开发行", 0},
-    {23000, "转账录入", 0},
-    {24001, "期货交易", 0},
-};
-
-const TradeOperation* tradeOperation(int code)
-{
-    for (const TradeOperation& operation : kTradeOperations)
-        if (operation.code == code)
-            return &operation;
-    return nullptr;
 }
 
 } // namespace
@@ -269,18 +183,12 @@ void COperationPanel::batchPositions(QVector<TC::CPositionParam> positions, QFla
     setStatus(QStringLiteral("批量持仓 %1 笔").arg(m_batchCount));
 }
 
-QString COperationPanel::tradeOperationName(int operation)
-{
-    const TradeOperation* known = tradeOperation(operation);
-    return known ? QString::fromUtf8(known->name) : QString();
-}
-
 void COperationPanel::setCurrentOperationType(int operation)
 {
     const int index = m_operationBox->findData(operation);
     if (index < 0) {
         // A business operation rather than an order side: the form shows which business it serves.
-        const TradeOperation* business = tradeOperation(operation);
+        const CTradeOperation* business = tradeOperation(operation);
         if (!business)
             return;
         m_tradeOperation = operation;

@@ -70,7 +70,6 @@ public:
     int currentOperationType() const { return m_operation; }
     // The business operation last handed (0 before any); its name shows in the form's status line.
     int tradeOperationType() const { return m_tradeOperation; }
-    static QString tradeOperationName(int operation);
     QString operationText() const;
     std::string currentAccountKey() const;
     double volume() const;

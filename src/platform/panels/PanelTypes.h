@@ -113,6 +113,15 @@ struct CPortfolioRevolvingParam
     QString instrument() const { return QString::fromStdString(code + market); }
 };
 
+// What a change to a set of chosen codes (or of hedge expressions) does. The linkage signals
+// and the panels' update calls carry it as a plain int, which is their contract.
+enum ECodeSetOp : int
+{
+    CODE_SET_ADD = 0,
+    CODE_SET_REMOVE = 1,
+    CODE_SET_CLEAR = 2,
+};
+
 // Which futures records the orders, deals and positions panels show, by hedge flag.
 enum EFutureFilter : int
 {

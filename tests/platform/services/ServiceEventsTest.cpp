@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -228,24 +229,28 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
 TEST_F(ServiceEventsTest, TheShellsStartConnectsTheServicesAndRunsTheScriptOnce)
 {
     ASSERT_TRUE(loadWithEvents({event(0, "trade", "resetTimeChanged")}));
+    // The services raise these on threads of their own, so every note takes the lock.
+    QMutex guard;
     QStringList raised;
+    auto note = [&](const QString& what) {
+        QMutexLocker lock(&guard);
+        raised << what;
+    };
     QObject receiver;
     QObject::connect(
         TC::getProxyClient(), &TC::CProxyClient::sig_loginStatus, &receiver,
-        [&](TC::EProxyConnectionStatus s, QString) { raised << QStringLiteral("proxy %1").arg(s); },
+        [&](TC::EProxyConnectionStatus s, QString) { note(QStringLiteral("proxy %1").arg(s)); },
         Qt::DirectConnection);
     QObject::connect(
         TC::CQuoteClient::instance(), &TC::CQuoteClient::sigStatus, &receiver,
-        [&](QString server, int, int state, int) {
-            raised << QStringLiteral("%1 %2").arg(server).arg(state);
-        },
+        [&](QString server, int, int state, int) { note(QStringLiteral("%1 %2").arg(server).arg(state)); },
         Qt::DirectConnection);
     QObject::connect(
         TC::CQuoteClient::instance(), &TC::CQuoteClient::sigQuoteConnectNum, &receiver,
-        [&] { raised << QStringLiteral("count %1").arg(TC::CQuoteClient::getQuoterConnectedNum()); },
+        [&] { note(QStringLiteral("count %1").arg(TC::CQuoteClient::getQuoterConnectedNum())); },
         Qt::DirectConnection);
     boost::signals2::scoped_connection resets =
-        TC::CTradeClient::instance()->resetTimeChanged.connect([&] { raised << "script"; });
+        TC::CTradeClient::instance()->resetTimeChanged.connect([&] { note("script"); });
     auto settle = [] {
         QCoreApplication::processEvents();
         TC::getProxyClient()->drain();
