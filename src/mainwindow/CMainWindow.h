@@ -21,6 +21,8 @@
 #include <boost/signals2/connection.hpp>
 #include <list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace TC {
 
@@ -221,7 +223,7 @@ private:
     // Top-level windows hidden by the lock, shown again when it ends.
     // The windows the lock hid, each with the place it stood: a window the window manager placed
     // itself would be placed anew when shown again.
-    QList<QPair<QPointer<QWidget>, QRect>> m_hiddenByLock;
+    std::vector<std::pair<QPointer<QWidget>, QRect>> m_hiddenByLock;
     int m_idleDate = 0;
     int m_idleTime = 0;
     bool m_askBeforeQuit = true;

@@ -287,7 +287,7 @@ void CMainWindow::hideForLock()
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || window == m_lockDialog || window->windowType() == Qt::ToolTip)
             continue;
-        m_hiddenByLock << qMakePair(QPointer<QWidget>(window), window->geometry());
+        m_hiddenByLock.emplace_back(window, window->geometry());
     }
     CUiManager::instance()->showWindows(false);
     for (const auto& hidden : m_hiddenByLock)

@@ -631,7 +631,7 @@ void CMainToolBar::slotChangePassword(QString oldPassword, QString newPassword)
 }
 
 void CMainToolBar::slotUpdateTTUserPassword(const utils::TTError& error,
-                                            const boost::shared_ptr<ttservice::IData>&, bson::bo,
+                                            const boost::shared_ptr<ttservice::IData>&, const bson::bo&,
                                             QString newPassword)
 {
     QString text;

@@ -151,7 +151,7 @@ public Q_SLOTS:
     void slotResizeWidgetSize(QWidget* launcher);
     void slotChangePassword(QString oldPassword, QString newPassword);
     void slotUpdateTTUserPassword(const utils::TTError& error,
-                                  const boost::shared_ptr<ttservice::IData>& data, bson::bo document,
+                                  const boost::shared_ptr<ttservice::IData>& data, const bson::bo& document,
                                   QString newPassword);
     void slotSettingMenuTriggered();
     void slotChildMenuTriggered();

@@ -231,15 +231,15 @@ void CPanelGroupWindow::setFirstWidgetActive()
     if (!SOFT_CHECK(m_dockPanel))
         return;
     const QList<GK::IDockableWidget*> panels = m_dockPanel->getDockableWidgets();
-    if (panels.isEmpty() || !panels.front())
-        return;
-    GK::IDockableWidget* chosen = panels.front();
+    GK::IDockableWidget* chosen = panels.isEmpty() ? nullptr : panels.front();
     // A portfolio view stands for the panels it holds: the first of them takes the focus.
     if (auto* portfolio = dynamic_cast<CPortfolioMainPanel*>(chosen)) {
         const QList<GK::IDockableWidget*> own = portfolio->getDockableWidgets();
-        if (!own.isEmpty() && own.front())
-            chosen = own.front();
+        if (GK::IDockableWidget* first = own.isEmpty() ? nullptr : own.front())
+            chosen = first;
     }
+    if (!chosen)
+        return;
     chosen->raise();
     chosen->setActive(true, false);
 }

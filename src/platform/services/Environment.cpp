@@ -49,7 +49,7 @@ QPointer<QWidget>& mainWindowSlot()
 
 QString CConfig::downloadAddress(const QString& key) const
 {
-    const QString address = m_downloads.value(key).toString();
+    QString address = m_downloads.value(key).toString();
     if (!address.startsWith(QLatin1String(kSampleAddressPrefix)))
         return address;
     const CUserConfig* user = getUserConfig();
