@@ -274,19 +274,13 @@ void CPanelGroup::placeFloatingRecord(const CLayoutWindow& record, GK::IDockElem
 
 void CPanelGroup::saveLayoutToConfig()
 {
-    // A layout whose trees and table disagree would come back broken: the record keeps the
-    // last good one.
+    // A layout whose trees are unsound, or disagree with the table, would come back broken:
+    // the record keeps the last good one.
     if (layoutChecksEnabled()) {
-        QStringList spoiling;
-        for (const QString& problem : checkGroupLayout(*this)) {
-            if (spoilsStoredLayout(problem))
-                spoiling << problem;
-            else
-                TLOG_ERROR("Panel group %1% saves its layout despite: %2%", m_groupId, problem);
-        }
-        if (!spoiling.isEmpty()) {
+        const QStringList problems = checkGroupLayout(*this);
+        if (!problems.isEmpty()) {
             REPORT_BROKEN_INVARIANT(utils::detail::formatLine(
-                "panel group %1% layout not saved: %2%", m_groupId, spoiling.join(QStringLiteral("; "))));
+                "panel group %1% layout not saved: %2%", m_groupId, problems.join(QStringLiteral("; "))));
             return;
         }
     }

@@ -186,10 +186,12 @@ void CPanelGroupNavWidget::closePanels(const QStringList& keys)
     for (GK::IDockWindow* window : group->windows()) {
         if (!window || !window->dockPanel())
             continue;
+        // Each goes as a closed tab does, so that no holder stays empty and no panel stays
+        // acquired outside every tree.
         for (GK::CDockWidget* holder : window->dockPanel()->getAllDockWidget())
             if (holder)
                 for (const QString& key : keys)
-                    holder->removeDockableWidget(key);
+                    holder->releaseDockableWidget(holder->getFirstWidgetById(key));
     }
 }
 
