@@ -431,4 +431,9 @@ CPanelGroupWindow* CPanelGroup::mainWindow() const
     return nullptr;
 }
 
+GK::IDockWindow* CPanelGroup::mainDockWindow() const
+{
+    return mainWindow();
+}
+
 } // namespace TC

@@ -3,9 +3,9 @@
 #include "core/CPanelGroup.h"
 #include "core/CPanelGroupWalk.h"
 #include "core/LayoutRules.h"
+#include "core/MainWindowCalls.h"
 #include "core/WorkspaceCheck.h"
 
-#include "mainwindow/CMainWindow.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/utils/Check.h"
@@ -242,7 +242,7 @@ bool CPanelGroup::placeMainRecord(const CLayoutWindow& record, GK::IDockElement*
     }
     window->setNavTreeParam(record.navParam);
     window->setFrameParam(record.frameParam);
-    if (auto* main = dynamic_cast<CMainWindow*>(window)) {
+    if (auto* main = dynamic_cast<IMainWindowCalls*>(window)) {
         main->firstShowTrigger();
         main->reloadSubDialogs();
     }
