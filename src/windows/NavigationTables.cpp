@@ -235,9 +235,9 @@ const CNavCatalogueRow kCatalogue[] = {
     {7001, "银证转账", PANEL_KEY_MTS, 12},
     {7002, "转账流水", PANEL_KEY_MS, 12},
     {8000, "划拨", "", 16},
-    {8001, "资金划拨", "ft", 0},
+    {8001, "资金划拨", PANEL_KEY_FT, 0},
     {8002, "股份划拨", PANEL_KEY_ST, 16},
-    {8004, "节点间资金划拨", "ftn", 0},
+    {8004, "节点间资金划拨", PANEL_KEY_FTN, 0},
     {9000, "投标信息", "", 7},
     {9001, "投标记录", PANEL_KEY_BTDRD, 7},
     {9005, "债券列表", PANEL_KEY_ITM, 7},
@@ -248,8 +248,8 @@ const CNavCatalogueRow kCatalogue[] = {
     {20002, "划拨流水", PANEL_KEY_FDF, 17},
     {20003, "指令移仓", PANEL_KEY_PST, 26},
     {30000, "策略交易", "", 1},
-    {30001, "双向网格", "sgydg", 5},
-    {30002, "期权调仓", "sgyoai", 5},
+    {30001, "双向网格", PANEL_KEY_SGYDG, 5},
+    {30002, "期权调仓", PANEL_KEY_SGYOAI, 5},
 };
 
 // stock

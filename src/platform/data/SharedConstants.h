@@ -144,6 +144,12 @@ inline constexpr char PANEL_KEY_PFRESSTOCK[] = "pfresstock";
 // choice leaves out as it does the quote graph.
 inline constexpr char PANEL_KEY_BKT[] = "bkt";
 inline constexpr char PANEL_KEY_QUOSTARRY[] = "quostarry";
+// Keys of navigation rows whose function is a dialog or another module, not a panel: the
+// funds transfers, within the node and between nodes, and the two strategy services.
+inline constexpr char PANEL_KEY_FT[] = "ft";
+inline constexpr char PANEL_KEY_FTN[] = "ftn";
+inline constexpr char PANEL_KEY_SGYDG[] = "sgydg";
+inline constexpr char PANEL_KEY_SGYOAI[] = "sgyoai";
 
 extern const QString g_panelKeys[PANEL_KEY_COUNT];
 // Used in place of the full table by the full-business query view.
