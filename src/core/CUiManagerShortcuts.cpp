@@ -5,6 +5,7 @@
 #include "core/CPanelGroup.h"
 #include "core/MainWindowCalls.h"
 #include "core/ModuleSwitches.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/services/AssistCenter.h"
 #include "platform/services/Environment.h"
@@ -151,7 +152,7 @@ void CUiManager::slotHandleGlobalShortCut(int groupId, int action, int)
     switch (action) {
     case SHORTCUT_ACCEPT_COMMANDS:
         if (main && mainGroupWindow->panelGroup())
-            mainGroupWindow->panelGroup()->activateWidget("cmd", true, false);
+            mainGroupWindow->panelGroup()->activateWidget(PANEL_KEY_CMD, true, false);
         break;
     case SHORTCUT_SWITCH_TRADE_TYPE:
         if (CPanelGroupWindow* window = CPanelGroup::getGroup(groupId)->mainWindow())
