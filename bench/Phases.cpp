@@ -51,6 +51,16 @@ bool writeJson(const QString& path, const QJsonObject& object)
     return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(object).toJson()) > 0;
 }
 
+// Every phase measures a terminal that has started in this process and settled.
+bool startSettled(InProcessTerminal& terminal, const QString& profile, const QString& dataDir,
+                  QString* problem)
+{
+    if (!terminal.start(profile, dataDir, problem))
+        return false;
+    settle(kSettleMSec);
+    return true;
+}
+
 QJsonArray toJson(const QVector<double>& values)
 {
     QJsonArray array;
@@ -222,9 +232,8 @@ int runSwitchPhase(const QString& profile, const QString& dataDir, const QString
 {
     InProcessTerminal terminal;
     QString problem;
-    if (!terminal.start(profile, dataDir, &problem))
+    if (!startSettled(terminal, profile, dataDir, &problem))
         return fail(problem);
-    settle(kSettleMSec);
     PaintWatch watch;
     Side shell(
         watch, [&](int type) { terminal.clickTradeType(type); },
@@ -281,9 +290,8 @@ int runClicksPhase(const QString& profile, const QString& dataDir, const QString
 {
     InProcessTerminal terminal;
     QString problem;
-    if (!terminal.start(profile, dataDir, &problem))
+    if (!startSettled(terminal, profile, dataDir, &problem))
         return fail(problem);
-    settle(kSettleMSec);
     using Bar = TC::CMainToolBar;
     const struct
     {
@@ -331,9 +339,8 @@ int runTickPhase(const QString& profile, const QString& dataDir, bool hidden)
 {
     InProcessTerminal terminal;
     QString problem;
-    if (!terminal.start(profile, dataDir, &problem))
+    if (!startSettled(terminal, profile, dataDir, &problem))
         return fail(problem);
-    settle(kSettleMSec);
     if (const int early = terminal.panelsInHiddenTradeTypes(); early != 0)
         return fail(QStringLiteral("%1 panels in hidden trade types before any was visited").arg(early));
     if (hidden) {
@@ -363,9 +370,8 @@ int runLapsePhase(const QString& profile, const QString& dataDir, const QString&
 {
     InProcessTerminal terminal;
     QString problem;
-    if (!terminal.start(profile, dataDir, &problem))
+    if (!startSettled(terminal, profile, dataDir, &problem))
         return fail(problem);
-    settle(kSettleMSec);
     // A panel in front: it hears of every tick that carries a flag.
     TC::ITradeDockableWidget* probe = nullptr;
     if (GK::CDockPanel* dock = terminal.window()->dockPanel())

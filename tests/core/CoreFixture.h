@@ -13,6 +13,17 @@
 
 namespace casement::test {
 
+// A group whose protected steps (account hand-out, building the trees of a type) the tests call
+// directly.
+class OpenGroup : public TC::CPanelGroup
+{
+public:
+    using CPanelGroup::CPanelGroup;
+    using CPanelGroup::createRootElement;
+    using CPanelGroup::requestAccount;
+    using CPanelGroup::requestAccountByTraderType;
+};
+
 inline void addToList(QJsonObject& root, const char* list, const QString& value)
 {
     QJsonArray array = root.value(list).toArray();

@@ -14,15 +14,9 @@
 
 using namespace TC;
 using casement::test::CasementTest;
+using casement::test::OpenGroup;
 
 namespace {
-
-class OpenGroup : public CPanelGroup
-{
-public:
-    using CPanelGroup::CPanelGroup;
-    using CPanelGroup::createRootElement;
-};
 
 bool onTop(const QWidget* w)
 {

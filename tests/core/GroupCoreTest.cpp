@@ -15,17 +15,9 @@
 
 using namespace TC;
 using casement::test::CasementTest;
+using casement::test::OpenGroup;
 
 namespace {
-
-// A group whose account hand-out the tests call directly.
-class OpenGroup : public CPanelGroup
-{
-public:
-    using CPanelGroup::CPanelGroup;
-    using CPanelGroup::requestAccount;
-    using CPanelGroup::requestAccountByTraderType;
-};
 
 ttservice::CAccountInfo account(const char* key, int brokerType, int secondaryTypeCode = 0)
 {

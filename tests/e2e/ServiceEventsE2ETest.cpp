@@ -26,6 +26,7 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using casement::e2e::commandOutput;
 using casement::e2e::firstVisibleWindow;
@@ -33,17 +34,10 @@ using casement::e2e::kMainTitle;
 using casement::e2e::kProductTitle;
 using casement::e2e::kProgram;
 using casement::e2e::xdo;
+using casement::test::scriptedEvent;
 using casement::test::waitFor;
 
 namespace {
-
-QJsonObject event(double after, const char* service, const char* raise, QJsonObject args = {})
-{
-    args["after"] = after;
-    args["service"] = service;
-    args["raise"] = raise;
-    return args;
-}
 
 // A copy of a sample profile with its settings edited and the given events.
 QString writeProfile(const QTemporaryDir& dir, const QString& sample, const QJsonArray& events,
@@ -163,17 +157,38 @@ void takeFocus(QWidget& window)
     waitFor([&] { return window.isActiveWindow(); }, 5000);
 }
 
+// Each test runs one terminal in a data folder of its own.
+class ServiceEventsE2E : public ::testing::Test
+{
+protected:
+    // Starts the terminal on a copy of the sample profile with `events` and the settings edited;
+    // the id of its first window that matches `window` (the main window unless said otherwise),
+    // empty when none came up.
+    QString start(const QJsonArray& events, const std::function<void(QJsonObject& settings)>& edit = {},
+                  const QString& sample = "trader", const QString& window = kMainTitle)
+    {
+        const QString profile = writeProfile(m_dir, sample, events, edit);
+        if (profile.isEmpty()) {
+            ADD_FAILURE() << "the profile was not written";
+            return {};
+        }
+        m_terminal = std::make_unique<Terminal>(m_dir, profile);
+        if (!m_terminal->started()) {
+            ADD_FAILURE() << "the terminal did not start";
+            return {};
+        }
+        return waitForWindow(window);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Terminal> m_terminal;
+};
+
 } // namespace
 
-TEST(ServiceEventsE2E, AdministratorKickOutCountsDownAndEndsTheTerminal)
+TEST_F(ServiceEventsE2E, AdministratorKickOutCountsDownAndEndsTheTerminal)
 {
-    QTemporaryDir dir;
-    const QString profile =
-        writeProfile(dir, "trader", {event(3, "trade", "sigPushKickUser", {{"text", "admin"}})});
-    ASSERT_FALSE(profile.isEmpty());
-    Terminal terminal(dir, profile);
-    ASSERT_TRUE(terminal.started());
-    ASSERT_FALSE(waitForWindow(kMainTitle).isEmpty());
+    ASSERT_FALSE(start({scriptedEvent(3, "trade", "sigPushKickUser", {{"text", "admin"}})}).isEmpty());
     const QString kick = waitForWindow(QStringLiteral("^强制登出$"));
     ASSERT_FALSE(kick.isEmpty());
     // The count-down changes what the dialog shows from second to second.
@@ -181,18 +196,12 @@ TEST(ServiceEventsE2E, AdministratorKickOutCountsDownAndEndsTheTerminal)
     ASSERT_FALSE(first.isNull());
     EXPECT_TRUE(waitFor([&] { return grab(kick) != first; }, 5000));
     // It closes by itself and the terminal ends without a question.
-    EXPECT_TRUE(terminal.endsCleanly(30000));
+    EXPECT_TRUE(m_terminal->endsCleanly(30000));
 }
 
-TEST(ServiceEventsE2E, ProxyKickOutAsksForALogInAndEndsWhenTheUserDoesNotLogInAgain)
+TEST_F(ServiceEventsE2E, ProxyKickOutAsksForALogInAndEndsWhenTheUserDoesNotLogInAgain)
 {
-    QTemporaryDir dir;
-    const QString profile =
-        writeProfile(dir, "trader", {event(3, "proxy", "sig_kickedOut", {{"text", "账号在别处登录"}})});
-    ASSERT_FALSE(profile.isEmpty());
-    Terminal terminal(dir, profile);
-    ASSERT_TRUE(terminal.started());
-    ASSERT_FALSE(waitForWindow(kMainTitle).isEmpty());
+    ASSERT_FALSE(start({scriptedEvent(3, "proxy", "sig_kickedOut", {{"text", "账号在别处登录"}})}).isEmpty());
     const QString login = waitForWindow(QStringLiteral("^重新登录$"));
     ASSERT_FALSE(login.isEmpty());
     ASSERT_TRUE(xdo({"windowactivate", "--sync", login}));
@@ -202,24 +211,19 @@ TEST(ServiceEventsE2E, ProxyKickOutAsksForALogInAndEndsWhenTheUserDoesNotLogInAg
     ASSERT_FALSE(question.isEmpty());
     ASSERT_TRUE(xdo({"windowactivate", "--sync", question}));
     ASSERT_TRUE(xdo({"key", "Return"}));
-    EXPECT_TRUE(terminal.endsCleanly(15000));
+    EXPECT_TRUE(m_terminal->endsCleanly(15000));
 }
 
-TEST(ServiceEventsE2E, ForcedQuitShowsItsNoticeAndEndsTheTerminal)
+TEST_F(ServiceEventsE2E, ForcedQuitShowsItsNoticeAndEndsTheTerminal)
 {
-    QTemporaryDir dir;
-    const QString profile =
-        writeProfile(dir, "trader", {event(3, "trade", "sigForceQuit", {{"text", "系统维护, 请稍后登录"}})});
-    ASSERT_FALSE(profile.isEmpty());
-    Terminal terminal(dir, profile);
-    ASSERT_TRUE(terminal.started());
-    ASSERT_FALSE(waitForWindow(kMainTitle).isEmpty());
+    ASSERT_FALSE(
+        start({scriptedEvent(3, "trade", "sigForceQuit", {{"text", "系统维护, 请稍后登录"}})}).isEmpty());
     const QString notice = waitForWindow(QStringLiteral("^通知$"));
     ASSERT_FALSE(notice.isEmpty());
-    EXPECT_TRUE(terminal.running()) << "the notice waits for the user";
+    EXPECT_TRUE(m_terminal->running()) << "the notice waits for the user";
     ASSERT_TRUE(xdo({"windowactivate", "--sync", notice}));
     ASSERT_TRUE(xdo({"key", "Return"}));
-    EXPECT_TRUE(terminal.endsCleanly(15000));
+    EXPECT_TRUE(m_terminal->endsCleanly(15000));
 }
 
 namespace {
@@ -234,17 +238,11 @@ void flashingTradeMessages(QJsonObject& settings)
 
 } // namespace
 
-TEST(ServiceEventsE2E, AMessageThatAsksFlashesTheTaskbarAndPopsUpWhileTheWindowHasNoFocus)
+TEST_F(ServiceEventsE2E, AMessageThatAsksFlashesTheTaskbarAndPopsUpWhileTheWindowHasNoFocus)
 {
-    QTemporaryDir dir;
-    const QString profile = writeProfile(
-        dir, "trader",
-        {event(6, "message", "sigPopInfo", {{"type", 1}, {"title", "成交回报"}, {"text", "委托已成交"}})},
-        flashingTradeMessages);
-    ASSERT_FALSE(profile.isEmpty());
-    Terminal terminal(dir, profile);
-    ASSERT_TRUE(terminal.started());
-    const QString main = waitForWindow(kMainTitle);
+    const QString main = start({scriptedEvent(6, "message", "sigPopInfo",
+                                              {{"type", 1}, {"title", "成交回报"}, {"text", "委托已成交"}})},
+                               flashingTradeMessages);
     ASSERT_FALSE(main.isEmpty());
     QWidget other;
     takeFocus(other);
@@ -253,21 +251,15 @@ TEST(ServiceEventsE2E, AMessageThatAsksFlashesTheTaskbarAndPopsUpWhileTheWindowH
     EXPECT_FALSE(waitForWindow(QStringLiteral("^成交回报$"), 5000).isEmpty());
 }
 
-TEST(ServiceEventsE2E, WhileLockedAMessageNeitherFlashesNorPopsUp)
+TEST_F(ServiceEventsE2E, WhileLockedAMessageNeitherFlashesNorPopsUp)
 {
-    QTemporaryDir dir;
-    const QString profile = writeProfile(
-        dir, "trader",
-        {event(12, "message", "sigPopInfo", {{"type", 1}, {"title", "成交回报"}, {"text", "委托已成交"}})},
-        [](QJsonObject& settings) {
-            flashingTradeMessages(settings);
-            settings.insert("autoLock", true);
-            settings.insert("autoLockSeconds", 3);
-        });
-    ASSERT_FALSE(profile.isEmpty());
-    Terminal terminal(dir, profile);
-    ASSERT_TRUE(terminal.started());
-    const QString main = waitForWindow(kMainTitle);
+    const QString main = start({scriptedEvent(12, "message", "sigPopInfo",
+                                              {{"type", 1}, {"title", "成交回报"}, {"text", "委托已成交"}})},
+                               [](QJsonObject& settings) {
+                                   flashingTradeMessages(settings);
+                                   settings.insert("autoLock", true);
+                                   settings.insert("autoLockSeconds", 3);
+                               });
     ASSERT_FALSE(main.isEmpty());
     ASSERT_FALSE(waitForWindow(QStringLiteral("^系统锁定$")).isEmpty());
     QWidget other;
@@ -278,17 +270,11 @@ TEST(ServiceEventsE2E, WhileLockedAMessageNeitherFlashesNorPopsUp)
     EXPECT_TRUE(firstVisibleWindow(QStringLiteral("^成交回报$")).isEmpty());
 }
 
-TEST(ServiceEventsE2E, TheStatusBarShowsTheProxyState)
+TEST_F(ServiceEventsE2E, TheStatusBarShowsTheProxyState)
 {
-    QTemporaryDir dir;
-    const QString profile =
-        writeProfile(dir, "trader",
-                     {event(14, "proxy", "sig_loginStatus", {{"status", 3}, {"text", "登录失败"}}),
-                      event(19, "proxy", "sig_loginStatus", {{"status", 2}})});
-    ASSERT_FALSE(profile.isEmpty());
-    Terminal terminal(dir, profile);
-    ASSERT_TRUE(terminal.started());
-    const QString main = waitForWindow(kMainTitle);
+    const QString main =
+        start({scriptedEvent(14, "proxy", "sig_loginStatus", {{"status", 3}, {"text", "登录失败"}}),
+               scriptedEvent(19, "proxy", "sig_loginStatus", {{"status", 2}})});
     ASSERT_FALSE(main.isEmpty());
     ASSERT_TRUE(xdo({"mousemove", "0", "0"}));
     // The right part of the bottom strip, where the status bar shows the connections.
@@ -304,21 +290,16 @@ TEST(ServiceEventsE2E, TheStatusBarShowsTheProxyState)
         << "connected again";
 }
 
-TEST(ServiceEventsE2E, AQuoteServerDroppingReachesTheNavigationBarsQuoteButton)
+TEST_F(ServiceEventsE2E, AQuoteServerDroppingReachesTheNavigationBarsQuoteButton)
 {
-    QTemporaryDir dir;
-    const QString profile =
-        writeProfile(dir, "revolving",
-                     {event(8, "quote", "sigStatus", {{"server", "HQ-1"}, {"state", 0}}),
-                      event(13, "quote", "sigStatus", {{"server", "HQ-1"}, {"state", 1}})},
-                     [](QJsonObject& settings) {
-                         settings.remove("quoteServersConnected");
-                         settings["quoteServers"] = QJsonObject{{"first", QJsonObject{{"HQ-1", 3}}}};
-                     });
-    ASSERT_FALSE(profile.isEmpty());
-    Terminal terminal(dir, profile);
-    ASSERT_TRUE(terminal.started());
-    const QString bar = waitForWindow(QStringLiteral("^导航栏$"));
+    const QString bar = start(
+        {scriptedEvent(8, "quote", "sigStatus", {{"server", "HQ-1"}, {"state", 0}}),
+         scriptedEvent(13, "quote", "sigStatus", {{"server", "HQ-1"}, {"state", 1}})},
+        [](QJsonObject& settings) {
+            settings.remove("quoteServersConnected");
+            settings["quoteServers"] = QJsonObject{{"first", QJsonObject{{"HQ-1", 3}}}};
+        },
+        "revolving", QStringLiteral("^导航栏$"));
     ASSERT_FALSE(bar.isEmpty());
     ASSERT_TRUE(xdo({"mousemove", "0", "0"}));
     // The bar without its clock, which changes every second.
@@ -348,37 +329,26 @@ int logCount(const QTemporaryDir& dir, const QString& text)
 
 // The proxy connecting at start, and again after a failure: each time the trade client asks
 // for the accounts to log in again (after the log-in of the shell's own start).
-TEST(ServiceEventsE2E, TheProxyBackAfterAFailureLogsTheAccountsInAgain)
+TEST_F(ServiceEventsE2E, TheProxyBackAfterAFailureLogsTheAccountsInAgain)
 {
-    QTemporaryDir dir;
-    const QString profile =
-        writeProfile(dir, "trader",
-                     {event(5, "proxy", "sig_loginStatus", {{"status", 3}, {"text", "登录失败"}}),
-                      event(8, "proxy", "sig_loginStatus", {{"status", 2}})});
-    ASSERT_FALSE(profile.isEmpty());
-    Terminal terminal(dir, profile);
-    ASSERT_TRUE(terminal.started());
-    ASSERT_FALSE(waitForWindow(kMainTitle).isEmpty());
+    ASSERT_FALSE(start({scriptedEvent(5, "proxy", "sig_loginStatus", {{"status", 3}, {"text", "登录失败"}}),
+                        scriptedEvent(8, "proxy", "sig_loginStatus", {{"status", 2}})})
+                     .isEmpty());
     const QString login = QStringLiteral("Trade request: login A1001");
-    EXPECT_TRUE(waitFor([&] { return logCount(dir, login) == 2; }, 10000)) << "logged in at start";
-    EXPECT_TRUE(waitFor([&] { return logCount(dir, login) == 3; }, 20000)) << "logged in again";
-    EXPECT_EQ(logCount(dir, QStringLiteral("Trade request: login F2001")), 3);
+    EXPECT_TRUE(waitFor([&] { return logCount(m_dir, login) == 2; }, 10000)) << "logged in at start";
+    EXPECT_TRUE(waitFor([&] { return logCount(m_dir, login) == 3; }, 20000)) << "logged in again";
+    EXPECT_EQ(logCount(m_dir, QStringLiteral("Trade request: login F2001")), 3);
 }
 
 // A panel's key, pressed in the main window, brings that panel up: the shortcut manager asks
 // for the groups and then has the panel opened in the main window's group.
-TEST(ServiceEventsE2E, APanelsKeyOpensThePanel)
+TEST_F(ServiceEventsE2E, APanelsKeyOpensThePanel)
 {
-    QTemporaryDir dir;
-    const QString profile = writeProfile(dir, "trader", {}, [](QJsonObject& settings) {
+    const QString main = start({}, [](QJsonObject& settings) {
         QJsonObject keys = settings["shortcuts"].toObject();
         keys["msg"] = "F6";
         settings["shortcuts"] = keys;
     });
-    ASSERT_FALSE(profile.isEmpty());
-    Terminal terminal(dir, profile);
-    ASSERT_TRUE(terminal.started());
-    const QString main = waitForWindow(kMainTitle);
     ASSERT_FALSE(main.isEmpty());
     // The messages panel is not part of the layout: it opens in a floating window.
     ASSERT_TRUE(casement::e2e::visibleWindows(kProductTitle).isEmpty());
@@ -390,36 +360,25 @@ TEST(ServiceEventsE2E, APanelsKeyOpensThePanel)
 }
 
 // The encrypted connection's certificates changed: the restart count-down comes up.
-TEST(ServiceEventsE2E, ACertificateChangeBringsUpTheRestartCountDown)
+TEST_F(ServiceEventsE2E, ACertificateChangeBringsUpTheRestartCountDown)
 {
-    QTemporaryDir dir;
-    const QString profile = writeProfile(dir, "trader", {event(3, "gmssl", "sigGmDoReboot")});
-    ASSERT_FALSE(profile.isEmpty());
-    Terminal terminal(dir, profile);
-    ASSERT_TRUE(terminal.started());
-    ASSERT_FALSE(waitForWindow(kMainTitle).isEmpty());
+    ASSERT_FALSE(start({scriptedEvent(3, "gmssl", "sigGmDoReboot")}).isEmpty());
     EXPECT_FALSE(waitForWindow(QStringLiteral("^系统提示$"), 10000).isEmpty());
 }
 
 // Kicked out by a log-in elsewhere, the user logs in again: the proxy connects anew and every
 // account logs in again.
-TEST(ServiceEventsE2E, LoggingInAgainAfterAKickOutLogsTheAccountsInAgain)
+TEST_F(ServiceEventsE2E, LoggingInAgainAfterAKickOutLogsTheAccountsInAgain)
 {
-    QTemporaryDir dir;
-    const QString profile =
-        writeProfile(dir, "trader", {event(3, "proxy", "sig_kickedOut", {{"text", "账号在别处登录"}})});
-    ASSERT_FALSE(profile.isEmpty());
-    Terminal terminal(dir, profile);
-    ASSERT_TRUE(terminal.started());
-    ASSERT_FALSE(waitForWindow(kMainTitle).isEmpty());
+    ASSERT_FALSE(start({scriptedEvent(3, "proxy", "sig_kickedOut", {{"text", "账号在别处登录"}})}).isEmpty());
     const QString login = waitForWindow(QStringLiteral("^重新登录$"));
     ASSERT_FALSE(login.isEmpty());
     const QString logged = QStringLiteral("Trade request: login A1001");
-    EXPECT_TRUE(waitFor([&] { return logCount(dir, logged) == 2; }, 5000)) << "logged in at start";
+    EXPECT_TRUE(waitFor([&] { return logCount(m_dir, logged) == 2; }, 5000)) << "logged in at start";
     ASSERT_TRUE(xdo({"windowactivate", "--sync", login}));
     ASSERT_TRUE(xdo({"type", "--delay", "20", "casement-sample"}));
     ASSERT_TRUE(xdo({"key", "Return"}));
     EXPECT_TRUE(waitFor([&] { return firstVisibleWindow(QStringLiteral("^重新登录$")).isEmpty(); }, 10000));
-    EXPECT_TRUE(waitFor([&] { return logCount(dir, logged) == 3; }, 10000)) << "logged in again";
-    EXPECT_TRUE(terminal.running());
+    EXPECT_TRUE(waitFor([&] { return logCount(m_dir, logged) == 3; }, 10000)) << "logged in again";
+    EXPECT_TRUE(m_terminal->running());
 }

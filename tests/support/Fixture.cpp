@@ -162,4 +162,12 @@ bool LogCapture::contains(const QString& text) const
     return false;
 }
 
+QJsonObject scriptedEvent(double after, const char* service, const char* raise, QJsonObject args)
+{
+    args["after"] = after;
+    args["service"] = service;
+    args["raise"] = raise;
+    return args;
+}
+
 } // namespace casement::test

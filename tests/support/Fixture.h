@@ -30,6 +30,10 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 // The path of a file of the source tree (fixtures, profiles).
 QString sourcePath(const QString& relative);
 
+// One entry of a profile's "events": `after` seconds from the start, the named service raises
+// `raise` with the given arguments.
+QJsonObject scriptedEvent(double after, const char* service, const char* raise, QJsonObject args = {});
+
 // Lines written to the logs while the capture lives; with a level, the standard logger
 // writes from that level on meanwhile (debug lines too), and then as before.
 class LogCapture

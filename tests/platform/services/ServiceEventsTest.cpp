@@ -29,18 +29,7 @@
 #include <functional>
 
 using casement::test::CasementTest;
-
-namespace {
-
-QJsonObject event(double after, const char* service, const char* raise, QJsonObject args = {})
-{
-    args["after"] = after;
-    args["service"] = service;
-    args["raise"] = raise;
-    return args;
-}
-
-} // namespace
+using casement::test::scriptedEvent;
 
 class ServiceEventsTest : public CasementTest
 {
@@ -82,36 +71,39 @@ TEST_F(ServiceEventsTest, BadEntriesStopTheLoadNamingTheEntry)
     } cases[] = {
         {"not an object", 3, "events[1]"},
         {"no time", QJsonObject{{"service", "trade"}, {"raise", "sigForceQuit"}}, "events[1].after"},
-        {"negative time", event(-1, "trade", "sigForceQuit"), "events[1].after"},
-        {"unknown service", event(1, "bank", "sigForceQuit"), "events[1].service"},
-        {"unknown notification", event(1, "trade", "sigKick"), "events[1].raise"},
-        {"notification of another service", event(1, "proxy", "sigPushKickUser"), "events[1].raise"},
-        {"unknown argument", event(1, "trade", "sigForceQuit", {{"reason", "x"}}), "events[1].reason"},
-        {"text as number", event(1, "trade", "sigPushKickUser", {{"text", 5}}), "events[1].text"},
-        {"missing argument", event(1, "quote", "sigStatus", {{"server", "HQ-1"}}), "events[1].state"},
-        {"state out of range", event(1, "quote", "sigStatus", {{"server", "HQ-1"}, {"state", 7}}),
+        {"negative time", scriptedEvent(-1, "trade", "sigForceQuit"), "events[1].after"},
+        {"unknown service", scriptedEvent(1, "bank", "sigForceQuit"), "events[1].service"},
+        {"unknown notification", scriptedEvent(1, "trade", "sigKick"), "events[1].raise"},
+        {"notification of another service", scriptedEvent(1, "proxy", "sigPushKickUser"), "events[1].raise"},
+        {"unknown argument", scriptedEvent(1, "trade", "sigForceQuit", {{"reason", "x"}}),
+         "events[1].reason"},
+        {"text as number", scriptedEvent(1, "trade", "sigPushKickUser", {{"text", 5}}), "events[1].text"},
+        {"missing argument", scriptedEvent(1, "quote", "sigStatus", {{"server", "HQ-1"}}), "events[1].state"},
+        {"state out of range", scriptedEvent(1, "quote", "sigStatus", {{"server", "HQ-1"}, {"state", 7}}),
          "events[1].state"},
-        {"unconfigured server", event(1, "quote", "sigStatus", {{"server", "HQ-9"}, {"state", 0}}),
+        {"unconfigured server", scriptedEvent(1, "quote", "sigStatus", {{"server", "HQ-9"}, {"state", 0}}),
          "events[1].server"},
-        {"unknown account", event(1, "trade", "accountAssetChanged", {{"account", "NOPE"}}),
+        {"unknown account", scriptedEvent(1, "trade", "accountAssetChanged", {{"account", "NOPE"}}),
          "events[1].account"},
-        {"message type out of range", event(1, "message", "sigPopInfo", {{"type", 16}, {"text", "x"}}),
-         "events[1].type"},
-        {"bool as text", event(1, "user", "slot_pushUserEnable", {{"enabled", "no"}}), "events[1].enabled"},
+        {"message type out of range",
+         scriptedEvent(1, "message", "sigPopInfo", {{"type", 16}, {"text", "x"}}), "events[1].type"},
+        {"bool as text", scriptedEvent(1, "user", "slot_pushUserEnable", {{"enabled", "no"}}),
+         "events[1].enabled"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TC::CLoadError error;
-        EXPECT_FALSE(
-            loadWithEvents(QJsonArray{event(0, "update", "sigQuitClientImmediately"), c.entry}, &error));
+        EXPECT_FALSE(loadWithEvents(
+            QJsonArray{scriptedEvent(0, "update", "sigQuitClientImmediately"), c.entry}, &error));
         EXPECT_EQ(error.field, c.field);
         EXPECT_TRUE(error.text().contains(c.field)) << error.text().toStdString();
     }
 
     TC::CLoadError error;
-    ASSERT_TRUE(loadWithEvents(QJsonArray{event(2.5, "trade", "sigPushKickUser", {{"text", "踢出"}}),
-                                          event(4, "quote", "sigStatus", {{"server", "HQ-2"}, {"state", 0}})},
-                               &error))
+    ASSERT_TRUE(
+        loadWithEvents(QJsonArray{scriptedEvent(2.5, "trade", "sigPushKickUser", {{"text", "踢出"}}),
+                                  scriptedEvent(4, "quote", "sigStatus", {{"server", "HQ-2"}, {"state", 0}})},
+                       &error))
         << error.text().toStdString();
     const QVector<TC::CServiceEvent> events = TC::getUserConfig()->serviceEvents();
     ASSERT_EQ(events.size(), 2);
@@ -228,7 +220,7 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
 
 TEST_F(ServiceEventsTest, TheShellsStartConnectsTheServicesAndRunsTheScriptOnce)
 {
-    ASSERT_TRUE(loadWithEvents({event(0, "trade", "resetTimeChanged")}));
+    ASSERT_TRUE(loadWithEvents({scriptedEvent(0, "trade", "resetTimeChanged")}));
     // The services raise these on threads of their own, so every note takes the lock.
     QMutex guard;
     QStringList raised;
