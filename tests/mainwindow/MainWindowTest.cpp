@@ -6,6 +6,8 @@
 
 #include "core/CPanelGroup.h"
 #include "mainwindow/CAutoRebootLogic.h"
+#include "mainwindow/CClientExecWidget.h"
+#include "mainwindow/CDiagnosticViewers.h"
 #include "mainwindow/CStatusBar.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LockDialog.h"
@@ -23,6 +25,7 @@
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/CMainToolBar.h"
 #include "windows/WindowEvents.h"
 
 #include <mongo/bson/bson.h>
@@ -505,6 +508,34 @@ TEST_F(MainWindowTest, StatusBarTakesTheBottomLine)
     EXPECT_TRUE(bar->isVisible());
     EXPECT_GT(bar->geometry().top(), main->height() - 40) << bar->geometry().top() << " " << main->height();
     EXPECT_GT(bar->width(), main->width() - 20);
+}
+
+// The main window's bar carries the companion-client launchers of its user, and each choice of a
+// viewer in its settings menu opens a new viewer window.
+TEST_F(MainWindowTest, TheBarOffersTheMainWindowsLaunchersAndViewers)
+{
+    CMainWindow* main = start();
+    CMainToolBar* bar = main->toolBar();
+    ASSERT_TRUE(bar && bar->launcherArea());
+    EXPECT_EQ(bar->launcherArea()->findChildren<CClientExecWidget*>().size(), 1);
+    EXPECT_EQ(bar->launcherArea()->findChildren<CStrategyClientExecWidget*>().size(), 1);
+    EXPECT_EQ(bar->launcherArea()->findChildren<CMeskClientExecWidget*>().size(), 1);
+
+    auto shown = [](auto* kind) {
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            count += w->isVisible() && dynamic_cast<decltype(kind)>(w) != nullptr;
+        return count;
+    };
+    for (int twice = 0; twice < 2; ++twice) {
+        bar->onSettingChosen(CMainToolBar::SETTING_OBJECT_VIEWER);
+        bar->onSettingChosen(CMainToolBar::SETTING_THREAD_VIEWER);
+    }
+    EXPECT_EQ(shown(static_cast<CObjectCounterDialog*>(nullptr)), 2);
+    EXPECT_EQ(shown(static_cast<CResponseSpeedDialog*>(nullptr)), 2);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<CDiagnosticDialog*>(w))
+            w->close();
 }
 
 TEST_F(MainWindowTest, PasswordRepliesSucceedOnlyAsTheirFormSays)
