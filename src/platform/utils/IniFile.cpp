@@ -1,13 +1,13 @@
 #include "platform/utils/IniFile.h"
 
 #include "platform/utils/Log.h"
+#include "platform/utils/ReplaceFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSettings>
 
 #include <fcntl.h>
@@ -28,13 +28,7 @@ const char* const kKeyFileName = "casement.key";
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return replaceFile(path, bytes, error);
 }
 
 QJsonObject sectionsToJson(const QMap<QString, QVariantMap>& sections)
