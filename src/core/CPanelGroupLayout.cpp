@@ -6,6 +6,7 @@
 #include "core/WorkspaceCheck.h"
 
 #include "mainwindow/CMainWindow.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/utils/Check.h"
@@ -234,7 +235,7 @@ bool CPanelGroup::placeMainRecord(const CLayoutWindow& record, GK::IDockElement*
     updateTradeUi();
     if (!skipsFirstActivation(m_tradeType) && !m_firstActiveTypes.count(m_tradeType)) {
         m_firstActiveTypes[m_tradeType] = true;
-        activateWidget("cmd", false, false);
+        activateWidget(PANEL_KEY_CMD, false, false);
     }
     if (record.shown && !window->isVisible()) {
         const CScopedTiming timing(utils::DBG_TIMING, "%s Window show time = %f msec.", kLoadFunction);

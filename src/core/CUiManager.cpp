@@ -8,6 +8,7 @@
 #include "core/CQuotePanelGroup.h"
 #include "mainwindow/CMainWindow.h"
 #include "mainwindow/CStatusBar.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ServiceEvents.h"
@@ -436,7 +437,7 @@ void CUiManager::loadCustomeLayout()
                 window->raise();
             }
             handled.insert(window);
-        } else if (record.windowName == "opt") {
+        } else if (record.windowName == PANEL_KEY_OPT) {
             GK::CDockWindow* window = nullptr;
             for (const auto& [id, group] : CPanelGroup::allGroups()) {
                 if (!group)
@@ -452,8 +453,8 @@ void CUiManager::loadCustomeLayout()
             } else {
                 CPanelGroup* group = mainGroup();
                 ITradeDockableWidget* panel = group->createWidget(
-                    "opt", ttservice::EVroTraderType(user->setting("customOrderTradeType", 1).toInt()),
-                    false);
+                    PANEL_KEY_OPT,
+                    ttservice::EVroTraderType(user->setting("customOrderTradeType", 1).toInt()), false);
                 auto* holder = new GK::CDockWidget(GK::ID_PANEL_GROUP_MAIN);
                 window = new GK::CDockWindow(getConfig()->productTitle(), "VroTradeClient.png", holder);
                 if (auto* entry = dynamic_cast<COperationPanel*>(panel)) {
@@ -519,7 +520,7 @@ void CUiManager::slotFutureHedgeOption(ttservice::CFutureHedgeParamPair pair, in
         // A count asks for the hedge panel to come forward: once, in the first group (the
         // main group when it exists), which alone then has the pair.
         if (count > 0) {
-            group->activateWidget("hdg", true, false);
+            group->activateWidget(PANEL_KEY_HDG, true, false);
             return;
         }
     }
@@ -537,7 +538,7 @@ void CUiManager::slotSingleCodeOption(int tradeType, int op, QString code)
         user->clearSelectCode(tradeType);
     forEachGroup([&](CPanelGroup* g) {
         g->updateSingleCode(tradeType, op, code);
-        if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(g->getWidget("itm", g->tradeType())))
+        if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(g->getWidget(PANEL_KEY_ITM, g->tradeType())))
             instruments->updateOptionalStatus(tradeType, op, codes);
     });
 }
@@ -546,7 +547,7 @@ void CUiManager::slotUpdateOptionalStatus(int tradeType, int op, QString code)
 {
     const QSet<QString> codes = codeSetOf(tradeType, op, code);
     forEachGroup([&](CPanelGroup* g) {
-        if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(g->getWidget("itm", g->tradeType())))
+        if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(g->getWidget(PANEL_KEY_ITM, g->tradeType())))
             instruments->updateOptionalStatus(tradeType, op, codes);
     });
 }

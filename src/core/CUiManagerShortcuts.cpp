@@ -5,6 +5,7 @@
 #include "core/CPanelGroup.h"
 #include "core/ModuleSwitches.h"
 #include "mainwindow/CMainWindow.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/services/AssistCenter.h"
 #include "platform/services/Environment.h"
@@ -150,7 +151,7 @@ void CUiManager::slotHandleGlobalShortCut(int groupId, int action, int)
     switch (action) {
     case SHORTCUT_ACCEPT_COMMANDS:
         if (main && main->panelGroup())
-            main->panelGroup()->activateWidget("cmd", true, false);
+            main->panelGroup()->activateWidget(PANEL_KEY_CMD, true, false);
         break;
     case SHORTCUT_SWITCH_TRADE_TYPE:
         if (CPanelGroupWindow* window = CPanelGroup::getGroup(groupId)->mainWindow())
