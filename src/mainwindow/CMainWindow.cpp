@@ -327,9 +327,10 @@ void CMainWindow::setFrameParam(const QString& param)
 void CMainWindow::setIcon()
 {
     const QString broker = getConfig()->brokerKey();
-    const QIcon icon(broker.isEmpty() ? QStringLiteral(":/icons/logo.svg") : ":/brokers/" + broker + ".png");
-    setWindowIcon(icon.isNull() ? GK::CUiResource::instance()->getIcon("tc_img_btn_navigation_window_icon")
-                                : icon);
+    const QIcon own = broker.isEmpty() ? QIcon() : QIcon(":/brokers/" + broker + ".png");
+    // Without a broker's image, the product's logo as the theme draws it: the theme's icon
+    // engine, which follows the theme's colours and needs none of Qt's image plug-ins.
+    setWindowIcon(own.isNull() ? GK::CUiResource::instance()->getIcon("VroTradeClient.png") : own);
     if (m_trayIcon)
         m_trayIcon->setIcon(windowIcon());
 }

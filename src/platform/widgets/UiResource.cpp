@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <memory>
 
 namespace GK {
 
@@ -94,15 +95,25 @@ private:
         return mode == QIcon::Active ? m_active : m_normal;
     }
 
+    // The drawing of one tint, parsed at its first use: a paint or a new pixmap size then only renders.
+    QSvgRenderer& renderer(QIcon::Mode mode) const
+    {
+        std::unique_ptr<QSvgRenderer>& slot =
+            m_renderers[mode == QIcon::Disabled ? 2 : mode == QIcon::Active];
+        if (!slot) {
+            QByteArray svg = m_svg;
+            svg.replace("currentColor", tint(mode).name(QColor::HexRgb).toLatin1());
+            slot = std::make_unique<QSvgRenderer>(svg);
+        }
+        return *slot;
+    }
+
     void render(QPainter* painter, const QRect& rect, QIcon::Mode mode) const
     {
         const QColor colour = tint(mode);
-        QByteArray svg = m_svg;
-        svg.replace("currentColor", colour.name(QColor::HexRgb).toLatin1());
-        QSvgRenderer renderer(svg);
         QRectF target = rect;
         // Icons keep their square; fills (backgrounds, separators) stretch.
-        if (!svg.contains("preserveAspectRatio=\"none\"")) {
+        if (!m_stretches) {
             const qreal side = qMin(rect.width(), rect.height());
             target = QRectF(rect.x() + (rect.width() - side) / 2.0, rect.y() + (rect.height() - side) / 2.0,
                             side, side);
@@ -110,13 +121,15 @@ private:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setOpacity(painter->opacity() * colour.alphaF());
-        renderer.render(painter, target);
+        renderer(mode).render(painter, target);
         painter->restore();
     }
 
     QByteArray m_svg;
+    bool m_stretches = m_svg.contains("preserveAspectRatio=\"none\"");
     QColor m_normal, m_active, m_disabled;
     QHash<QString, QPixmap> m_cache;
+    mutable std::unique_ptr<QSvgRenderer> m_renderers[3];
 };
 
 // Sizes and fonts follow the primary screen's logical resolution; 1 before there is a screen.
