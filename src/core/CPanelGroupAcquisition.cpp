@@ -435,4 +435,9 @@ CPanelGroupWindow* CPanelGroup::mainWindow() const
     return nullptr;
 }
 
+GK::IDockWindow* CPanelGroup::mainDockWindow() const
+{
+    return mainWindow();
+}
+
 } // namespace TC

@@ -14,7 +14,6 @@
 #include "platform/services/Environment.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
-#include "windows/CPanelGroupWindow.h"
 
 #include <functional>
 
@@ -294,7 +293,7 @@ ITradeDockableWidget* CPanelGroup::createPanelOfKey(const QString& key, EVroTrad
         CUiManager::instance()->connectSigleSlot(panel);
     if (key == PANEL_KEY_PFMG) {
         // Without a main window there is nowhere to add them; the panel is still returned.
-        if (CPanelGroupWindow* window = mainWindow())
+        if (GK::IDockWindow* window = mainDockWindow())
             if (auto* portfolio = dynamic_cast<CPortfolioMainPanel*>(panel))
                 for (GK::CDockPanel* dockPanel : portfolio->getDockPanels())
                     window->addCustomDockPanel(dockPanel);

@@ -9,7 +9,6 @@
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/panels/Panels.h"
 #include "platform/utils/Log.h"
-#include "windows/CPanelGroupWindow.h"
 
 #include <QByteArray>
 

@@ -3,9 +3,9 @@
 // stick, the floating order-entry window) and the bond-tender routes.
 
 #include "core/CPanelGroup.h"
+#include "core/MainWindowCalls.h"
 
 #include "core/CPanelGroupWalk.h"
-#include "mainwindow/CMainWindow.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/panels/Panels.h"
 #include "platform/utils/Text.h"
@@ -154,7 +154,7 @@ void CPanelGroup::setWindowStick(GK::CDockWindow* window)
     if (allUnstuck && topmost)
         setTopmost(window, false);
     if (madeTopmost)
-        if (auto* main = dynamic_cast<CMainWindow*>(mainWindow()))
+        if (auto* main = dynamic_cast<IMainWindowCalls*>(mainWindow()))
             main->topNavigationWinodw();
 }
 

@@ -6,8 +6,8 @@
 #include "core/CPanelGroup.h"
 #include "core/CPositionPanelGroup.h"
 #include "core/CQuotePanelGroup.h"
+#include "core/MainWindowCalls.h"
 #include "mainwindow/CMainWindow.h"
-#include "mainwindow/CStatusBar.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
@@ -147,7 +147,7 @@ void CUiManager::init()
 
 void CUiManager::start()
 {
-    if (auto* main = dynamic_cast<CMainWindow*>(mainWindow()))
+    if (IMainWindowCalls* main = mainWindowCalls())
         main->startOrderService();
     // The services connect once the shell listens, whichever host started it.
     startServices();
@@ -246,6 +246,11 @@ void CUiManager::viewMessage(boost::shared_ptr<ttservice::CMessage> message)
 CPanelGroupWindow* CUiManager::mainWindow() const
 {
     return mainGroup()->mainWindow();
+}
+
+IMainWindowCalls* CUiManager::mainWindowCalls() const
+{
+    return dynamic_cast<IMainWindowCalls*>(mainWindow());
 }
 
 void CUiManager::setWindowStick()
@@ -566,8 +571,8 @@ void CUiManager::slotHedgeExprOption(int tradeType, int op, QString expr)
 
 void CUiManager::slotRunningOrders(int count)
 {
-    if (auto* main = dynamic_cast<CMainWindow*>(mainWindow()))
-        main->statusBar()->setRunningOrders(count);
+    if (IMainWindowCalls* main = mainWindowCalls())
+        main->setRunningOrders(count);
 }
 
 void CUiManager::slotViewAndShowMessage(int id)
@@ -591,7 +596,7 @@ void CUiManager::slotActivateWidget(int groupId, QString key)
     // The shortcut manager is disabled while the terminal is locked: no panel comes up,
     // and the lock dialog is brought forward instead.
     if (!CShortcutManager::instance()->isEnabled()) {
-        if (auto* main = dynamic_cast<CMainWindow*>(mainWindow()))
+        if (IMainWindowCalls* main = mainWindowCalls())
             main->showLockDialog();
         return;
     }
