@@ -5,6 +5,7 @@
 #include "core/CPanelGroupWalk.h"
 #include "core/CUiManager.h"
 #include "core/ModuleSwitches.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
@@ -118,7 +119,7 @@ void CPanelGroup::connectPanelGroupSignals()
     connect(user, &CUserConfig::sigSendNoticeEvent, this, [this](int, int, int, QString text) {
         if (m_tradeType != ttservice::TRADER_TYPE_FUTURE)
             return;
-        if (auto* future = dynamic_cast<CFutureOperationPanel*>(getFirstVisibleWidget("opt")))
+        if (auto* future = dynamic_cast<CFutureOperationPanel*>(getFirstVisibleWidget(PANEL_KEY_OPT)))
             future->setPreDefineStrategy(text);
     });
     grid_center::initNodeManagerAdaptor();
@@ -341,7 +342,7 @@ void CPanelGroup::updateTradeUi()
     const int uiType = getUserConfig()->setting("orderUiType", 0).toInt();
     const auto byKey = widgets.value(m_tradeType);
     for (auto it = byKey.begin(); it != byKey.end(); ++it) {
-        if (!it.key().contains("opt"))
+        if (!it.key().contains(PANEL_KEY_OPT))
             continue;
         for (ITradeDockableWidget* panel : it.value())
             if (panel && panel->allowedInTradeType(m_tradeType))
@@ -432,21 +433,21 @@ void CPanelGroup::slotProxyLoginStatus(TC::EProxyConnectionStatus status, QStrin
 void CPanelGroup::setAutoAccept(bool on)
 {
     for (EVroTraderType type : widgets.keys())
-        if (auto* commands = firstPanel<CNewCommandsPanel>(type, "cmd"))
+        if (auto* commands = firstPanel<CNewCommandsPanel>(type, PANEL_KEY_CMD))
             commands->setAutoAccept(on);
 }
 
 void CPanelGroup::setAutoCancel(bool on)
 {
     for (EVroTraderType type : widgets.keys())
-        if (auto* commands = firstPanel<CNewCommandsPanel>(type, "cmd"))
+        if (auto* commands = firstPanel<CNewCommandsPanel>(type, PANEL_KEY_CMD))
             commands->setAutoCancel(on);
 }
 
 void CPanelGroup::setAutoDispatch(bool on)
 {
     for (EVroTraderType type : widgets.keys())
-        if (auto* commands = firstPanel<CNewCommandsPanel>(type, "cmd"))
+        if (auto* commands = firstPanel<CNewCommandsPanel>(type, PANEL_KEY_CMD))
             commands->setAutoDispatch(on);
 }
 
@@ -460,7 +461,7 @@ void CPanelGroup::viewOrder()
             return;
     if (CPanelGroupWindow* window = mainWindow())
         window->viewOrder();
-    if (auto* orders = firstPanel<COrdersPanel>(m_tradeType, "odr"))
+    if (auto* orders = firstPanel<COrdersPanel>(m_tradeType, PANEL_KEY_ODR))
         orders->showRunning();
 }
 
@@ -468,7 +469,7 @@ void CPanelGroup::viewMessage(boost::shared_ptr<ttservice::CMessage> message)
 {
     if (CPanelGroupWindow* window = mainWindow())
         window->viewMessage(message);
-    if (auto* messages = firstPanel<CMessagePanel>(m_tradeType, "msg"))
+    if (auto* messages = firstPanel<CMessagePanel>(m_tradeType, PANEL_KEY_MSG))
         if (message)
             messages->showMessage(message);
 }
@@ -477,26 +478,26 @@ void CPanelGroup::viewMessage(int level)
 {
     if (CPanelGroupWindow* window = mainWindow())
         if (CPanelGroup* group = window->panelGroup())
-            group->activateWidget("msg", true, false);
-    if (auto* messages = firstPanel<CMessagePanel>(m_tradeType, "msg"))
+            group->activateWidget(PANEL_KEY_MSG, true, false);
+    if (auto* messages = firstPanel<CMessagePanel>(m_tradeType, PANEL_KEY_MSG))
         messages->showLevelMessages(level);
 }
 
 void CPanelGroup::updateSingleCode(int tradeType, int op, QString code)
 {
-    if (auto* quotes = dynamic_cast<CQuotesPanel*>(getFirstVisibleWidget("qte")))
+    if (auto* quotes = dynamic_cast<CQuotesPanel*>(getFirstVisibleWidget(PANEL_KEY_QTE)))
         quotes->updateSingleCode(tradeType, op, code);
 }
 
 void CPanelGroup::updateOptionalStatus(int tradeType, int op, const QSet<QString>& codes)
 {
-    if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(getWidget("itm", m_tradeType)))
+    if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(getWidget(PANEL_KEY_ITM, m_tradeType)))
         instruments->updateOptionalStatus(tradeType, op, codes);
 }
 
 void CPanelGroup::updateHedgeExpr(int tradeType, int op, QString expr)
 {
-    if (auto* quotes = dynamic_cast<CQuotesPanel*>(getWidget("qte", m_tradeType)))
+    if (auto* quotes = dynamic_cast<CQuotesPanel*>(getWidget(PANEL_KEY_QTE, m_tradeType)))
         quotes->updateHedgeExpr(tradeType, op, expr);
 }
 
@@ -505,7 +506,7 @@ void CPanelGroup::updateFutureHedge(ttservice::CFutureHedgeParamPair& pair)
     const EVroTraderType type = m_tradeType == ttservice::TRADER_TYPE_INTEGRATED
                                     ? ttservice::TRADER_TYPE_INTEGRATED
                                     : ttservice::TRADER_TYPE_FUTURE;
-    if (auto* hedges = dynamic_cast<CHedgesPanel*>(getWidget("hdg", type)))
+    if (auto* hedges = dynamic_cast<CHedgesPanel*>(getWidget(PANEL_KEY_HDG, type)))
         hedges->updateHedgeParamPair(pair);
 }
 

@@ -263,6 +263,8 @@ protected:
     void hideAllElement();
 
 private:
+    // The main window as its dock side, for the files that need no more of it.
+    GK::IDockWindow* mainDockWindow() const;
     // Every panel of the table, or of one trade type, skipping nulls, in table order.
     template <typename F> void forEachPanel(F&& f);
     template <typename F> void forEachPanelOf(EVroTraderType type, F&& f);

@@ -5,6 +5,7 @@
 
 #include "core/CPanelGroupWalk.h"
 
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
@@ -39,13 +40,15 @@ struct PopSizeKeys
     const char* height;
 };
 const PopSizeKeys kPopSizes[] = {
-    {{"odr"}, "tc_siz_navigation_default_order_width", "tc_siz_navigation_default_order_height"},
-    {{"pfpst", "pfresstock", "pfcurpst"},
+    {{PANEL_KEY_ODR}, "tc_siz_navigation_default_order_width", "tc_siz_navigation_default_order_height"},
+    {{PANEL_KEY_PFPST, PANEL_KEY_PFRESSTOCK, PANEL_KEY_PFCURPST},
      "tc_siz_navigation_default_position_width",
      "tc_siz_navigation_default_position_height"},
-    {{"dal"}, "tc_siz_navigation_default_deal_width", "tc_siz_navigation_default_deal_height"},
-    {{"msg"}, "tc_siz_navigation_default_message_width", "tc_siz_navigation_default_message_height"},
-    {{"pfpublicstock"}, "tc_siz_navigation_default_pool_width", "tc_siz_navigation_default_pool_height"},
+    {{PANEL_KEY_DAL}, "tc_siz_navigation_default_deal_width", "tc_siz_navigation_default_deal_height"},
+    {{PANEL_KEY_MSG}, "tc_siz_navigation_default_message_width", "tc_siz_navigation_default_message_height"},
+    {{PANEL_KEY_PFPUBLICSTOCK},
+     "tc_siz_navigation_default_pool_width",
+     "tc_siz_navigation_default_pool_height"},
 };
 
 // The corners of the floating windows on screen now, but for `except`.
@@ -130,9 +133,9 @@ GK::IDockableWidget* CPanelGroup::acquireWidget(const GK::CLayoutPage* page, EVr
     if (!page)
         return nullptr;
     QString key = page->panelId;
-    const bool renamed = key == "tsk" || key == "bkt";
+    const bool renamed = key == PANEL_KEY_TSK || key == PANEL_KEY_BKT;
     if (renamed) {
-        const QString newKey = key == "tsk" ? QStringLiteral("ntsk") : QStringLiteral("nbkt");
+        const QString newKey = key == PANEL_KEY_TSK ? PANEL_KEY_NTSK : PANEL_KEY_NBKT;
         TLOG_INFO("PT! Panel group %1% change panelID %2% to %3%.", m_groupId, key, newKey);
         key = newKey;
     }
@@ -237,7 +240,7 @@ ITradeDockableWidget* CPanelGroup::getOnlyWidget(const QString& key)
 ITradeDockableWidget* CPanelGroup::getFirstVisibleWidget(const QString& key)
 {
     GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();
-    const bool severalCopies = key == "opt" || key == "qte";
+    const bool severalCopies = key == PANEL_KEY_OPT || key == PANEL_KEY_QTE;
     ITradeDockableWidget* fallback = nullptr;
     for (ITradeDockableWidget* panel : panelsOf(widgets, m_tradeType, key)) {
         if (!panel || panel->id() != key || !panel->allowedInTradeType(m_tradeType) || !panel->isAcquired())
@@ -246,9 +249,9 @@ ITradeDockableWidget* CPanelGroup::getFirstVisibleWidget(const QString& key)
             return panel;
         fallback = panel;
         int type = -1;
-        if (key == "opt" && dynamic_cast<COperationPanel*>(panel))
+        if (key == PANEL_KEY_OPT && dynamic_cast<COperationPanel*>(panel))
             type = panel->getTradeType();
-        else if (key == "qte" && dynamic_cast<CQuotesPanel*>(panel))
+        else if (key == PANEL_KEY_QTE && dynamic_cast<CQuotesPanel*>(panel))
             type = panel->tradeType();
         if (type != -1 &&
             dock->getActiveWidgetID(panel->panelGroupID(), type, panel->id()) == panel->widgetID())
@@ -259,7 +262,7 @@ ITradeDockableWidget* CPanelGroup::getFirstVisibleWidget(const QString& key)
 
 ITradeDockableWidget* CPanelGroup::getActiveOptVisible(const QString& key)
 {
-    if (key != "opt")
+    if (key != PANEL_KEY_OPT)
         return nullptr;
     GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();
     for (ITradeDockableWidget* panel : panelsOf(widgets, m_tradeType, key)) {
@@ -321,7 +324,8 @@ ITradeDockableWidget* CPanelGroup::doPopTradeWidget(const QString& key, QSize si
     QRect reference = main->geometry();
     bool sameScreen = true;
     const CUserConfig* user = getUserConfig();
-    const bool cascade = user->isPortfolioRevolving() && anchor && user->isNavigationStyle() && key == "opt";
+    const bool cascade =
+        user->isPortfolioRevolving() && anchor && user->isNavigationStyle() && key == PANEL_KEY_OPT;
     if (user->isPortfolioRevolving() && anchor) {
         const QPoint anchorPoint = anchor->mapToGlobal(anchor->pos());
         reference = QRect(anchorPoint, anchor->size());
@@ -429,6 +433,11 @@ CPanelGroupWindow* CPanelGroup::mainWindow() const
         if (auto* groupWindow = window ? dynamic_cast<CPanelGroupWindow*>(window->asWidget()) : nullptr)
             return groupWindow;
     return nullptr;
+}
+
+GK::IDockWindow* CPanelGroup::mainDockWindow() const
+{
+    return mainWindow();
 }
 
 } // namespace TC

@@ -8,11 +8,12 @@
 #include "core/CUiManager.h"
 #include "core/ModuleSwitches.h"
 #include "core/PanelRules.h"
+#include "platform/data/CompositeKey.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
-#include "windows/CPanelGroupWindow.h"
 
 #include <functional>
 
@@ -54,105 +55,106 @@ struct KeyedPanel
 
 // The catalogue of keyed panels.
 const KeyedPanel kCatalogue[] = {
-    {{"gridorder"}, byId<CGridOperationPanel>()},
-    {{"act"}, byIdType<CAccountsPanelNew>()},
-    {{"dal"}, byIdType<CDealDetailPanel>()},
-    {{"msg"}, byIdType<CMessagePanel>()},
-    {{"odr"}, byIdType<COrdersPanel>()},
-    {{"pst"}, byIdType<CPositionsPanel>()},
-    {{"qte"}, byIdType<CQuotesPanel>()},
-    {{"cad"}, byId<CCreditAssetsDetailPanel>()},
-    {{"ntsk", "tsk", "nbkt"},
+    {{PANEL_KEY_GRIDORDER}, byId<CGridOperationPanel>()},
+    {{PANEL_KEY_ACT}, byIdType<CAccountsPanelNew>()},
+    {{PANEL_KEY_DAL}, byIdType<CDealDetailPanel>()},
+    {{PANEL_KEY_MSG}, byIdType<CMessagePanel>()},
+    {{PANEL_KEY_ODR}, byIdType<COrdersPanel>()},
+    {{PANEL_KEY_PST}, byIdType<CPositionsPanel>()},
+    {{PANEL_KEY_QTE}, byIdType<CQuotesPanel>()},
+    {{PANEL_KEY_CAD}, byId<CCreditAssetsDetailPanel>()},
+    {{PANEL_KEY_NTSK, PANEL_KEY_TSK, PANEL_KEY_NBKT},
      [](int id, EVroTraderType tt, const QString& key) {
          return withDelegate(new CTaskPanelNew(id, key, tt));
      }},
-    {{"cmd"}, byIdType<CNewCommandsPanel>()},
-    {{"gdct"}, byIdType<grid_center::CGridCenterPanel>()},
-    {{"stkkeymonitor"}, byId<CStockKeyMonitorQueryPanel>()},
-    {{"itm"}, byIdType<CInstrumentsPanel>()},
-    {{"bsk"}, byIdType<CBasketsPanel>()},
-    {{"etfcmpstk"}, byId<CETFCompStockPanel>()},
-    {{"mts"}, byId<CMoneyTransferPanel>()},
-    {{"ms"}, byId<CMoneyStreamPanel>()},
-    {{"hdg"}, byId<CHedgesPanel>()},
-    {{"cpt"}, [](int id, EVroTraderType, const QString&) { return withDelegate(new CCompactsPanel(id, 0)); }},
-    {{"sbj"}, byId<CCreditSubjectsPanel>()},
-    {{"eam"}, byIdKey<CCreditComponentCommonPanel>()},
-    {{"trc"}, byId<CAssuranceTransRecordsPanel>()},
-    {{"dbt"}, byId<CDebtsPanel>()},
-    {{"ibdd"}, byId<CDealDownPanel>()},
-    {{"bpa"}, byId<CBasketPositionAdjustmentPanel>()},
-    {{"chq"}, byId<CQueryCashPanel>()},
-    {{"ast"}, byId<CAssetsStatusPanel>()},
-    {{"prodast"}, byId<CProductAssetPanel>()},
-    {{"pld"}, byId<CPledgesPanel>()},
-    {{"fdf"}, byId<CFundFlowPanel>()},
-    {{"opc"}, byId<COptionCoveredPanel>()},
-    {{"odmc"}, byId<COptionDMeltCoveredPanel>()},
-    {{"prt"}, byId<CParitiesPanel>()},
-    {{"stlm"}, byId<CSettlementDetailPanel>()},
-    {{"blacklist"}, byId<CBlacklistPanel>()},
-    {{"sgngrp"}, byId<CSignalGroupPanel>()},
-    {{"ndl"}, byIdType<COtcDealDetailPanel>()},
-    {{"npn"}, byIdType<COtcPositionsPanel>()},
-    {{"rtp"}, byId<CRateTransferPositionsPanel>()},
-    {{"rtd"}, byId<CRateTransferDealsPanel>()},
-    {{"tdal"}, byId<CTransOfCustodyDealDetailPanel>()},
-    {{"tpst"}, byId<CTransOfCustodyPositionsPanel>()},
-    {{"otcbpn"}, byId<COtcBillPositionsPanel>()},
-    {{"otcdct"}, byId<COtcDealContractPanel>()},
-    {{"otcoi"}, byIdType<COtcOrderInfoPanel>()},
-    {{"bdl"}, byId<CBondDealDetailPanel>()},
-    {{"bpn"}, byId<CBondPositionsPanel>()},
-    {{"ibodr"}, byId<CIBankOrdersPanel>()},
-    {{"oii"}, byId<COffIpoInfoPanel>()},
-    {{"oipr"}, byId<COffIpoPriceRecordsPanel>()},
-    {{"oir", "oirp"}, byId<COffIpoRunPanel>()},
-    {{"oid"}, byId<COffIpoDealPanel>()},
-    {{"oip"}, byId<COffIpoPositionPanel>()},
-    {{"btdrd"}, byId<CPanelBondTenderRecordsPanel>()},
-    {{"btdallo"}, byId<CPanelBondTenderAllocationPanel>()},
-    {{"btdexec"}, byId<CPanelBondTenderExecutionPanel>()},
-    {{"storage"}, byId<CStoragePanel>()},
-    {{"fee"}, byId<CInsFeePanel>()},
-    {{"pricet"}, byId<COptionPriceTPanel>()},
-    {{"tbm"}, byIdType<CTBoardManagerPanel>()},
-    {{"opst"}, byId<COptionStrategyTradePanel>()},
-    {{"opsp"}, byId<COptionStrategyPositionPanel>()},
-    {{"quograph"},
+    {{PANEL_KEY_CMD}, byIdType<CNewCommandsPanel>()},
+    {{PANEL_KEY_GDCT}, byIdType<grid_center::CGridCenterPanel>()},
+    {{PANEL_KEY_STKKEYMONITOR}, byId<CStockKeyMonitorQueryPanel>()},
+    {{PANEL_KEY_ITM}, byIdType<CInstrumentsPanel>()},
+    {{PANEL_KEY_BSK}, byIdType<CBasketsPanel>()},
+    {{PANEL_KEY_ETFCMPSTK}, byId<CETFCompStockPanel>()},
+    {{PANEL_KEY_MTS}, byId<CMoneyTransferPanel>()},
+    {{PANEL_KEY_MS}, byId<CMoneyStreamPanel>()},
+    {{PANEL_KEY_HDG}, byId<CHedgesPanel>()},
+    {{PANEL_KEY_CPT},
+     [](int id, EVroTraderType, const QString&) { return withDelegate(new CCompactsPanel(id, 0)); }},
+    {{PANEL_KEY_SBJ}, byId<CCreditSubjectsPanel>()},
+    {{PANEL_KEY_EAM}, byIdKey<CCreditComponentCommonPanel>()},
+    {{PANEL_KEY_TRC}, byId<CAssuranceTransRecordsPanel>()},
+    {{PANEL_KEY_DBT}, byId<CDebtsPanel>()},
+    {{PANEL_KEY_IBDD}, byId<CDealDownPanel>()},
+    {{PANEL_KEY_BPA}, byId<CBasketPositionAdjustmentPanel>()},
+    {{PANEL_KEY_CHQ}, byId<CQueryCashPanel>()},
+    {{PANEL_KEY_AST}, byId<CAssetsStatusPanel>()},
+    {{PANEL_KEY_PRODAST}, byId<CProductAssetPanel>()},
+    {{PANEL_KEY_PLD}, byId<CPledgesPanel>()},
+    {{PANEL_KEY_FDF}, byId<CFundFlowPanel>()},
+    {{PANEL_KEY_OPC}, byId<COptionCoveredPanel>()},
+    {{PANEL_KEY_ODMC}, byId<COptionDMeltCoveredPanel>()},
+    {{PANEL_KEY_PRT}, byId<CParitiesPanel>()},
+    {{PANEL_KEY_STLM}, byId<CSettlementDetailPanel>()},
+    {{PANEL_KEY_BLACKLIST}, byId<CBlacklistPanel>()},
+    {{PANEL_KEY_SGNGRP}, byId<CSignalGroupPanel>()},
+    {{PANEL_KEY_NDL}, byIdType<COtcDealDetailPanel>()},
+    {{PANEL_KEY_NPN}, byIdType<COtcPositionsPanel>()},
+    {{PANEL_KEY_RTP}, byId<CRateTransferPositionsPanel>()},
+    {{PANEL_KEY_RTD}, byId<CRateTransferDealsPanel>()},
+    {{PANEL_KEY_TDAL}, byId<CTransOfCustodyDealDetailPanel>()},
+    {{PANEL_KEY_TPST}, byId<CTransOfCustodyPositionsPanel>()},
+    {{PANEL_KEY_OTCBPN}, byId<COtcBillPositionsPanel>()},
+    {{PANEL_KEY_OTCDCT}, byId<COtcDealContractPanel>()},
+    {{PANEL_KEY_OTCOI}, byIdType<COtcOrderInfoPanel>()},
+    {{PANEL_KEY_BDL}, byId<CBondDealDetailPanel>()},
+    {{PANEL_KEY_BPN}, byId<CBondPositionsPanel>()},
+    {{PANEL_KEY_IBODR}, byId<CIBankOrdersPanel>()},
+    {{PANEL_KEY_OII}, byId<COffIpoInfoPanel>()},
+    {{PANEL_KEY_OIPR}, byId<COffIpoPriceRecordsPanel>()},
+    {{PANEL_KEY_OIR, PANEL_KEY_OIRP}, byId<COffIpoRunPanel>()},
+    {{PANEL_KEY_OID}, byId<COffIpoDealPanel>()},
+    {{PANEL_KEY_OIP}, byId<COffIpoPositionPanel>()},
+    {{PANEL_KEY_BTDRD}, byId<CPanelBondTenderRecordsPanel>()},
+    {{PANEL_KEY_BTDALLO}, byId<CPanelBondTenderAllocationPanel>()},
+    {{PANEL_KEY_BTDEXEC}, byId<CPanelBondTenderExecutionPanel>()},
+    {{PANEL_KEY_STORAGE}, byId<CStoragePanel>()},
+    {{PANEL_KEY_FEE}, byId<CInsFeePanel>()},
+    {{PANEL_KEY_PRICET}, byId<COptionPriceTPanel>()},
+    {{PANEL_KEY_TBM}, byIdType<CTBoardManagerPanel>()},
+    {{PANEL_KEY_OPST}, byId<COptionStrategyTradePanel>()},
+    {{PANEL_KEY_OPSP}, byId<COptionStrategyPositionPanel>()},
+    {{PANEL_KEY_QUOGRAPH},
      [](int id, EVroTraderType, const QString&) { return withDelegate(new CIndexMainPanel(id, 0, false)); }},
-    {{"pfpst"}, byId<CRotaryTradeDaysPositionPanel>()},
-    {{"pfpublicstock"}, byId<CRotaryTradePublicStockPanel>()},
-    {{"pfresstock"}, byId<CRotaryResourceStockPanel>()},
-    {{"etfhdg"}, byId<CEtfHedgesPanel>()},
-    {{"rnsl"}, byId<CReservationSerialPanel>()},
-    {{"pomo"}, byId<CPositionViolationPanel>()},
-    {{"ntvt"}, byId<CNetVotePanel>()},
-    {{"lmtoc"}, byId<CLmtOutContractPanel>()},
-    {{"pfcurpst"}, byId<CRotaryTradeCurrentPositionPanel>()},
-    {{"nsp"}, byIdType<CNewSTKPurchasePanel>()},
-    {{"crdact"}, byId<CCreditAccountDetailInfoPanel>()},
-    {{"mmhg"}, byId<CManualMultiHedgePanel>()},
-    {{"btr"}, byIdType<CBlockTradingPanel>()},
-    {{"st"}, byIdType<CStockTransferPanel>()},
-    {{"dgop"}, byId<CDigicoinOperationPanel>()},
-    {{"positionreduction"}, byId<CPositionReductionPanel>()},
-    {{"sls"}, byId<CSecLendingSingleApplyPanel>()},
-    {{"slc"}, byId<CSecLendingComposeApplyPanel>()},
-    {{"slbm"}, byId<CBasketsSecLendingManagePanel>()},
-    {{"slbt"}, byId<CSecLendingBatchApplyPanel>()},
-    {{"ficcshcash"}, byId<CFiccSHCashTradePanel>()},
-    {{"ficcszcash"}, byId<CFiccSZCashTradePanel>()},
-    {{"ficcbjcash"}, byId<CFiccBJCashTradePanel>()},
-    {{"ficcdealer"}, byId<CFiccCashDealersPanel>()},
-    {{"bif"}, byId<CBondInfoPanel>()},
-    {{"invest"}, byId<CInvestAdvicePanel>()},
-    {{"elecp"}, byId<CAssetsElectronicPanel>()},
-    {{"pfmg"}, byId<CPortfolioMainPanel>()},
-    {{"crdam"}, byId<CAppointmentMarginPanel>()},
-    {{"crdaq"}, byId<CQueryAppointmentInfoPanel>()},
-    {{"ficcrtgs"}, byId<CRTGSClearInfoPanel>()},
-    {{"t0strategy"}, byId<CT0StrategyPanel>()},
+    {{PANEL_KEY_PFPST}, byId<CRotaryTradeDaysPositionPanel>()},
+    {{PANEL_KEY_PFPUBLICSTOCK}, byId<CRotaryTradePublicStockPanel>()},
+    {{PANEL_KEY_PFRESSTOCK}, byId<CRotaryResourceStockPanel>()},
+    {{PANEL_KEY_ETFHDG}, byId<CEtfHedgesPanel>()},
+    {{PANEL_KEY_RNSL}, byId<CReservationSerialPanel>()},
+    {{PANEL_KEY_POMO}, byId<CPositionViolationPanel>()},
+    {{PANEL_KEY_NTVT}, byId<CNetVotePanel>()},
+    {{PANEL_KEY_LMTOC}, byId<CLmtOutContractPanel>()},
+    {{PANEL_KEY_PFCURPST}, byId<CRotaryTradeCurrentPositionPanel>()},
+    {{PANEL_KEY_NSP}, byIdType<CNewSTKPurchasePanel>()},
+    {{PANEL_KEY_CRDACT}, byId<CCreditAccountDetailInfoPanel>()},
+    {{PANEL_KEY_MMHG}, byId<CManualMultiHedgePanel>()},
+    {{PANEL_KEY_BTR}, byIdType<CBlockTradingPanel>()},
+    {{PANEL_KEY_ST}, byIdType<CStockTransferPanel>()},
+    {{PANEL_KEY_DGOP}, byId<CDigicoinOperationPanel>()},
+    {{PANEL_KEY_POSITIONREDUCTION}, byId<CPositionReductionPanel>()},
+    {{PANEL_KEY_SLS}, byId<CSecLendingSingleApplyPanel>()},
+    {{PANEL_KEY_SLC}, byId<CSecLendingComposeApplyPanel>()},
+    {{PANEL_KEY_SLBM}, byId<CBasketsSecLendingManagePanel>()},
+    {{PANEL_KEY_SLBT}, byId<CSecLendingBatchApplyPanel>()},
+    {{PANEL_KEY_FICCSHCASH}, byId<CFiccSHCashTradePanel>()},
+    {{PANEL_KEY_FICCSZCASH}, byId<CFiccSZCashTradePanel>()},
+    {{PANEL_KEY_FICCBJCASH}, byId<CFiccBJCashTradePanel>()},
+    {{PANEL_KEY_FICCDEALER}, byId<CFiccCashDealersPanel>()},
+    {{PANEL_KEY_BIF}, byId<CBondInfoPanel>()},
+    {{PANEL_KEY_INVEST}, byId<CInvestAdvicePanel>()},
+    {{PANEL_KEY_ELECP}, byId<CAssetsElectronicPanel>()},
+    {{PANEL_KEY_PFMG}, byId<CPortfolioMainPanel>()},
+    {{PANEL_KEY_CRDAM}, byId<CAppointmentMarginPanel>()},
+    {{PANEL_KEY_CRDAQ}, byId<CQueryAppointmentInfoPanel>()},
+    {{PANEL_KEY_FICCRTGS}, byId<CRTGSClearInfoPanel>()},
+    {{PANEL_KEY_T0STRATEGY}, byId<CT0StrategyPanel>()},
 };
 
 // Order entry by trade type, compared as a whole value.
@@ -206,9 +208,9 @@ struct FiccPanel
 };
 
 const FiccPanel kFiccPanels[] = {
-    {"ficcpurchase", 1},   {"ficcincash", 3},    {"ficcshagree", 2},
-    {"ficcszagree", 2},    {"ficcshconfirm", 6}, {"ficcszconfirm", 7},
-    {"ficcpledgerepo", 4}, {"ficcpledge", 5},    {"ficcconvertresale", 8},
+    {PANEL_KEY_FICCPURCHASE, 1},   {PANEL_KEY_FICCINCASH, 3},    {PANEL_KEY_FICCSHAGREE, 2},
+    {PANEL_KEY_FICCSZAGREE, 2},    {PANEL_KEY_FICCSHCONFIRM, 6}, {PANEL_KEY_FICCSZCONFIRM, 7},
+    {PANEL_KEY_FICCPLEDGEREPO, 4}, {PANEL_KEY_FICCPLEDGE, 5},    {PANEL_KEY_FICCCONVERTRESALE, 8},
 };
 
 const FiccPanel* ficcRowOf(const QString& key)
@@ -221,13 +223,13 @@ const FiccPanel* ficcRowOf(const QString& key)
 
 bool isOrderEntryKey(const QString& key)
 {
-    return key == "opt" || ficcRowOf(key);
+    return key == PANEL_KEY_OPT || ficcRowOf(key);
 }
 
 // Keys that are known and make nothing.
 bool makesNothing(const QString& key)
 {
-    return key == "rto" || key == "otcapr" || key == "btdqy" || key == "ff";
+    return key == PANEL_KEY_RTO || key == PANEL_KEY_OTCAPR || key == PANEL_KEY_BTDQY || key == PANEL_KEY_FF;
 }
 
 const Creator* creatorOf(const QString& key)
@@ -251,7 +253,7 @@ ITradeDockableWidget* CPanelGroup::createWidget(const QString& key, EVroTraderTy
     const double start = utils::clockMSec();
     ITradeDockableWidget* panel = nullptr;
     if (isAllowCreateWidget(key, tradeType, flag)) {
-        if (key == "fopt")
+        if (key == PANEL_KEY_FOPT)
             return createFastOrder(key, tradeType, flag);
         if (isOrderEntryKey(key)) {
             panel = createOrderEntry(key, tradeType);
@@ -275,36 +277,37 @@ ITradeDockableWidget* CPanelGroup::createWidget(const QString& key, EVroTraderTy
 ITradeDockableWidget* CPanelGroup::createPanelOfKey(const QString& key, EVroTraderType tradeType)
 {
     // What the panel modules themselves require of two keys, beyond the permission rules.
-    if (key == "fee" && !CInsFeePanel::isAllowCreate(tradeType))
+    if (key == PANEL_KEY_FEE && !CInsFeePanel::isAllowCreate(tradeType))
         return nullptr;
-    if (key == "nsp" && isPbBroker() && !orderOn("mdl_order_newstock_purchase"))
+    if (key == PANEL_KEY_NSP && isPbBroker() && !orderOn("mdl_order_newstock_purchase"))
         return nullptr;
     ITradeDockableWidget* panel = (*creatorOf(key))(nextWidgetId++, tradeType, key);
-    if (key == "mmhg")
+    if (key == PANEL_KEY_MMHG)
         panel->setQsID(key);
-    if (key == "oir" || key == "oirp") {
+    if (key == PANEL_KEY_OIR || key == PANEL_KEY_OIRP) {
         panel->setQsID(key);
         if (auto* run = dynamic_cast<COffIpoRunPanel*>(panel))
             run->resetUiByQsId();
     }
-    if (key == "quograph")
+    if (key == PANEL_KEY_QUOGRAPH)
         CUiManager::instance()->connectSigleSlot(panel);
-    if (key == "pfmg") {
+    if (key == PANEL_KEY_PFMG) {
         // Without a main window there is nowhere to add them; the panel is still returned.
-        if (CPanelGroupWindow* window = mainWindow())
+        if (GK::IDockWindow* window = mainDockWindow())
             if (auto* portfolio = dynamic_cast<CPortfolioMainPanel*>(panel))
                 for (GK::CDockPanel* dockPanel : portfolio->getDockPanels())
                     window->addCustomDockPanel(dockPanel);
     }
-    if (key == "dgop") {
+    if (key == PANEL_KEY_DGOP) {
         if (auto* digicoin = dynamic_cast<CDigicoinOperationPanel*>(panel)) {
             digicoin->init();
             GK::CDockWindowManager::instance()->addWidgetNo(m_groupId, tradeType, panel->id(),
                                                             panel->widgetID());
         }
     }
-    if (tradeType == ttservice::TRADER_TYPE_FUTURE && (key == "dal" || key == "odr" || key == "pst")) {
-        if (auto* accounts = firstPanel<CAccountsPanelNew>(ttservice::TRADER_TYPE_FUTURE, "act")) {
+    if (tradeType == ttservice::TRADER_TYPE_FUTURE &&
+        (key == PANEL_KEY_DAL || key == PANEL_KEY_ODR || key == PANEL_KEY_PST)) {
+        if (auto* accounts = firstPanel<CAccountsPanelNew>(ttservice::TRADER_TYPE_FUTURE, PANEL_KEY_ACT)) {
             const auto filter = accounts->getFutureFilter();
             if (auto* deals = dynamic_cast<CDealDetailPanel*>(panel))
                 deals->setFutureFilter(filter);
@@ -345,12 +348,12 @@ ITradeDockableWidget* CPanelGroup::createOrderEntry(const QString& key, EVroTrad
 
 ITradeDockableWidget* CPanelGroup::createComposite(const QString& key, EVroTraderType tradeType)
 {
-    QString inner;
-    int n = 0;
     // The permission rules have checked the view's bit and the trade-type right already.
-    if (!splitCompositeKey(key, &inner, &n))
+    const std::optional<CCompositeKey> composite = CCompositeKey::parse(key);
+    if (!composite)
         return nullptr;
-    ITradeDockableWidget* panel = createWidget(inner, EVroTraderType(n), false);
+    const EVroTraderType n = composite->tradeType();
+    ITradeDockableWidget* panel = createWidget(composite->key(), n, false);
     if (!panel)
         return nullptr;
     GK::CDockWindowManager* dock = GK::CDockWindowManager::instance();
@@ -370,7 +373,7 @@ ITradeDockableWidget* CPanelGroup::createFastOrder(const QString& key, EVroTrade
         panel = withDelegate(new COperationSmartOrderPanel(nextWidgetId++));
         watchDestruction(panel);
     } else {
-        panel = createWidget("opt", ttservice::TRADER_TYPE_FAST_TRADE, false);
+        panel = createWidget(PANEL_KEY_OPT, ttservice::TRADER_TYPE_FAST_TRADE, false);
         if (!panel)
             return nullptr;
     }

@@ -3,9 +3,10 @@
 #include "core/CPanelGroup.h"
 #include "core/CPanelGroupWalk.h"
 #include "core/LayoutRules.h"
+#include "core/MainWindowCalls.h"
 #include "core/WorkspaceCheck.h"
 
-#include "mainwindow/CMainWindow.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/utils/Check.h"
@@ -234,7 +235,7 @@ bool CPanelGroup::placeMainRecord(const CLayoutWindow& record, GK::IDockElement*
     updateTradeUi();
     if (!skipsFirstActivation(m_tradeType) && !m_firstActiveTypes.count(m_tradeType)) {
         m_firstActiveTypes[m_tradeType] = true;
-        activateWidget("cmd", false, false);
+        activateWidget(PANEL_KEY_CMD, false, false);
     }
     if (record.shown && !window->isVisible()) {
         const CScopedTiming timing(utils::DBG_TIMING, "%s Window show time = %f msec.", kLoadFunction);
@@ -242,7 +243,7 @@ bool CPanelGroup::placeMainRecord(const CLayoutWindow& record, GK::IDockElement*
     }
     window->setNavTreeParam(record.navParam);
     window->setFrameParam(record.frameParam);
-    if (auto* main = dynamic_cast<CMainWindow*>(window)) {
+    if (auto* main = dynamic_cast<IMainWindowCalls*>(window)) {
         main->firstShowTrigger();
         main->reloadSubDialogs();
     }
@@ -274,19 +275,13 @@ void CPanelGroup::placeFloatingRecord(const CLayoutWindow& record, GK::IDockElem
 
 void CPanelGroup::saveLayoutToConfig()
 {
-    // A layout whose trees and table disagree would come back broken: the record keeps the
-    // last good one.
+    // A layout whose trees are unsound, or disagree with the table, would come back broken:
+    // the record keeps the last good one.
     if (layoutChecksEnabled()) {
-        QStringList spoiling;
-        for (const QString& problem : checkGroupLayout(*this)) {
-            if (spoilsStoredLayout(problem))
-                spoiling << problem;
-            else
-                TLOG_ERROR("Panel group %1% saves its layout despite: %2%", m_groupId, problem);
-        }
-        if (!spoiling.isEmpty()) {
+        const QStringList problems = checkGroupLayout(*this);
+        if (!problems.isEmpty()) {
             REPORT_BROKEN_INVARIANT(utils::detail::formatLine(
-                "panel group %1% layout not saved: %2%", m_groupId, spoiling.join(QStringLiteral("; "))));
+                "panel group %1% layout not saved: %2%", m_groupId, problems.join(QStringLiteral("; "))));
             return;
         }
     }

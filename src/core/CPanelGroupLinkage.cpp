@@ -5,10 +5,10 @@
 
 #include "core/CPanelGroupWalk.h"
 #include "core/CUiManager.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/panels/Panels.h"
 #include "platform/utils/Log.h"
-#include "windows/CPanelGroupWindow.h"
 
 #include <QByteArray>
 
@@ -42,21 +42,21 @@ struct KeyLinks
 
 // Connections made at creation, by panel key, in the order they are made.
 const KeyLinks kKeyLinks[] = {
-    {{"act"},
+    {{PANEL_KEY_ACT},
      {{"sigLinkageFilter(const QString&, const list<ttservice::CAccountInfoPtr>&)", To::GroupSlot,
        "slotLinkageFilter(const QString&, const list<ttservice::CAccountInfoPtr>&)"}}},
-    {{"msg"}, {{"sig_activeChanged(bool)", To::GroupSlot, "slotMessageActiveChanged(bool)"}}},
-    {{"odr"},
+    {{PANEL_KEY_MSG}, {{"sig_activeChanged(bool)", To::GroupSlot, "slotMessageActiveChanged(bool)"}}},
+    {{PANEL_KEY_ODR},
      {{"sigRunningOrders(ttservice::EVroTraderType, int)", To::GroupSlot,
        "slotRunningOrders(ttservice::EVroTraderType, int)"}}},
-    {{"pst"},
+    {{PANEL_KEY_PST},
      {{"sigClosePosition(TC::CPositionParam, bool, bool)", To::GroupSlot,
        "slotClosePosition(TC::CPositionParam, bool, bool)"},
       {"sigClosePositions(QVector<TC::CPositionParam>, bool, bool)", To::GroupSlot,
        "slotClosePositions(QVector<TC::CPositionParam>, bool, bool)"},
       {"sigBatchPositions(QVector<TC::CPositionParam>, TC::FTempBatchOrderFlag)", To::GroupSlot,
        "slotBatchPositions(QVector<TC::CPositionParam>, TC::FTempBatchOrderFlag)"}}},
-    {{"qte"},
+    {{PANEL_KEY_QTE},
      {{"sigSelectStock(QString)", To::GroupSlot, "slotQuotesSelectStock(QString)"},
       {"sigSingleCodeOption(int, int, QString)", To::Manager, "slotSingleCodeOption(int, int, QString)"},
       {"sigUpdateOptionalStatus(int, int, QString)", To::Manager,
@@ -65,18 +65,19 @@ const KeyLinks kKeyLinks[] = {
       {"sigFutureHedgeOption(ttservice::CFutureHedgeParamPair, int)", To::Manager,
        "slotFutureHedgeOption(ttservice::CFutureHedgeParamPair, int)"},
       {"sigDragPositionActive()", To::GroupSlot, "slotDragPositionActive()"}}},
-    {{"cmd", "gdct"},
+    {{PANEL_KEY_CMD, PANEL_KEY_GDCT},
      {{"sigCmdFinished(std::string, bool)", To::GroupSlot, "slotCmdFinished(std::string, bool)"},
       {"sigAutoAcceptChanged(bool)", To::GroupSignal, "sigAutoAcceptChanged(bool)"},
       {"sigAutoCancelChanged(bool)", To::GroupSignal, "sigAutoCancelChanged(bool)"},
       {"sigAutoDispatchChanged(bool)", To::GroupSignal, "sigAutoDispatchChanged(bool)"},
       {"sigPatchCommand(QString)", To::GroupSlot, "slotPatchCommand(QString)"},
       {"sigPatchCommandForCompose(QString)", To::GroupSlot, "slotPatchCommand(QString)"}}},
-    {{"cmd", "gdct", "invest"},
+    {{PANEL_KEY_CMD, PANEL_KEY_GDCT, PANEL_KEY_INVEST},
      {{"sigCommandGroup(TC::CFillCommandGroupParamPtr)", To::GroupSlot,
        "slotCommandGroup(TC::CFillCommandGroupParamPtr)"}}},
-    {{"cmd", "gdct"}, {{"sigLinkageTask(set<int>&)", To::GroupSlot, "slotLinkageTask(set<int>&)"}}},
-    {{"itm"},
+    {{PANEL_KEY_CMD, PANEL_KEY_GDCT},
+     {{"sigLinkageTask(set<int>&)", To::GroupSlot, "slotLinkageTask(set<int>&)"}}},
+    {{PANEL_KEY_ITM},
      {{"sigSelectStock(QString)", To::GroupSignal, "sigSelectStock(QString)"},
       {"sigBondAllocationDealFinishedTenderBond(QString)", To::GroupSlot,
        "slotBondAllocationDealFinishedTenderBond(QString)"},
@@ -104,39 +105,39 @@ const KeyLinks kKeyLinks[] = {
        "slotBondAllocationStoppedTenderBond(QString)"},
       {"sigRefreshCommandPanel(QString)", To::GroupSlot, "slotRefreshCommandPanel(QString)"},
       {"sigSingleCodeOption(int, int, QString)", To::Manager, "slotSingleCodeOption(int, int, QString)"}}},
-    {{"bsk"},
+    {{PANEL_KEY_BSK},
      {{"sigBasketSettingChanged()", To::GroupSignal, "sigBasketSettingChanged()"},
       {"sigBasketContentChanged()", To::GroupSignal, "sigBasketContentChanged()"},
       {"sigFillComposeLastBasket(QString)", To::GroupSignal, "sigFillComposeLastBasket(QString)"}}},
-    {{"opc"},
+    {{PANEL_KEY_OPC},
      {{"sigClosePosition(TC::CPositionParam, bool, bool)", To::GroupSlot,
        "slotClosePosition(TC::CPositionParam, bool, bool)"}}},
-    {{"odmc"},
+    {{PANEL_KEY_ODMC},
      {{"sigTransferPosition(ttservice::SmtTransferPositionPtr)", To::GroupSignal,
        "sigUpdataTransferPosition(ttservice::SmtTransferPositionPtr)"}}},
-    {{"npn"},
+    {{PANEL_KEY_NPN},
      {{"sigOtcPositionDetail(ttservice::COTCPositionDetailPtr)", To::GroupSignal,
        "sigUpdataOtcPositionDetail(ttservice::COTCPositionDetailPtr)"}}},
-    {{"oii"},
+    {{PANEL_KEY_OII},
      {{"sigOffIpoShowTab(const QString&, const std::vector< ttservice::IDataPtr >&)", To::GroupSlot,
        "slotShowTabWithVPtr(const QString&, const std::vector< ttservice::IDataPtr >&)"}}},
-    {{"btdallo"},
+    {{PANEL_KEY_BTDALLO},
      {{"sigBondExecutionShowTab(QString)", To::GroupSlot, "slotBondExecutionShowTab(QString)"},
       {"sigRefreshBondTenderWinBidAmount(QString)", To::GroupSlot,
        "slotRefreshBondTenderWinBidAmount(QString)"}}},
-    {{"btdexec"},
+    {{PANEL_KEY_BTDEXEC},
      {{"sigBondAllocationShowTab(QString)", To::GroupSlot, "slotBondAllocationShowTab(QString)"},
       {"sigRefreshBondTenderReportData(QString)", To::GroupSlot,
        "slotRefreshBondTenderReportData(QString)"}}},
     // The T-board's second argument is dropped.
-    {{"tbm"}, {{"sigSelectStock(QString, int)", To::GroupSlot, "slotQuotesSelectStock(QString)"}}},
-    {{"opsp"},
+    {{PANEL_KEY_TBM}, {{"sigSelectStock(QString, int)", To::GroupSlot, "slotQuotesSelectStock(QString)"}}},
+    {{PANEL_KEY_OPSP},
      {{"sigCloseOptionCombPosition(ttservice::CStkOptCombPositionDetailPtr)", To::GroupSlot,
        "slotCloseOptionCombPosition(ttservice::CStkOptCombPositionDetailPtr)"}}},
-    {{"pfpst", "pfcurpst"},
+    {{PANEL_KEY_PFPST, PANEL_KEY_PFCURPST},
      {{"sigPfRevolvingPosition(TC::CPortfolioRevolvingParam, bool)", To::GroupSlot,
        "slotPfRevolvingPosition(TC::CPortfolioRevolvingParam, bool)"}}},
-    {{"pfresstock"},
+    {{PANEL_KEY_PFRESSTOCK},
      {{"sigPfRevolvingPositionParam(TC::CPortfolioRevolvingParam, bool)", To::GroupSlot,
        "slotPfRevolvingPosition(TC::CPortfolioRevolvingParam, bool)"}}},
 };
@@ -160,7 +161,7 @@ void linkSignal(QObject* sender, const char* signal, QObject* receiver, const ch
 
 bool isOrderEntry(const ITradeDockableWidget* panel)
 {
-    return panel && panel->id() == "opt";
+    return panel && panel->id() == PANEL_KEY_OPT;
 }
 
 } // namespace
@@ -179,9 +180,9 @@ void CPanelGroup::connectLinkage(ITradeDockableWidget* panel, const QString& key
         for (const Link& link : row.links)
             linkSignal(panel, link.signal, link.to == To::Manager ? manager : this, link.target, link.to);
     }
-    if (key == "act" && panel->tradeType() == ttservice::TRADER_TYPE_FUTURE)
+    if (key == PANEL_KEY_ACT && panel->tradeType() == ttservice::TRADER_TYPE_FUTURE)
         connect(panel, SIGNAL(sigFutureFilterChanged(int)), this, SLOT(slotFutureFilterChanged(int)));
-    if (key == "opc")
+    if (key == PANEL_KEY_OPC)
         connect(this, SIGNAL(sigSelectSecuCode(QString)), panel, SLOT(slotSelectSecuCode(QString)));
 }
 
@@ -257,13 +258,13 @@ void CPanelGroup::slotLinkageFilter(const QString& filter, const list<ttservice:
         ITradeDockableWidget* panel = getFirstVisibleWidget(key);
         return panel && panel->isVisible() ? panel : nullptr;
     };
-    if (auto* orders = dynamic_cast<COrdersPanel*>(visible("odr")))
+    if (auto* orders = dynamic_cast<COrdersPanel*>(visible(PANEL_KEY_ODR)))
         orders->setFilter(filter, accounts);
-    if (auto* deals = dynamic_cast<CDealDetailPanel*>(visible("dal")))
+    if (auto* deals = dynamic_cast<CDealDetailPanel*>(visible(PANEL_KEY_DAL)))
         deals->setFilter(filter, accounts);
-    if (auto* positions = dynamic_cast<CPositionsPanel*>(visible("pst")))
+    if (auto* positions = dynamic_cast<CPositionsPanel*>(visible(PANEL_KEY_PST)))
         positions->setFilter(filter, accounts);
-    if (auto* commands = dynamic_cast<CNewCommandsPanel*>(visible("cmd")))
+    if (auto* commands = dynamic_cast<CNewCommandsPanel*>(visible(PANEL_KEY_CMD)))
         commands->setFilter(filter, accounts);
 }
 
@@ -271,13 +272,13 @@ void CPanelGroup::slotFutureFilterChanged(int filter)
 {
     const auto value = EFutureFilter(filter);
     const auto future = widgets.value(ttservice::TRADER_TYPE_FUTURE);
-    for (ITradeDockableWidget* panel : future.value("odr"))
+    for (ITradeDockableWidget* panel : future.value(PANEL_KEY_ODR))
         if (auto* orders = dynamic_cast<COrdersPanel*>(panel))
             orders->setFutureFilter(value);
-    for (ITradeDockableWidget* panel : future.value("dal"))
+    for (ITradeDockableWidget* panel : future.value(PANEL_KEY_DAL))
         if (auto* deals = dynamic_cast<CDealDetailPanel*>(panel))
             deals->setFutureFilter(value);
-    for (ITradeDockableWidget* panel : future.value("pst"))
+    for (ITradeDockableWidget* panel : future.value(PANEL_KEY_PST))
         if (auto* positions = dynamic_cast<CPositionsPanel*>(panel))
             positions->setFutureFilter(value);
 }
@@ -308,8 +309,8 @@ void CPanelGroup::slogUpdateUi()
         if (!window || !window->dockPanel())
             continue;
         for (GK::IDockableWidget* docked : window->dockPanel()->getDockableWidgets())
-            if (auto* entry =
-                    docked && docked->id() == "opt" ? dynamic_cast<COperationPanel*>(docked) : nullptr)
+            if (auto* entry = docked && docked->id() == PANEL_KEY_OPT ? dynamic_cast<COperationPanel*>(docked)
+                                                                      : nullptr)
                 entry->updateOpWidgetUi();
     }
 }
@@ -317,28 +318,28 @@ void CPanelGroup::slogUpdateUi()
 void CPanelGroup::slotloadAccountGroupSettings()
 {
     for (EVroTraderType type : widgets.keys())
-        if (auto* commands = firstPanel<CNewCommandsPanel>(type, "cmd"))
+        if (auto* commands = firstPanel<CNewCommandsPanel>(type, PANEL_KEY_CMD))
             commands->loadAccountGroupSettings();
 }
 
 void CPanelGroup::slotLinkagePosition(set<string>& accountKeys)
 {
-    if (auto* positions = dynamic_cast<CPositionsPanel*>(getFirstVisibleWidget("pst")))
+    if (auto* positions = dynamic_cast<CPositionsPanel*>(getFirstVisibleWidget(PANEL_KEY_PST)))
         positions->setDataFilterAccKeys(accountKeys);
 }
 
 void CPanelGroup::slotLinkageTask(set<int>& commandIds)
 {
-    auto* tasks = dynamic_cast<CTaskPanelNew*>(getFirstVisibleWidget("ntsk"));
+    auto* tasks = dynamic_cast<CTaskPanelNew*>(getFirstVisibleWidget(PANEL_KEY_NTSK));
     if (!tasks)
-        tasks = dynamic_cast<CTaskPanelNew*>(getFirstVisibleWidget("nbkt"));
+        tasks = dynamic_cast<CTaskPanelNew*>(getFirstVisibleWidget(PANEL_KEY_NBKT));
     if (tasks)
         tasks->setLinkageCommands(commandIds);
 }
 
 void CPanelGroup::expandOrFoldAll(bool expand)
 {
-    if (auto* tasks = dynamic_cast<CTaskPanelNew*>(getFirstVisibleWidget("nbkt")))
+    if (auto* tasks = dynamic_cast<CTaskPanelNew*>(getFirstVisibleWidget(PANEL_KEY_NBKT)))
         tasks->expandOrFoldAll(expand);
 }
 
@@ -350,20 +351,20 @@ void CPanelGroup::slotActiveWidget(const QString& key, const QVariant& param)
 
 void CPanelGroup::basketSettingChanged(QString text)
 {
-    if (auto* baskets = dynamic_cast<CBasketsPanel*>(getFirstVisibleWidget("bsk")))
+    if (auto* baskets = dynamic_cast<CBasketsPanel*>(getFirstVisibleWidget(PANEL_KEY_BSK)))
         baskets->updateBasketSettingChange(text);
 }
 
 void CPanelGroup::slotRefreshCommandPanel(QString code)
 {
-    if (auto* commands = dynamic_cast<CNewCommandsPanel*>(getWidget("cmd", m_tradeType)))
+    if (auto* commands = dynamic_cast<CNewCommandsPanel*>(getWidget(PANEL_KEY_CMD, m_tradeType)))
         commands->refreshCommandPanel(code);
 }
 
 void CPanelGroup::slotDragPositionActive()
 {
     forEachPanel([](ITradeDockableWidget* panel) {
-        if (panel->id() == "opt" || panel->id() == "qte")
+        if (panel->id() == PANEL_KEY_OPT || panel->id() == PANEL_KEY_QTE)
             panel->update();
     });
 }

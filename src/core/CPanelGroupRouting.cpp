@@ -6,6 +6,8 @@
 #include "core/CPanelGroup.h"
 
 #include "core/CPanelGroupWalk.h"
+#include "platform/data/CompositeKey.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/TradeClient.h"
 #include "platform/utils/Log.h"
@@ -17,13 +19,7 @@ namespace {
 
 using ttservice::EVroTraderType;
 
-const QString kOpt = QStringLiteral("opt");
 const QSize kRevolvingEntrySize(300, 660);
-
-QString compositeKey(const QString& key, int tradeType)
-{
-    return QStringLiteral("%1|%2").arg(key).arg(tradeType);
-}
 
 bool isShanghaiMarket(const std::string& market)
 {
@@ -83,7 +79,7 @@ void CPanelGroup::slotCommandGroup(TC::CFillCommandGroupParamPtr param)
 {
     if (!param)
         return;
-    QString key = kOpt;
+    QString key = PANEL_KEY_OPT;
     if (m_tradeType == ttservice::TRADER_TYPE_FICC || m_tradeType == ttservice::TRADER_TYPE_FAST_TRADE) {
         // A null command in the map is no command.
         ttservice::COrderCommandPtr command = firstCommand(*param);
@@ -92,31 +88,33 @@ void CPanelGroup::slotCommandGroup(TC::CFillCommandGroupParamPtr param)
             const bool fast = m_tradeType == ttservice::TRADER_TYPE_FAST_TRADE;
             const bool shanghai = isShanghaiMarket(code.market);
             if (isFiccBondTrade(code.operationType)) {
-                key = shanghai ? "ficcshcash" : isBJMarket(code.market) ? "ficcbjcash" : "ficcszcash";
+                key = shanghai                  ? PANEL_KEY_FICCSHCASH
+                      : isBJMarket(code.market) ? PANEL_KEY_FICCBJCASH
+                                                : PANEL_KEY_FICCSZCASH;
                 if (fast)
-                    key = compositeKey(key, command->traderType);
+                    key = CCompositeKey(key, command->traderType).text();
                 activateWidget(key, true, false);
                 if (auto* cash = dynamic_cast<CFiccCashTradePanel*>(getFirstVisibleWidget(key)))
                     cash->setSingleCommand(command, code);
                 return;
             }
             if (isAgreementRepurchase(code.operationType))
-                key = shanghai ? "ficcshagree" : "ficcszagree";
+                key = shanghai ? PANEL_KEY_FICCSHAGREE : PANEL_KEY_FICCSZAGREE;
             else if (isQuotationRepurchase(code.operationType))
-                key = "ficcpurchase";
+                key = PANEL_KEY_FICCPURCHASE;
             else
-                key = "ficcincash";
+                key = PANEL_KEY_FICCINCASH;
             // The fast-trade view holds fixed-income order entries under composite keys only: a
             // plain key there would make the view's own order entry, found under no such key.
             if (fast)
-                key = compositeKey(key, command->traderType);
+                key = CCompositeKey(key, command->traderType).text();
             activateWidget(key, true, false);
             if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(key)))
                 entry->setSingleCommand(command->getKey());
             return;
         }
         if (command && command->traderType == ttservice::TRADER_TYPE_INTERBANK) {
-            key = compositeKey(kOpt, ttservice::TRADER_TYPE_INTERBANK);
+            key = CCompositeKey(PANEL_KEY_OPT, ttservice::TRADER_TYPE_INTERBANK).text();
             activateWidget(key, true, false);
             if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(key)))
                 entry->setSingleCommand(command->getKey());
@@ -124,7 +122,7 @@ void CPanelGroup::slotCommandGroup(TC::CFillCommandGroupParamPtr param)
         }
     }
     if (routesToFastOrder(m_tradeType))
-        key = "fopt";
+        key = PANEL_KEY_FOPT;
     if (param->activation != FILL_COMMAND_NO_ACTIVATE)
         activateWidget(key, true, true);
     if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(key)))
@@ -133,15 +131,15 @@ void CPanelGroup::slotCommandGroup(TC::CFillCommandGroupParamPtr param)
 
 void CPanelGroup::slotCmdFinished(std::string key, bool finished)
 {
-    QString target = kOpt;
+    QString target = PANEL_KEY_OPT;
     if (m_tradeType == ttservice::TRADER_TYPE_INTEGRATED) {
         if (ttservice::COrderCommandPtr command = CTradeClient::getCommandByKey(key)) {
             if (isBlockTrade(*command)) {
-                if (auto* block = dynamic_cast<CBlockTradingPanel*>(getFirstVisibleWidget("btr")))
+                if (auto* block = dynamic_cast<CBlockTradingPanel*>(getFirstVisibleWidget(PANEL_KEY_BTR)))
                     block->setEnableCmdOrder(key, !finished);
                 return;
             }
-            target = compositeKey(kOpt, command->traderType);
+            target = CCompositeKey(PANEL_KEY_OPT, command->traderType).text();
         }
     }
     if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(target)))
@@ -150,10 +148,10 @@ void CPanelGroup::slotCmdFinished(std::string key, bool finished)
 
 void CPanelGroup::slotSplitCommand(std::string key, const TC::sSplitCmdInfo& info)
 {
-    QString target = kOpt;
+    QString target = PANEL_KEY_OPT;
     if (m_tradeType == ttservice::TRADER_TYPE_INTEGRATED)
         if (ttservice::COrderCommandPtr command = CTradeClient::getCommandByKey(key))
-            target = compositeKey(kOpt, command->traderType);
+            target = CCompositeKey(PANEL_KEY_OPT, command->traderType).text();
     activateWidget(target, true, false);
     if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(target)))
         entry->setSplitCommand(key, info);
@@ -163,8 +161,8 @@ void CPanelGroup::slotPatchCommand(QString text)
 {
     if (m_tradeType != ttservice::TRADER_TYPE_COMPOSE && m_tradeType != ttservice::TRADER_TYPE_ETF)
         return;
-    activateWidget(kOpt, true, false);
-    if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(kOpt)))
+    activateWidget(PANEL_KEY_OPT, true, false);
+    if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(PANEL_KEY_OPT)))
         entry->patchCommand(text);
 }
 
@@ -186,7 +184,7 @@ void CPanelGroup::slotClosePosition(TC::CPositionParam position, bool first, boo
         // Shenzhen-Hong Kong positions go to the Hong Kong order entry.
         if (type == ttservice::TRADER_TYPE_SGT)
             type = ttservice::TRADER_TYPE_HGT;
-        const QString key = compositeKey(kOpt, type);
+        const QString key = CCompositeKey(PANEL_KEY_OPT, type).text();
         if (!getFirstVisibleWidget(key))
             return;
         activateWidget(key, true, false);
@@ -198,7 +196,7 @@ void CPanelGroup::slotClosePosition(TC::CPositionParam position, bool first, boo
         COrderClient::instance()->orderClose(m_tradeType, position, second);
         return;
     }
-    if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(kOpt)))
+    if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(PANEL_KEY_OPT)))
         entry->closePosition(position);
 }
 
@@ -212,7 +210,7 @@ void CPanelGroup::slotClosePositions(QVector<TC::CPositionParam> positions, bool
         window->uiSetTradeType(ttservice::TRADER_TYPE_COMPOSE);
         // With `second` the commands panel is brought up; it takes no close, so only the
         // activation and the switch take effect (kept for callers).
-        const QString key = second ? QStringLiteral("cmd") : kOpt;
+        const QString key = second ? PANEL_KEY_CMD : PANEL_KEY_OPT;
         activateWidget(key, true, false);
         if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(key)))
             entry->manualClosePositions(before);
@@ -227,8 +225,8 @@ void CPanelGroup::slotBatchPositions(QVector<TC::CPositionParam> positions, TC::
 {
     if (m_tradeType != ttservice::TRADER_TYPE_COMPOSE)
         return;
-    activateWidget(kOpt, true, false);
-    if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(kOpt)))
+    activateWidget(PANEL_KEY_OPT, true, false);
+    if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(PANEL_KEY_OPT)))
         entry->batchPositions(positions, flags);
 }
 
@@ -236,7 +234,7 @@ void CPanelGroup::slotCloseOptionCombPosition(ttservice::CStkOptCombPositionDeta
 {
     if (m_tradeType != ttservice::TRADER_TYPE_STOCK_OPTION)
         return;
-    if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(kOpt)))
+    if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(PANEL_KEY_OPT)))
         entry->closeOptionCombPosition(detail);
 }
 
@@ -245,7 +243,7 @@ void CPanelGroup::slotCompactId(QString account, QString compactId, QString code
 {
     if (m_tradeType != ttservice::TRADER_TYPE_CREDIT)
         return;
-    if (auto* credit = dynamic_cast<CCreditOperationPanel*>(getFirstVisibleWidget(kOpt)))
+    if (auto* credit = dynamic_cast<CCreditOperationPanel*>(getFirstVisibleWidget(PANEL_KEY_OPT)))
         credit->setCompactId(account, compactId, code, type);
 }
 
@@ -255,16 +253,16 @@ void CPanelGroup::slotQuotesSelectStock(QString code)
 {
     DBG_FILE(utils::DBG_LIFE, "Panel group (id=%d, this=%p) function '%s'.", m_groupId,
              static_cast<void*>(this), "TC::CPanelGroup::slotQuotesSelectStock");
-    if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(kOpt)))
+    if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(PANEL_KEY_OPT)))
         entry->setSelectStock(code);
 }
 
 void CPanelGroup::switchStock(const QString& code)
 {
-    if (!dynamic_cast<COperationPanel*>(getFirstVisibleWidget(kOpt)))
+    if (!dynamic_cast<COperationPanel*>(getFirstVisibleWidget(PANEL_KEY_OPT)))
         return;
-    activateWidget(kOpt, true, false);
-    if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(kOpt)))
+    activateWidget(PANEL_KEY_OPT, true, false);
+    if (auto* entry = dynamic_cast<COperationPanel*>(getFirstVisibleWidget(PANEL_KEY_OPT)))
         entry->switchStock(code);
 }
 
@@ -279,7 +277,7 @@ void CPanelGroup::slotPfRevolvingPosition(TC::CPortfolioRevolvingParam param, bo
     // it is not appended again, since a panel stands once in its list.
     auto popEntry = [this, anchor]() {
         return dynamic_cast<COperationPanel*>(
-            doPopTradeWidget(kOpt, kRevolvingEntrySize, true, anchor, false));
+            doPopTradeWidget(PANEL_KEY_OPT, kRevolvingEntrySize, true, anchor, false));
     };
 
     COperationPanel* target = nullptr;
@@ -290,8 +288,8 @@ void CPanelGroup::slotPfRevolvingPosition(TC::CPortfolioRevolvingParam param, bo
             if (!window || !window->dockPanel() || window->isMainWindow())
                 continue;
             for (GK::IDockableWidget* docked : window->dockPanel()->getDockableWidgets()) {
-                auto* entry =
-                    docked && docked->id() == kOpt ? dynamic_cast<COperationPanel*>(docked) : nullptr;
+                auto* entry = docked && docked->id() == PANEL_KEY_OPT ? dynamic_cast<COperationPanel*>(docked)
+                                                                      : nullptr;
                 if (!entry)
                     continue;
                 const QString selected = entry->getSelectStock();
@@ -307,14 +305,15 @@ void CPanelGroup::slotPfRevolvingPosition(TC::CPortfolioRevolvingParam param, bo
         }
         if (!target) {
             if (freeWindow)
-                target = dynamic_cast<COperationPanel*>(freeWindow->dockPanel()->activateWidget(kOpt));
+                target =
+                    dynamic_cast<COperationPanel*>(freeWindow->dockPanel()->activateWidget(PANEL_KEY_OPT));
             else
                 target = popEntry();
             if (!target && !freeWindow)
                 return;
         }
     } else {
-        target = dynamic_cast<COperationPanel*>(getActiveOptVisible(kOpt));
+        target = dynamic_cast<COperationPanel*>(getActiveOptVisible(PANEL_KEY_OPT));
         if (!target)
             target = popEntry();
     }

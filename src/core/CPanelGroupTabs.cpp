@@ -3,9 +3,10 @@
 // stick, the floating order-entry window) and the bond-tender routes.
 
 #include "core/CPanelGroup.h"
+#include "core/MainWindowCalls.h"
 
 #include "core/CPanelGroupWalk.h"
-#include "mainwindow/CMainWindow.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/Panels.h"
 #include "platform/utils/Text.h"
 #include "windows/CPanelGroupWindow.h"
@@ -23,13 +24,9 @@ struct TitleWord
     const char* title;
 };
 const TitleWord kTitleWords[] = {
-    {"opt", "下单"}, {"odr", "委托"}, {"pfcurpst", "持仓"}, {"dal", "成交"}, {"pfresstock", "券池"},
+    {PANEL_KEY_OPT, "下单"}, {PANEL_KEY_ODR, "委托"},        {PANEL_KEY_PFCURPST, "持仓"},
+    {PANEL_KEY_DAL, "成交"}, {PANEL_KEY_PFRESSTOCK, "券池"},
 };
-
-const QString kOpt = QStringLiteral("opt");
-const QString kAllocation = QStringLiteral("btdallo");
-const QString kExecution = QStringLiteral("btdexec");
-const QString kInstruments = QStringLiteral("itm");
 
 // A number at the head of the text, read with a decimal point whatever the
 // user's locale (the C library's reading follows the locale once the
@@ -157,7 +154,7 @@ void CPanelGroup::setWindowStick(GK::CDockWindow* window)
     if (allUnstuck && topmost)
         setTopmost(window, false);
     if (madeTopmost)
-        if (auto* main = dynamic_cast<CMainWindow*>(mainWindow()))
+        if (auto* main = dynamic_cast<IMainWindowCalls*>(mainWindow()))
             main->topNavigationWinodw();
 }
 
@@ -170,7 +167,7 @@ GK::CDockWindow* CPanelGroup::getTopBatchWindow() const
         if (!dock || !dock->dockPanel())
             continue;
         const QList<GK::IDockableWidget*> panels = dock->dockPanel()->getDockableWidgets();
-        if (panels.size() == 1 && panels.front() && panels.front()->id() == "opt")
+        if (panels.size() == 1 && panels.front() && panels.front()->id() == PANEL_KEY_OPT)
             return dock;
     }
     return nullptr;
@@ -185,7 +182,7 @@ void CPanelGroup::slotShowTab(const QString& key)
         QList<GK::CDockWidget*> holders;
         collectDockWidgets(root, holders);
         for (GK::CDockWidget* holder : holders)
-            if (holder->getFirstWidgetById(kOpt) && holder->getFirstWidgetById(key))
+            if (holder->getFirstWidgetById(PANEL_KEY_OPT) && holder->getFirstWidgetById(key))
                 return; // already a tab beside an order entry
     }
     showTab(key, getWidget(key));
@@ -195,7 +192,7 @@ void CPanelGroup::slotShowTabWithVPtr(const QString& key, const std::vector<ttse
 {
     ITradeDockableWidget* panel = getWidget(key);
     showTab(key, panel);
-    if (key == "oir" || key == "oirp")
+    if (key == PANEL_KEY_OIR || key == PANEL_KEY_OIRP)
         if (auto* run = dynamic_cast<COffIpoRunPanel*>(panel))
             run->initCmds(data);
 }
@@ -264,7 +261,7 @@ void CPanelGroup::updateHSgtMarketWidget()
 
 void CPanelGroup::updateGreek()
 {
-    if (auto* price = dynamic_cast<COptionPriceTPanel*>(getFirstVisibleWidget("pricet")))
+    if (auto* price = dynamic_cast<COptionPriceTPanel*>(getFirstVisibleWidget(PANEL_KEY_PRICET)))
         price->updateGreek();
     // The option strategy panel would be refreshed too, but no "ops" panel is ever created.
 }
@@ -273,20 +270,20 @@ void CPanelGroup::updateGreek()
 
 void CPanelGroup::clearAllocationBondPanel(QString)
 {
-    if (auto* allocation = dynamic_cast<CPanelBondTenderAllocationPanel*>(getWidget(kAllocation)))
+    if (auto* allocation = dynamic_cast<CPanelBondTenderAllocationPanel*>(getWidget(PANEL_KEY_BTDALLO)))
         allocation->clearAllocationPanel();
 }
 
 void CPanelGroup::clearExecutionBondPanel(QString text)
 {
-    if (auto* execution = dynamic_cast<CPanelBondTenderExecutionPanel*>(getWidget(kExecution)))
+    if (auto* execution = dynamic_cast<CPanelBondTenderExecutionPanel*>(getWidget(PANEL_KEY_BTDEXEC)))
         execution->clearExecutionPanel(bondEvent(text).lead);
 }
 
 void CPanelGroup::slotBondAllocationShowTab(QString text)
 {
-    ITradeDockableWidget* panel = getWidget(kAllocation);
-    showTab(kAllocation, panel);
+    ITradeDockableWidget* panel = getWidget(PANEL_KEY_BTDALLO);
+    showTab(PANEL_KEY_BTDALLO, panel);
     // Refreshed whether or not it was shown.
     if (auto* allocation = dynamic_cast<CPanelBondTenderAllocationPanel*>(panel)) {
         const BondEvent event = bondEvent(text);
@@ -296,8 +293,8 @@ void CPanelGroup::slotBondAllocationShowTab(QString text)
 
 void CPanelGroup::slotBondExecutionShowTab(QString text)
 {
-    ITradeDockableWidget* panel = getWidget(kExecution);
-    showTab(kExecution, panel);
+    ITradeDockableWidget* panel = getWidget(PANEL_KEY_BTDEXEC);
+    showTab(PANEL_KEY_BTDEXEC, panel);
     if (auto* execution = dynamic_cast<CPanelBondTenderExecutionPanel*>(panel)) {
         const BondEvent event = bondEvent(text);
         execution->refreshExecutionPanel(event.lead, event.amount, true);
@@ -311,7 +308,7 @@ void CPanelGroup::slotBondAllocationDealFinishedTenderBond(QString text)
 
 void CPanelGroup::slotBondAllocationSettleFinishedTenderBond(QString text)
 {
-    if (auto* allocation = dynamic_cast<CPanelBondTenderAllocationPanel*>(getWidget(kAllocation))) {
+    if (auto* allocation = dynamic_cast<CPanelBondTenderAllocationPanel*>(getWidget(PANEL_KEY_BTDALLO))) {
         const BondEvent event = bondEvent(text);
         allocation->refreshSettleStatusBond(event.lead, event.amount);
     }
@@ -344,7 +341,7 @@ void CPanelGroup::slotBondExecutionLockedTenderBond(QString text)
 
 void CPanelGroup::slotBondExecutionDealFinishedTenderBond(QString text)
 {
-    if (auto* execution = dynamic_cast<CPanelBondTenderExecutionPanel*>(getWidget(kExecution))) {
+    if (auto* execution = dynamic_cast<CPanelBondTenderExecutionPanel*>(getWidget(PANEL_KEY_BTDEXEC))) {
         const BondEvent event = bondEvent(text);
         execution->refreshExecutionPanel(event.lead, event.amount, false);
     }
@@ -375,7 +372,7 @@ void CPanelGroup::slotRefreshBondTenderReportData(QString text)
     // a|b|c, read from the right; no rounding.
     const BondText outer = splitAtLastBar(text.toUtf8());
     const BondText inner = splitAtLastBar(outer.lead);
-    if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(getWidget(kInstruments)))
+    if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(getWidget(PANEL_KEY_ITM)))
         instruments->refreshBondTenderReportData(QString::fromUtf8(inner.lead), readNumber(inner.tail),
                                                  readNumber(outer.tail));
 }
@@ -383,7 +380,7 @@ void CPanelGroup::slotRefreshBondTenderReportData(QString text)
 void CPanelGroup::slotRefreshBondTenderWinBidAmount(QString text)
 {
     const BondText parts = splitAtLastBar(text.toUtf8());
-    if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(getWidget(kInstruments)))
+    if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(getWidget(PANEL_KEY_ITM)))
         instruments->refreshBondTenderWinBidAmount(QString::fromUtf8(parts.lead), readNumber(parts.tail));
 }
 

@@ -1,5 +1,6 @@
 #include "core/CQuotePanelGroup.h"
 
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
@@ -29,7 +30,7 @@ CQuotePanelGroup::~CQuotePanelGroup() = default;
 
 ITradeDockableWidget* CQuotePanelGroup::createWidget(QString key, ttservice::EVroTraderType)
 {
-    if (key != "quograph")
+    if (key != PANEL_KEY_QUOGRAPH)
         return nullptr;
     auto* panel = new CIndexMainPanel(++quotePanelId, 0, false);
     panel->hide();

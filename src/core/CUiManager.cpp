@@ -6,8 +6,9 @@
 #include "core/CPanelGroup.h"
 #include "core/CPositionPanelGroup.h"
 #include "core/CQuotePanelGroup.h"
+#include "core/MainWindowCalls.h"
 #include "mainwindow/CMainWindow.h"
-#include "mainwindow/CStatusBar.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ServiceEvents.h"
@@ -146,7 +147,7 @@ void CUiManager::init()
 
 void CUiManager::start()
 {
-    if (auto* main = dynamic_cast<CMainWindow*>(mainWindow()))
+    if (IMainWindowCalls* main = mainWindowCalls())
         main->startOrderService();
     // The services connect once the shell listens, whichever host started it.
     startServices();
@@ -245,6 +246,11 @@ void CUiManager::viewMessage(boost::shared_ptr<ttservice::CMessage> message)
 CPanelGroupWindow* CUiManager::mainWindow() const
 {
     return mainGroup()->mainWindow();
+}
+
+IMainWindowCalls* CUiManager::mainWindowCalls() const
+{
+    return dynamic_cast<IMainWindowCalls*>(mainWindow());
 }
 
 void CUiManager::setWindowStick()
@@ -436,7 +442,7 @@ void CUiManager::loadCustomeLayout()
                 window->raise();
             }
             handled.insert(window);
-        } else if (record.windowName == "opt") {
+        } else if (record.windowName == PANEL_KEY_OPT) {
             GK::CDockWindow* window = nullptr;
             for (const auto& [id, group] : CPanelGroup::allGroups()) {
                 if (!group)
@@ -452,8 +458,8 @@ void CUiManager::loadCustomeLayout()
             } else {
                 CPanelGroup* group = mainGroup();
                 ITradeDockableWidget* panel = group->createWidget(
-                    "opt", ttservice::EVroTraderType(user->setting("customOrderTradeType", 1).toInt()),
-                    false);
+                    PANEL_KEY_OPT,
+                    ttservice::EVroTraderType(user->setting("customOrderTradeType", 1).toInt()), false);
                 auto* holder = new GK::CDockWidget(GK::ID_PANEL_GROUP_MAIN);
                 window = new GK::CDockWindow(getConfig()->productTitle(), "VroTradeClient.png", holder);
                 if (auto* entry = dynamic_cast<COperationPanel*>(panel)) {
@@ -519,7 +525,7 @@ void CUiManager::slotFutureHedgeOption(ttservice::CFutureHedgeParamPair pair, in
         // A count asks for the hedge panel to come forward: once, in the first group (the
         // main group when it exists), which alone then has the pair.
         if (count > 0) {
-            group->activateWidget("hdg", true, false);
+            group->activateWidget(PANEL_KEY_HDG, true, false);
             return;
         }
     }
@@ -537,7 +543,7 @@ void CUiManager::slotSingleCodeOption(int tradeType, int op, QString code)
         user->clearSelectCode(tradeType);
     forEachGroup([&](CPanelGroup* g) {
         g->updateSingleCode(tradeType, op, code);
-        if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(g->getWidget("itm", g->tradeType())))
+        if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(g->getWidget(PANEL_KEY_ITM, g->tradeType())))
             instruments->updateOptionalStatus(tradeType, op, codes);
     });
 }
@@ -546,7 +552,7 @@ void CUiManager::slotUpdateOptionalStatus(int tradeType, int op, QString code)
 {
     const QSet<QString> codes = codeSetOf(tradeType, op, code);
     forEachGroup([&](CPanelGroup* g) {
-        if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(g->getWidget("itm", g->tradeType())))
+        if (auto* instruments = dynamic_cast<CInstrumentsPanel*>(g->getWidget(PANEL_KEY_ITM, g->tradeType())))
             instruments->updateOptionalStatus(tradeType, op, codes);
     });
 }
@@ -565,8 +571,8 @@ void CUiManager::slotHedgeExprOption(int tradeType, int op, QString expr)
 
 void CUiManager::slotRunningOrders(int count)
 {
-    if (auto* main = dynamic_cast<CMainWindow*>(mainWindow()))
-        main->statusBar()->setRunningOrders(count);
+    if (IMainWindowCalls* main = mainWindowCalls())
+        main->setRunningOrders(count);
 }
 
 void CUiManager::slotViewAndShowMessage(int id)
@@ -590,7 +596,7 @@ void CUiManager::slotActivateWidget(int groupId, QString key)
     // The shortcut manager is disabled while the terminal is locked: no panel comes up,
     // and the lock dialog is brought forward instead.
     if (!CShortcutManager::instance()->isEnabled()) {
-        if (auto* main = dynamic_cast<CMainWindow*>(mainWindow()))
+        if (IMainWindowCalls* main = mainWindowCalls())
             main->showLockDialog();
         return;
     }

@@ -26,6 +26,7 @@ class QTimer;
 namespace TC {
 
 class CPanelGroupWindow;
+class IMainWindowCalls;
 class CPositionPanelGroup;
 class CQuotePanelGroup;
 
@@ -108,6 +109,8 @@ public Q_SLOTS:
     void slotLinkMultiStock(QList<CStockDetailPtr> stocks, int a, int b);
 
 private:
+    // The main window, when it exists and is the terminal's own (not a plain group window).
+    IMainWindowCalls* mainWindowCalls() const;
     CUiManager();
     friend class utils::CSingletonT<CUiManager>;
 

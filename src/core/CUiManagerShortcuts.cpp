@@ -3,8 +3,9 @@
 #include "core/CUiManager.h"
 
 #include "core/CPanelGroup.h"
+#include "core/MainWindowCalls.h"
 #include "core/ModuleSwitches.h"
-#include "mainwindow/CMainWindow.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/services/AssistCenter.h"
 #include "platform/services/Environment.h"
@@ -146,11 +147,12 @@ void CUiManager::handleGlobalShortCut(int groupId, int action, int param)
 
 void CUiManager::slotHandleGlobalShortCut(int groupId, int action, int)
 {
-    auto* main = dynamic_cast<CMainWindow*>(CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN)->mainWindow());
+    CPanelGroupWindow* mainGroupWindow = mainWindow();
+    IMainWindowCalls* main = mainWindowCalls();
     switch (action) {
     case SHORTCUT_ACCEPT_COMMANDS:
-        if (main && main->panelGroup())
-            main->panelGroup()->activateWidget("cmd", true, false);
+        if (main && mainGroupWindow->panelGroup())
+            mainGroupWindow->panelGroup()->activateWidget(PANEL_KEY_CMD, true, false);
         break;
     case SHORTCUT_SWITCH_TRADE_TYPE:
         if (CPanelGroupWindow* window = CPanelGroup::getGroup(groupId)->mainWindow())

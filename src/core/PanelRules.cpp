@@ -1,13 +1,14 @@
 #include "core/PanelRules.h"
 
 #include "core/ModuleSwitches.h"
+#include "platform/data/CompositeKey.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
 
 #include <functional>
 #include <initializer_list>
-#include <limits>
 
 namespace TC {
 
@@ -97,36 +98,36 @@ struct PanelRule
 
 // One row per key. A key without a row keeps the panel module's answer, gated as above.
 const PanelRule kPanelRules[] = {
-    {"gridorder", [](const Request& r) { return !r.pb && hasGridStrategy(); }},
-    {"opt",
+    {PANEL_KEY_GRIDORDER, [](const Request& r) { return !r.pb && hasGridStrategy(); }},
+    {PANEL_KEY_OPT,
      [](const Request& r) {
          return !(r.pb && userIn(r, {USER_TYPE_200, USER_TYPE_102}));
      }},
-    {"ficcpurchase", [](const Request&) { return user()->hasQuotationRepurchase(); }},
-    {"ficcincash", [](const Request&) { return user()->hasSpotTrade(); }},
-    {"ficcshagree",
+    {PANEL_KEY_FICCPURCHASE, [](const Request&) { return user()->hasQuotationRepurchase(); }},
+    {PANEL_KEY_FICCINCASH, [](const Request&) { return user()->hasSpotTrade(); }},
+    {PANEL_KEY_FICCSHAGREE,
      [](const Request&) {
          return user()->hasPledgeAgreeRepurchase() && !authOn("mdl_auth_hide_sh_fixincome_agree");
      }},
-    {"ficcszagree",
+    {PANEL_KEY_FICCSZAGREE,
      [](const Request&) {
          return user()->hasPledgeAgreeRepurchase() && !authOn("mdl_auth_hide_sz_fixincome") &&
                 !authOn("mdl_auth_hide_sz_fixincome_agree");
      }},
-    {"ficcpledgerepo", [](const Request&) { return user()->hasFiccGenericPledgeRepo(); }},
-    {"ficcpledge", [](const Request&) { return user()->hasFiccPledgeLoad(); }},
-    {"ficcconvertresale",
+    {PANEL_KEY_FICCPLEDGEREPO, [](const Request&) { return user()->hasFiccGenericPledgeRepo(); }},
+    {PANEL_KEY_FICCPLEDGE, [](const Request&) { return user()->hasFiccPledgeLoad(); }},
+    {PANEL_KEY_FICCCONVERTRESALE,
      [](const Request&) {
          return authOn("mdl_auth_ficc_bond_convert_and_sellback") &&
                 (hasTradeOpTypeAuth(118) || hasTradeOpTypeAuth(119));
      }},
-    {"ficcshconfirm", [](const Request&) { return user()->hasShangHaiRepoConfirmTrade(); }},
-    {"ficcszconfirm", [](const Request&) { return user()->hasShenZhenRepoConfirmTrade(); }},
-    {"pst", [](const Request&) { return hasTraderShowPosition(); }},
-    {"cad", [](const Request&) { return authOn("mdl_auth_credit_assets_detail"); }},
-    {"ntsk", tasksAllowed},
-    {"tsk", tasksAllowed},
-    {"nbkt",
+    {PANEL_KEY_FICCSHCONFIRM, [](const Request&) { return user()->hasShangHaiRepoConfirmTrade(); }},
+    {PANEL_KEY_FICCSZCONFIRM, [](const Request&) { return user()->hasShenZhenRepoConfirmTrade(); }},
+    {PANEL_KEY_PST, [](const Request&) { return hasTraderShowPosition(); }},
+    {PANEL_KEY_CAD, [](const Request&) { return authOn("mdl_auth_credit_assets_detail"); }},
+    {PANEL_KEY_NTSK, tasksAllowed},
+    {PANEL_KEY_TSK, tasksAllowed},
+    {PANEL_KEY_NBKT,
      [](const Request& r) {
          return typeIs(r, {TRADER_TYPE_COMPOSE, TRADER_TYPE_ETF, TRADER_TYPE_INTEGRATED,
                            TRADER_TYPE_FAST_TRADE}) &&
@@ -134,117 +135,119 @@ const PanelRule kPanelRules[] = {
                  (userIn(r, {USER_TYPE_101, USER_TYPE_100}) && orderOn("mdl_order_trader_offline_order")) ||
                  hasAccpeterExcuteCmdAuth());
      }},
-    {"cmd",
+    {PANEL_KEY_CMD,
      [](const Request& r) { return commandsAllowed(r) && (r.tt != TRADER_TYPE_RISK_CONTROL || !brae()); }},
-    {"gdct",
+    {PANEL_KEY_GDCT,
      [](const Request& r) {
          return commandsAllowed(r) && r.tt != TRADER_TYPE_RISK_CONTROL && !r.pb && hasGridStrategy();
      }},
-    {"mts",
+    {PANEL_KEY_MTS,
      [](const Request&) { return orderOn("mdl_order_bank_transfer") && user()->isAllowMoneyTransfer(); }},
-    {"ms",
+    {PANEL_KEY_MS,
      [](const Request&) { return orderOn("mdl_order_bank_transfer") && user()->isAllowMoneyTransfer(); }},
-    {"hdg",
+    {PANEL_KEY_HDG,
      [](const Request& r) {
          return userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_101, USER_TYPE_100, USER_TYPE_200,
                            USER_TYPE_80, USER_TYPE_400, USER_TYPE_301}) &&
                 orderOn("mdl_order_futures_hedge") && algOn("mdl_alg_vro") &&
                 user()->hasUserAuth(EUserAuth(0)) && user()->hasUserAuth(EUserAuth(2));
      }},
-    {"bpa", [](const Request& r) { return !r.pb || orderOn("mdl_order_basket_position_adjust"); }},
-    {"chq", [](const Request&) { return orderOn("mdl_order_credit_cash_query"); }},
-    {"ast", [](const Request&) { return !user()->hasTraderApproveOnly(); }},
-    {"prodast", [](const Request& r) { return !user()->hasTraderApproveOnly() && !brae() && !r.pb; }},
-    {"pld",
+    {PANEL_KEY_BPA, [](const Request& r) { return !r.pb || orderOn("mdl_order_basket_position_adjust"); }},
+    {PANEL_KEY_CHQ, [](const Request&) { return orderOn("mdl_order_credit_cash_query"); }},
+    {PANEL_KEY_AST, [](const Request&) { return !user()->hasTraderApproveOnly(); }},
+    {PANEL_KEY_PRODAST, [](const Request& r) { return !user()->hasTraderApproveOnly() && !brae() && !r.pb; }},
+    {PANEL_KEY_PLD,
      [](const Request&) {
          return orderOn("mdl_order_loan_repurchase_buy") && !orderOn("mdl_order_pledge_rosvik");
      }},
-    {"fdf",
+    {PANEL_KEY_FDF,
      [](const Request& r) {
          return r.tt == TRADER_TYPE_ELECTRONIC || authOn("mdl_auth_stock_show_fund_flow") ||
                 orderOn("mdl_order_credit_repay_flow");
      }},
-    {"odmc", [](const Request&) { return orderOn("mdl_order_transfer"); }},
-    {"stlm", [](const Request&) { return authOn("mdl_auth_ggt_settlement_fee"); }},
-    {"sgngrp",
+    {PANEL_KEY_ODMC, [](const Request&) { return orderOn("mdl_order_transfer"); }},
+    {PANEL_KEY_STLM, [](const Request&) { return authOn("mdl_auth_ggt_settlement_fee"); }},
+    {PANEL_KEY_SGNGRP,
      [](const Request& r) { return orderOn("mdl_order_signal_group") && hasAuthSignalGroup() && !r.pb; }},
-    {"ibodr", [](const Request&) { return hasIBankDownStreamInterfaceAuth(); }},
-    {"ibdd",
+    {PANEL_KEY_IBODR, [](const Request&) { return hasIBankDownStreamInterfaceAuth(); }},
+    {PANEL_KEY_IBDD,
      [](const Request& r) {
          return r.userType == USER_TYPE_200 && authOn("mdl_auth_ibank_downstream_interface");
      }},
-    {"oipr", [](const Request& r) { return r.userType == USER_TYPE_200; }},
-    {"oir", [](const Request& r) { return r.userType == USER_TYPE_200; }},
-    {"oirp", [](const Request& r) { return r.userType == USER_TYPE_200; }},
-    {"fee", [](const Request&) { return orderOn("mdl_order_fee"); }},
-    {"opst", [](const Request& r) { return !r.pb; }},
-    {"pfpst", [](const Request&) { return user()->isPortfolioRevolving(); }},
-    {"pfpublicstock", [](const Request&) { return authOn("mdl_auth_revolving_public_stock"); }},
-    {"pfresstock", [](const Request&) { return true; }},
-    {"etfhdg",
+    {PANEL_KEY_OIPR, [](const Request& r) { return r.userType == USER_TYPE_200; }},
+    {PANEL_KEY_OIR, [](const Request& r) { return r.userType == USER_TYPE_200; }},
+    {PANEL_KEY_OIRP, [](const Request& r) { return r.userType == USER_TYPE_200; }},
+    {PANEL_KEY_FEE, [](const Request&) { return orderOn("mdl_order_fee"); }},
+    {PANEL_KEY_OPST, [](const Request& r) { return !r.pb; }},
+    {PANEL_KEY_PFPST, [](const Request&) { return user()->isPortfolioRevolving(); }},
+    {PANEL_KEY_PFPUBLICSTOCK, [](const Request&) { return authOn("mdl_auth_revolving_public_stock"); }},
+    {PANEL_KEY_PFRESSTOCK, [](const Request&) { return true; }},
+    {PANEL_KEY_ETFHDG,
      [](const Request& r) {
          return userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_200, USER_TYPE_301}) &&
                 orderOn("mdl_order_etf_hedge");
      }},
-    {"pomo", [](const Request&) { return riskOn("mdl_risk_position_monitor"); }},
-    {"ntvt", [](const Request&) { return user()->hasNetVote(); }},
-    {"nsp",
+    {PANEL_KEY_POMO, [](const Request&) { return riskOn("mdl_risk_position_monitor"); }},
+    {PANEL_KEY_NTVT, [](const Request&) { return user()->hasNetVote(); }},
+    {PANEL_KEY_NSP,
      [](const Request& r) {
          return !authOn("mdl_auth_pellory_plus") &&
                 (userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_101, USER_TYPE_100, USER_TYPE_200,
                             USER_TYPE_80, USER_TYPE_301}) ||
                  hasAccpeterExcuteCmdAuth());
      }},
-    {"crdact", [](const Request&) { return tradeTypeOn("mdl_tradetype_credit"); }},
-    {"btr",
+    {PANEL_KEY_CRDACT, [](const Request&) { return tradeTypeOn("mdl_tradetype_credit"); }},
+    {PANEL_KEY_BTR,
      [](const Request& r) {
          return userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_200, USER_TYPE_100, USER_TYPE_101});
      }},
-    {"ff", [](const Request&) { return false; }},
-    {"st",
+    {PANEL_KEY_FF, [](const Request&) { return false; }},
+    {PANEL_KEY_ST,
      [](const Request& r) {
          return typeIs(r, {TRADER_TYPE_STOCK, TRADER_TYPE_CREDIT}) && authOn("mdl_auth_show_transfer_stock");
      }},
-    {"fopt",
+    {PANEL_KEY_FOPT,
      [](const Request& r) {
          return r.pb ? (r.flag || r.userType == USER_TYPE_200)
                      : userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_101, USER_TYPE_100, USER_TYPE_200,
                                   USER_TYPE_400, USER_TYPE_301, USER_TYPE_102});
      }},
-    {"dgop", [](const Request&) { return tradeTypeOn("mdl_tradetype_digicoin"); }},
-    {"positionreduction", [](const Request&) { return authOn("mdl_auth_position_reduction"); }},
-    {"ficcshcash",
+    {PANEL_KEY_DGOP, [](const Request&) { return tradeTypeOn("mdl_tradetype_digicoin"); }},
+    {PANEL_KEY_POSITIONREDUCTION, [](const Request&) { return authOn("mdl_auth_position_reduction"); }},
+    {PANEL_KEY_FICCSHCASH,
      [](const Request& r) {
          return r.tt == TRADER_TYPE_FICC && anyFiccDeal() && !authOn("mdl_auth_hide_sh_fixincome_cash");
      }},
-    {"ficcszcash",
+    {PANEL_KEY_FICCSZCASH,
      [](const Request& r) {
          return r.tt == TRADER_TYPE_FICC && anyFiccDeal() && !authOn("mdl_auth_hide_sz_fixincome") &&
                 !authOn("mdl_auth_hide_sz_fixincome_cash");
      }},
-    {"ficcbjcash",
+    {PANEL_KEY_FICCBJCASH,
      [](const Request& r) {
          return r.tt == TRADER_TYPE_FICC && user()->hasFiccConsultDeal() &&
                 authOn("mdl_auth_bj_fixincome_cash_consult");
      }},
-    {"ficcdealer",
+    {PANEL_KEY_FICCDEALER,
      [](const Request& r) {
          return r.tt == TRADER_TYPE_FICC && anyFiccDeal() && !authOn("mdl_auth_verdane_dealer_maintenance") &&
                 user()->getDealerOpPermission(0);
      }},
-    {"invest", [](const Request& r) { return (brae() || authOn("mdl_auth_invest_advice")) && !r.pb; }},
-    {"elecp", [](const Request&) { return brae(); }},
-    {"crdam", [](const Request&) { return authOn("mdl_auth_credit_appointment_margin"); }},
-    {"crdaq", [](const Request&) { return authOn("mdl_auth_credit_appointment_query"); }},
-    {"ficcrtgs", [](const Request&) { return authOn("mdl_auth_rtgs_data_query"); }},
-    {"pricet",
+    {PANEL_KEY_INVEST,
+     [](const Request& r) { return (brae() || authOn("mdl_auth_invest_advice")) && !r.pb; }},
+    {PANEL_KEY_ELECP, [](const Request&) { return brae(); }},
+    {PANEL_KEY_CRDAM, [](const Request&) { return authOn("mdl_auth_credit_appointment_margin"); }},
+    {PANEL_KEY_CRDAQ, [](const Request&) { return authOn("mdl_auth_credit_appointment_query"); }},
+    {PANEL_KEY_FICCRTGS, [](const Request&) { return authOn("mdl_auth_rtgs_data_query"); }},
+    {PANEL_KEY_PRICET,
      [](const Request& r) {
          return typeIs(r, {TRADER_TYPE_STOCK_OPTION, TRADER_TYPE_FUTURE_OPTION}) ||
                 (r.tt == TRADER_TYPE_FUTURE && user()->hasMergeFuture());
      }},
-    {"tbm", [](const Request&) { return authOn("mdl_auth_tboard_manager"); }},
-    {"t0strategy", [](const Request&) { return authOn("mdl_auth_t0_strategy"); }},
-    {"stkkeymonitor", [](const Request&) { return user()->hasKeyMonitorSecurityAuth(); }, Scope::Alone},
+    {PANEL_KEY_TBM, [](const Request&) { return authOn("mdl_auth_tboard_manager"); }},
+    {PANEL_KEY_T0STRATEGY, [](const Request&) { return authOn("mdl_auth_t0_strategy"); }},
+    {PANEL_KEY_STKKEYMONITOR, [](const Request&) { return user()->hasKeyMonitorSecurityAuth(); },
+     Scope::Alone},
 };
 
 const PanelRule* ruleOf(const QString& key)
@@ -273,34 +276,14 @@ bool isViewKey(const QString& key, EVroTraderType tt)
 // A composite key "key|type" inside the integrated or fast-trade view.
 bool compositeAllowed(const QString& key, EVroTraderType tt, bool allowed)
 {
-    QString inner;
-    int n = 0;
-    if (!splitCompositeKey(key, &inner, &n))
+    const std::optional<CCompositeKey> composite = CCompositeKey::parse(key);
+    if (!composite)
         return allowed;
-    return ((int(tt) & n) != 0 || tt == ttservice::TRADER_TYPE_FAST_TRADE) && hasTradeTypeAuth(n);
+    const EVroTraderType n = composite->tradeType();
+    return ((int(tt) & int(n)) != 0 || tt == ttservice::TRADER_TYPE_FAST_TRADE) && hasTradeTypeAuth(n);
 }
 
 } // namespace
-
-bool splitCompositeKey(const QString& text, QString* key, int* tradeType)
-{
-    const QStringList parts = text.split('|');
-    if (parts.size() != 2)
-        return false;
-    qint64 n = 0;
-    for (const QChar c : parts[1]) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        n = n * 10 + (c.unicode() - '0');
-        if (n > std::numeric_limits<int>::max()) {
-            n = 0; // more than an int holds: no trade type
-            break;
-        }
-    }
-    *key = parts[0];
-    *tradeType = int(n);
-    return true;
-}
 
 bool isPanelAllowed(const QString& key, EVroTraderType tradeType, bool flag)
 {

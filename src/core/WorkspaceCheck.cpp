@@ -277,11 +277,6 @@ bool layoutChecksEnabled()
 #endif
 }
 
-bool spoilsStoredLayout(const QString& problem)
-{
-    return !problem.endsWith(QLatin1String("an empty tab holder"));
-}
-
 QStringList checkGroupLayout(const CPanelGroup& group)
 {
     CWorkspaceCheck check;

@@ -16,10 +16,6 @@ bool layoutChecksEnabled();
 // other trade types, and its panel table against them. Empty when sound.
 QStringList checkGroupLayout(const CPanelGroup& group);
 
-// Whether a problem would spoil the stored layout. An empty tab holder would not: the
-// stored form leaves it out.
-bool spoilsStoredLayout(const QString& problem);
-
 // Every registered group, panels placed in two groups, trees that belong to
 // nobody and windows missing from their group. Empty when sound.
 QStringList checkWorkspace();

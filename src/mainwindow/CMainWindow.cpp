@@ -9,6 +9,8 @@
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "mainwindow/CAutoRebootLogic.h"
+#include "mainwindow/CClientExecWidget.h"
+#include "mainwindow/CDiagnosticViewers.h"
 #include "mainwindow/CKickUserDialog.h"
 #include "mainwindow/CMainWindowActivity.h"
 #include "mainwindow/CPanelQuoteAdaptorImpl.h"
@@ -33,12 +35,14 @@
 #include "platform/services/TradeClient.h"
 #include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
+#include "platform/utils/Check.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Process.h"
 #include "platform/utils/Singleton.h"
 #include "platform/widgets/ParameterCell.h"
 #include "platform/widgets/Tables.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/CMainToolBar.h"
 
 #include <QApplication>
 #include <QMoveEvent>
@@ -77,6 +81,7 @@ const int kEntitledUserTypes[] = {USER_TYPE_TRADER, USER_TYPE_91,  USER_TYPE_100
 CMainWindow::CMainWindow(QWidget* parent)
     : CPanelGroupWindow(GK::ID_PANEL_GROUP_MAIN, parent, TOOLBAR_TYPE_MAIN)
 {
+    fillToolBar();
     CEnv::setMainWindow(this);
     // The main window ends the terminal; its group and record stay.
     setDeleteGroupOnClose(false);
@@ -124,6 +129,35 @@ CMainWindow::CMainWindow(QWidget* parent)
     startRestartLogic();
     connectCommandIntake();
     connectRestartLogic();
+}
+
+// What only the main window's bar offers: the companion-client launchers, and the diagnostic
+// viewers of its settings menu (each a new window that deletes itself).
+void CMainWindow::fillToolBar()
+{
+    CMainToolBar* bar = toolBar();
+    GK::CWidgetList* area = bar ? bar->launcherArea() : nullptr;
+    if (!SOFT_CHECK(area))
+        return;
+    const CUserConfig* user = getUserConfig();
+    if (luawrapper::LuaModuleCtrl::checkModule({"mdl_order", "mdl_order_lyr_research"})) {
+        auto* research = new CClientExecWidget(area);
+        bar->addLauncher(research);
+        connect(research, &CBaseClientExecWidget::sigResizeWidgetSize, bar,
+                &CMainToolBar::slotResizeWidgetSize);
+    }
+    if (user->hasStrategyOrderService()) {
+        auto* strategy = new CStrategyClientExecWidget(area);
+        bar->addLauncher(strategy);
+        connect(strategy, &CStrategyClientExecWidget::sigResizeWidgetSize, bar,
+                &CMainToolBar::slotResizeWidgetSize);
+    }
+    if (user->hasMeskClientAuth()) {
+        auto* mesk = new CMeskClientExecWidget(area);
+        bar->addLauncher(mesk);
+        connect(mesk, &CBaseClientExecWidget::sigResizeWidgetSize, bar, &CMainToolBar::slotResizeWidgetSize);
+    }
+    bar->setViewers([] { (new CObjectCounterDialog)->show(); }, [] { (new CResponseSpeedDialog)->show(); });
 }
 
 CMainWindow::~CMainWindow()

@@ -5,6 +5,7 @@
 // obeys forced logout, restarts on schedule, and ends the terminal in order.
 
 #include "core/Export.h"
+#include "core/MainWindowCalls.h"
 #include "platform/data/Records.h"
 #include "platform/dialogs/LockDialog.h"
 #include "platform/dialogs/ServiceDialogs.h"
@@ -31,7 +32,7 @@ class CKickUserDialog;
 class CStatusBar;
 struct sSplitCmdInfo;
 
-class CASEMENT_EXPORT CMainWindow : public CPanelGroupWindow
+class CASEMENT_EXPORT CMainWindow : public CPanelGroupWindow, public IMainWindowCalls
 {
     Q_OBJECT
 public:
@@ -51,26 +52,26 @@ public:
     bool isLocked() const { return m_locked; }
     // Brings the lock dialog forward, a minimised one too: while locked, every way of
     // reaching the terminal leads to it.
-    void showLockDialog();
+    void showLockDialog() override;
 
     QString frameParam() const override;
     void setFrameParam(const QString& param) override;
 
-    void firstShowTrigger();
+    void firstShowTrigger() override;
     void showLastLoginInfoDialog(ttservice::CLastLoginInfoPtr info);
     void showWebIndexDialog();
     void showMiniQuoteWindow();
     void tryShowTradeRiskDialog();
 
     // Service dialogs.
-    void showOrderServiceDialog(int kind);
-    void startOrderService();
-    void reloadSubDialogs();
-    void setRunningOrders(int count);
+    void showOrderServiceDialog(int kind) override;
+    void startOrderService() override;
+    void reloadSubDialogs() override;
+    void setRunningOrders(int count) override;
     void showScreenCaptrueDialog();
-    void openQuoterAnalysisDialog();
+    void openQuoterAnalysisDialog() override;
     void changeNavigationStyle();
-    void topNavigationWinodw();
+    void topNavigationWinodw() override;
     void setTradeType(ttservice::EVroTraderType type);
     QPoint rightBottom() const;
 
@@ -172,6 +173,7 @@ protected:
     void setRestartFlag();
 
 private:
+    void fillToolBar();
     bool reportFailedSave();
     void connectServices();
     void connectFanOut();

@@ -5,6 +5,7 @@
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "mainwindow/CStatusBar.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/QuoteGraphPanel.h"
 #include "platform/services/AssistCenter.h"
 #include "platform/services/ClientServices.h"
@@ -143,7 +144,7 @@ bool CMainWindow::handleEvent(int type, int id, int param, QString text, void* d
     CPanelGroup* group = existingMainGroup();
     switch (type) {
     case ID_EVENT_PANEL_OFFLINE_CHECK:
-        if ((text == "pst" || text == "odr" || text == "dal") &&
+        if ((text == PANEL_KEY_PST || text == PANEL_KEY_ODR || text == PANEL_KEY_DAL) &&
             !luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_show_offline_tips"}) &&
             isProxyLoginFail(CProxyClient::getProxyLoginStatus())) {
             const CMsgSetting setting = getUserConfig()->getMsgSetting(MSG_TYPE_SYSTEM);
@@ -189,7 +190,7 @@ bool CMainWindow::handleEvent(int type, int id, int param, QString text, void* d
             group->viewMessage(*static_cast<boost::shared_ptr<ttservice::CMessage>*>(data));
         break;
     case ID_EVENT_VIEW_SIGNAL_GROUP:
-        viewPanel("sgngrp");
+        viewPanel(PANEL_KEY_SGNGRP);
         break;
     case ID_EVENT_VIEW_MESSAGE_BY_ID:
     case ID_EVENT_VIEW_MESSAGE_BY_ID_2:

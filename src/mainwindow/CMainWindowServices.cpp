@@ -7,6 +7,7 @@
 #include "core/CUiManager.h"
 #include "mainwindow/CNavigationWindow.h"
 #include "mainwindow/CStatusBar.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LockDialog.h"
 #include "platform/dialogs/MessageBox.h"
@@ -322,7 +323,7 @@ void CMainWindow::slotMessageClicked()
         return;
     }
     if (panelGroup())
-        panelGroup()->activateWidget("cmd", true, false);
+        panelGroup()->activateWidget(PANEL_KEY_CMD, true, false);
 }
 
 void CMainWindow::popMessage(const QString& messageTitle, QString text, int type, int count)

@@ -3,6 +3,7 @@
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "mainwindow/CMainWindow.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
@@ -265,17 +266,17 @@ QString CNavigationWindow::dockableKey(int id)
 {
     switch (id) {
     case ID_OPTION_ORDER_ENTRY:
-        return QStringLiteral("opt");
+        return PANEL_KEY_OPT;
     case ID_OPTION_ORDERS:
-        return QStringLiteral("odr");
+        return PANEL_KEY_ODR;
     case ID_OPTION_POSITIONS:
-        return QStringLiteral("pfcurpst");
+        return PANEL_KEY_PFCURPST;
     case ID_OPTION_DEALS:
-        return QStringLiteral("dal");
+        return PANEL_KEY_DAL;
     case ID_OPTION_MESSAGES:
-        return QStringLiteral("msg");
+        return PANEL_KEY_MSG;
     case ID_OPTION_POOL:
-        return QStringLiteral("pfresstock");
+        return PANEL_KEY_PFRESSTOCK;
     default:
         return QString();
     }

@@ -1,5 +1,6 @@
 #include "windows/CDockableConfigDialog.h"
 
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/UiResource.h"
@@ -73,7 +74,7 @@ void CDockableConfigDialog::buildContent()
         int columnHeight = 0;
         for (auto it = m_checkStates.begin(); it != m_checkStates.end(); ++it) {
             // The quote graph's own panels are not the navigation's to hide.
-            if (it.key() == QLatin1String("quograph") || it.key() == QLatin1String("quostarry"))
+            if (it.key() == PANEL_KEY_QUOGRAPH || it.key() == PANEL_KEY_QUOSTARRY)
                 continue;
             auto* box = new GK::CCheckBox(index++, it.key(), getTitle(it.key(), m_tradeType), column);
             // A long title widens the box rather than being cut.

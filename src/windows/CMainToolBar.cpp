@@ -1,8 +1,5 @@
 #include "windows/CMainToolBar.h"
 
-#include "mainwindow/CClientExecWidget.h"
-#include "mainwindow/CDiagnosticViewers.h"
-
 #include "platform/dialogs/PasswordDialogs.h"
 
 #include "platform/dialogs/CommonDialogs.h"
@@ -372,7 +369,6 @@ void CMainToolBar::createUi()
         m_launcherArea = new GK::CWidgetList(Qt::Horizontal, m_innerList);
         m_launcherArea->setSpacing(scaled(8));
         m_innerList->addFixedWidget(m_launcherArea);
-        createLaunchers();
         addSpace(24);
         // Rotation users of the sibling product show their other name text.
         m_userName = new QLabel(user()->isLyrRotateUser() ? user()->displayName() : user()->getUserName(),
@@ -566,10 +562,12 @@ void CMainToolBar::onSettingChosen(int code)
         raiseEvent(ID_EVENT_LOCK_TERMINAL);
         break;
     case SETTING_OBJECT_VIEWER:
-        (new CObjectCounterDialog)->show();
+        if (m_showObjectViewer)
+            m_showObjectViewer();
         break;
     case SETTING_THREAD_VIEWER:
-        (new CResponseSpeedDialog)->show();
+        if (m_showThreadViewer)
+            m_showThreadViewer();
         break;
     case SETTING_REFRESH:
         raiseEvent(ID_EVENT_REFRESH_DATA);
@@ -648,32 +646,19 @@ void CMainToolBar::slotUpdateTTUserPassword(const utils::TTError& error,
     GK::CMessageBox::information(window(), QStringLiteral("修改密码"), text);
 }
 
-// The companion-client launchers of the main window, each as high as a button row.
-void CMainToolBar::createLaunchers()
+void CMainToolBar::addLauncher(QWidget* launcher)
 {
-    const int height = scaled(kLauncherHeight);
-    auto place = [this, height](QWidget* launcher) {
-        launcher->setFixedHeight(height);
-        launcher->setFixedWidth(launcher->sizeHint().width());
-        m_launcherArea->addFixedWidget(launcher);
-    };
-    if (luawrapper::LuaModuleCtrl::checkModule({"mdl_order", "mdl_order_lyr_research"})) {
-        auto* research = new CClientExecWidget(m_launcherArea);
-        place(research);
-        connect(research, &CBaseClientExecWidget::sigResizeWidgetSize, this,
-                &CMainToolBar::slotResizeWidgetSize);
-    }
-    if (user()->hasStrategyOrderService()) {
-        auto* strategy = new CStrategyClientExecWidget(m_launcherArea);
-        place(strategy);
-        connect(strategy, &CStrategyClientExecWidget::sigResizeWidgetSize, this,
-                &CMainToolBar::slotResizeWidgetSize);
-    }
-    if (user()->hasMeskClientAuth()) {
-        auto* mesk = new CMeskClientExecWidget(m_launcherArea);
-        place(mesk);
-        connect(mesk, &CBaseClientExecWidget::sigResizeWidgetSize, this, &CMainToolBar::slotResizeWidgetSize);
-    }
+    if (!launcher || !m_launcherArea)
+        return;
+    launcher->setFixedHeight(scaled(kLauncherHeight));
+    launcher->setFixedWidth(launcher->sizeHint().width());
+    m_launcherArea->addFixedWidget(launcher);
+}
+
+void CMainToolBar::setViewers(std::function<void()> showObjectViewer, std::function<void()> showThreadViewer)
+{
+    m_showObjectViewer = std::move(showObjectViewer);
+    m_showThreadViewer = std::move(showThreadViewer);
 }
 
 void CMainToolBar::slotResizeWidgetSize(QWidget* launcher)

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <functional>
+
 class QLabel;
 
 namespace GK {
@@ -137,6 +139,10 @@ public:
     CDataQueryBtn* tradeManagementButton() const { return m_tradeManageBtn; }
     CCommonBusinessWidget* popup() const { return m_popup; }
     GK::CWidgetList* launcherArea() const { return m_launcherArea; }
+    // The main window fills what only its bar offers: the companion-client launchers, each placed
+    // in the launcher area as high as a button row, and the diagnostic viewers of the settings menu.
+    void addLauncher(QWidget* launcher);
+    void setViewers(std::function<void()> showObjectViewer, std::function<void()> showThreadViewer);
     QLabel* userNameLabel() const { return m_userName; }
     void showTradeManagement();
 
@@ -161,7 +167,6 @@ protected:
 
 private:
     void createUi();
-    void createLaunchers();
     void addSpace(int pixels);
     GK::CPushButton* addButton(int id, const char* image, const QString& tip);
     void showDataQuery();
@@ -178,6 +183,8 @@ private:
     int m_groupId = 0;
     // The companion-client launchers take this place in the main window.
     GK::CWidgetList* m_launcherArea = nullptr;
+    std::function<void()> m_showObjectViewer;
+    std::function<void()> m_showThreadViewer;
     QLabel* m_userName = nullptr;
     bool m_stayOnTop = false;
     GK::CMenu* m_settingMenu = nullptr;

@@ -5,7 +5,7 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
-#include "mainwindow/CMainWindow.h"
+#include "core/MainWindowCalls.h"
 #include "platform/dialogs/CommonDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/services/QuoteClient.h"
@@ -186,10 +186,12 @@ void CPanelGroupNavWidget::closePanels(const QStringList& keys)
     for (GK::IDockWindow* window : group->windows()) {
         if (!window || !window->dockPanel())
             continue;
+        // Each goes as a closed tab does, so that no holder stays empty and no panel stays
+        // acquired outside every tree.
         for (GK::CDockWidget* holder : window->dockPanel()->getAllDockWidget())
             if (holder)
                 for (const QString& key : keys)
-                    holder->removeDockableWidget(key);
+                    holder->releaseDockableWidget(holder->getFirstWidgetById(key));
     }
 }
 
@@ -326,11 +328,11 @@ void CPanelGroupNavWidget::runStep(const CNavStep& step)
         break;
     case CNavStep::ORDER_SERVICE:
         // Only the main window keeps the order-service dialogs.
-        if (auto* mainWindow = dynamic_cast<CMainWindow*>(main))
+        if (auto* mainWindow = dynamic_cast<IMainWindowCalls*>(main))
             mainWindow->showOrderServiceDialog(step.value);
         break;
     case CNavStep::DATA_QUERY: {
-        if (!dynamic_cast<CMainWindow*>(main))
+        if (!dynamic_cast<IMainWindowCalls*>(main))
             break;
         getUserConfig()->layoutSetting(main->getPanelGropId()).dataQueryReturnType = m_tradeType;
         CPanelGroup* mainGroup = main->panelGroup();

@@ -4,6 +4,7 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/panels/KeyedPanels.h"
 #include "platform/panels/QuoteGraphPanel.h"
 #include "platform/services/AssistCenter.h"
@@ -590,7 +591,7 @@ void CPanelGroupWindow::reloadOrders()
     for (const auto& [id, group] : std::map<int, CPanelGroup*>(CPanelGroup::allGroups())) {
         if (!group)
             continue;
-        if (ITradeDockableWidget* orders = group->getWidget("odr", group->tradeType())) {
+        if (ITradeDockableWidget* orders = group->getWidget(PANEL_KEY_ODR, group->tradeType())) {
             orders->ignoreCurAccouunts();
             orders->refreshAccounts();
         }

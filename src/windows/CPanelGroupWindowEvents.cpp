@@ -2,6 +2,7 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/dock/Dock.h"
 #include "platform/panels/OperationPanel.h"
 #include "platform/panels/QuoteGraphPanel.h"
@@ -120,22 +121,22 @@ void CPanelGroupWindow::viewPanel(QString key)
 
 void CPanelGroupWindow::viewOrder()
 {
-    viewPanel("odr");
+    viewPanel(PANEL_KEY_ODR);
 }
 
 void CPanelGroupWindow::viewMessage()
 {
-    viewPanel("msg");
+    viewPanel(PANEL_KEY_MSG);
 }
 
 void CPanelGroupWindow::viewMessage(boost::shared_ptr<ttservice::CMessage>)
 {
-    viewPanel("msg");
+    viewPanel(PANEL_KEY_MSG);
 }
 
 void CPanelGroupWindow::slot_viewMessages()
 {
-    viewPanel("msg");
+    viewPanel(PANEL_KEY_MSG);
 }
 
 void CPanelGroupWindow::setPanelParam(const QString& key, int operation)
@@ -145,7 +146,7 @@ void CPanelGroupWindow::setPanelParam(const QString& key, int operation)
     const ttservice::EVroTraderType type = m_group->tradeType();
     const bool integrated =
         type == ttservice::TRADER_TYPE_INTEGRATED || type == ttservice::TRADER_TYPE_FAST_TRADE;
-    if (key != QLatin1String("opt") && !(integrated && key.contains(QLatin1String("opt"))))
+    if (key != PANEL_KEY_OPT && !(integrated && key.contains(PANEL_KEY_OPT)))
         return;
     ITradeDockableWidget* panel = m_group->getActiveOptVisible(key);
     if (!panel)

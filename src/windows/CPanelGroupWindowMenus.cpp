@@ -2,6 +2,7 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
+#include "platform/data/CompositeKey.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/dialogs/CommonDialogs.h"
 #include "platform/dialogs/LayoutDialog.h"
@@ -180,7 +181,7 @@ void CPanelGroupWindow::slot_onDoUseLayoutTriggered(bool, int action, QString na
 
 bool CPanelGroupWindow::isTradeDockWidgetCopiable(const QString& key, ttservice::EVroTraderType type) const
 {
-    if (key == QLatin1String("qte"))
+    if (key == PANEL_KEY_QTE)
         return CQuotesPanel::isCanTrade(type);
     return ITradeDockableWidget::isCopiable(key);
 }
@@ -243,7 +244,7 @@ void CPanelGroupWindow::buildPanelMenu()
     }
     for (int i = 0; i < PANEL_KEY_COUNT; ++i) {
         const QString& key = g_panelKeys[i];
-        if (key == QLatin1String("opt") && isIntegratedView(t))
+        if (key == PANEL_KEY_OPT && isIntegratedView(t))
             createIntegratedOptMenu(m_panelMenu);
         else if (allowed(key) && isTradeDockWidgetCopiable(key, t))
             addItem(key, i, open(key));
@@ -252,7 +253,7 @@ void CPanelGroupWindow::buildPanelMenu()
 
 void CPanelGroupWindow::addPortfolioMenus(GK::CMenu* menu)
 {
-    auto* main = dynamic_cast<CPortfolioMainPanel*>(m_group->getWidget("pfmg", tradeType()));
+    auto* main = dynamic_cast<CPortfolioMainPanel*>(m_group->getWidget(PANEL_KEY_PFMG, tradeType()));
     if (!main)
         return;
     QMap<QString, QMap<QString, QString>> lists;
@@ -281,14 +282,14 @@ void CPanelGroupWindow::addPortfolioMenus(GK::CMenu* menu)
 void CPanelGroupWindow::createIntegratedOptMenu(GK::CMenu* parent)
 {
     const ttservice::EVroTraderType t = tradeType();
-    QMenu* sub = parent->addMenu(getTitle("opt", t));
+    QMenu* sub = parent->addMenu(getTitle(PANEL_KEY_OPT, t));
     for (int i = 0; i < int(ttservice::allTraderTypes.size()); ++i) {
         const int type = ttservice::allTraderTypes[size_t(i)];
         if (!((type & t) != 0 || t == ttservice::TRADER_TYPE_FAST_TRADE) || !hasTradeTypeAuth(type))
             continue;
         if (user()->isQuellan() && type == ttservice::TRADER_TYPE_STOCK && !user()->hasSetTraderType(1))
             continue;
-        const QString key = QStringLiteral("%1|%2").arg(QStringLiteral("opt")).arg(type);
+        const QString key = CCompositeKey(PANEL_KEY_OPT, type).text();
         QString caption = tradeTypeNameOfIndex(i);
         if (type == ttservice::TRADER_TYPE_NEEQ &&
             luawrapper::LuaModuleCtrl::checkModule("mdl_auth", "mdl_auth_bj_merge_stock"))
@@ -343,12 +344,12 @@ void CPanelGroupWindow::slot_portfolioPanelTriggered(bool, int, QString paramete
 {
     if (!m_group)
         return;
-    auto* main = dynamic_cast<CPortfolioMainPanel*>(m_group->getWidget("pfmg", tradeType()));
+    auto* main = dynamic_cast<CPortfolioMainPanel*>(m_group->getWidget(PANEL_KEY_PFMG, tradeType()));
     if (!main)
         return;
     // The view shows inside the portfolio panel: a panel that is in no dock area comes up first.
     if (!main->isAcquired())
-        m_group->activateWidget("pfmg", true, false);
+        m_group->activateWidget(PANEL_KEY_PFMG, true, false);
     main->popWidget(parameter);
 }
 

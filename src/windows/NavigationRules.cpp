@@ -5,6 +5,8 @@
 #include "windows/NavigationRules.h"
 
 #include "core/ModuleSwitches.h"
+#include "platform/data/CompositeKey.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/data/TradeTypes.h"
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/services/Environment.h"
@@ -71,7 +73,7 @@ struct CRowRule
 const CRowRule kEveryRowRules[] = {
     {NAV_NODE_COMMAND_EXECUTION,
      [](const CNavRow& r) {
-         return r.key == QLatin1String("fopt") &&
+         return r.key == PANEL_KEY_FOPT &&
                 ((isPbBroker() && (userType() == USER_TYPE_TRADER || userType() == USER_TYPE_91)) ||
                  !hasCommandExcuteAuth());
      }},
@@ -95,9 +97,7 @@ const CRowRule kEveryRowRules[] = {
     {NAV_NODE_OPTION_REBALANCE, [](const CNavRow&) { return !user()->hasStrategyOrderService(); }},
     {NAV_NODE_KEY_MONITORED_SECURITIES, [](const CNavRow&) { return !user()->hasKeyMonitorSecurityAuth(); }},
     {NAV_NODE_DIGITAL_CURRENCY_TRADE,
-     [](const CNavRow& r) {
-         return r.key == QLatin1String("dgop") && !tradeTypeOn("mdl_tradetype_digicoin");
-     }},
+     [](const CNavRow& r) { return r.key == PANEL_KEY_DGOP && !tradeTypeOn("mdl_tradetype_digicoin"); }},
     {NAV_NODE_ELECTRONIC_FUNDS, [](const CNavRow&) { return !getConfig()->isBraeClient(); }},
     {NAV_NODE_FUTURES_T_QUOTE_BOARD, [](const CNavRow&) { return !user()->hasMergeFuture(); }},
     {NAV_NODE_INTRADAY_ALGORITHM, [](const CNavRow&) { return !authOn("mdl_auth_t0_strategy"); }},
@@ -259,25 +259,43 @@ bool nodePasses(int node)
     return true;
 }
 
-// Keys of the fast-trade view that name the panel of one trade type.
+// The composite key of a trade type's own panel.
+QString typed(const char* key, ttservice::EVroTraderType tradeType)
+{
+    return CCompositeKey(key, tradeType).text();
+}
+
+// The order entries of other trade types that the fast-trade view holds under composite keys,
+// in its tree and on a click alike.
+QHash<int, QString> fastTradeOrderEntries()
+{
+    using namespace ttservice;
+    return {
+        {NAV_NODE_BUY, typed(PANEL_KEY_OPT, TRADER_TYPE_STOCK)},
+        {NAV_NODE_FAST_TRADE_BLOCK_TRADE, typed(PANEL_KEY_OPT, TRADER_TYPE_STOCK)},
+        {NAV_NODE_FUTURES_ORDER, typed(PANEL_KEY_OPT, TRADER_TYPE_FUTURE)},
+        {NAV_NODE_MARGIN_TRADING, typed(PANEL_KEY_OPT, TRADER_TYPE_CREDIT)},
+        {NAV_NODE_HK_CONNECT_ORDER, typed(PANEL_KEY_OPT, TRADER_TYPE_HGT)},
+        {NAV_NODE_COMBINATION_ORDER, typed(PANEL_KEY_OPT, TRADER_TYPE_COMPOSE)},
+        {NAV_NODE_SSE_FIXED_INCOME_PLATFORM, typed(PANEL_KEY_FICCINCASH, TRADER_TYPE_FICC)},
+        {NAV_NODE_INTERBANK_TRADE, typed(PANEL_KEY_OPT, TRADER_TYPE_INTERBANK)},
+        {NAV_NODE_TRADE_FUNDS_TRANSFER, typed(PANEL_KEY_OPT, TRADER_TYPE_TRANSFER_INPUT)},
+        {NAV_NODE_FAST_TRADE_SH_BOND, typed(PANEL_KEY_FICCSHCASH, TRADER_TYPE_FICC)},
+        {NAV_NODE_FAST_TRADE_SZ_BOND, typed(PANEL_KEY_FICCSZCASH, TRADER_TYPE_FICC)},
+    };
+}
+
+// Keys of the fast-trade tree: the order entries, and the product-information, cancel-orders
+// and cancel-commands rows under the view's own trade type.
 const QHash<int, QString>& fastTradeBuildKeys()
 {
-    static const QHash<int, QString> keys = {
-        {NAV_NODE_PRODUCT_INFO, "act|16777216"},
-        {NAV_NODE_BUY, "opt|1"},
-        {NAV_NODE_FAST_TRADE_BLOCK_TRADE, "opt|1"},
-        {NAV_NODE_FUTURES_ORDER, "opt|2"},
-        {NAV_NODE_MARGIN_TRADING, "opt|8"},
-        {NAV_NODE_HK_CONNECT_ORDER, "opt|128"},
-        {NAV_NODE_CANCEL_ORDERS, "odr|16777216"},
-        {NAV_NODE_CANCEL_COMMANDS, "cmd|16777216"},
-        {NAV_NODE_COMBINATION_ORDER, "opt|4"},
-        {NAV_NODE_SSE_FIXED_INCOME_PLATFORM, "ficcincash|1048576"},
-        {NAV_NODE_INTERBANK_TRADE, "opt|32768"},
-        {NAV_NODE_TRADE_FUNDS_TRANSFER, "opt|1073741824"},
-        {NAV_NODE_FAST_TRADE_SH_BOND, "ficcshcash|1048576"},
-        {NAV_NODE_FAST_TRADE_SZ_BOND, "ficcszcash|1048576"},
-    };
+    static const QHash<int, QString> keys = [] {
+        QHash<int, QString> all = fastTradeOrderEntries();
+        all.insert(NAV_NODE_PRODUCT_INFO, typed(PANEL_KEY_ACT, TRADER_TYPE_FAST_TRADE));
+        all.insert(NAV_NODE_CANCEL_ORDERS, typed(PANEL_KEY_ODR, TRADER_TYPE_FAST_TRADE));
+        all.insert(NAV_NODE_CANCEL_COMMANDS, typed(PANEL_KEY_CMD, TRADER_TYPE_FAST_TRADE));
+        return all;
+    }();
     return keys;
 }
 
@@ -285,20 +303,11 @@ const QHash<int, QString>& fastTradeBuildKeys()
 // them; the cancel-orders, cancel-commands and product-information rows are not.
 const QHash<int, QString>& fastTradeClickKeys()
 {
-    static const QHash<int, QString> keys = {
-        {NAV_NODE_BUY, "opt|1"},
-        {NAV_NODE_FAST_TRADE_BLOCK_TRADE, "opt|1"},
-        {NAV_NODE_FUTURES_ORDER, "opt|2"},
-        {NAV_NODE_MARGIN_TRADING, "opt|8"},
-        {NAV_NODE_STOCK_OPTION_TRADE, "opt|32"},
-        {NAV_NODE_HK_CONNECT_ORDER, "opt|128"},
-        {NAV_NODE_COMBINATION_ORDER, "opt|4"},
-        {NAV_NODE_SSE_FIXED_INCOME_PLATFORM, "ficcincash|1048576"},
-        {NAV_NODE_INTERBANK_TRADE, "opt|32768"},
-        {NAV_NODE_TRADE_FUNDS_TRANSFER, "opt|1073741824"},
-        {NAV_NODE_FAST_TRADE_SH_BOND, "ficcshcash|1048576"},
-        {NAV_NODE_FAST_TRADE_SZ_BOND, "ficcszcash|1048576"},
-    };
+    static const QHash<int, QString> keys = [] {
+        QHash<int, QString> all = fastTradeOrderEntries();
+        all.insert(NAV_NODE_STOCK_OPTION_TRADE, typed(PANEL_KEY_OPT, ttservice::TRADER_TYPE_STOCK_OPTION));
+        return all;
+    }();
     return keys;
 }
 
@@ -637,10 +646,9 @@ const CClickEntry* clickEntry(int tradeType)
 // Only these pairs of key and node show a running status.
 void runningStatus(QVector<Step>& steps, const QString& key, int node, int treeType)
 {
-    const bool applies =
-        (key == QLatin1String("cmd") && node == NAV_NODE_CANCEL_COMMANDS) ||
-        (key == QLatin1String("odr") && node == NAV_NODE_CANCEL_ORDERS) ||
-        ((key == QLatin1String("ntsk") || key == QLatin1String("nbkt")) && node == NAV_NODE_CANCEL_TASKS);
+    const bool applies = (key == PANEL_KEY_CMD && node == NAV_NODE_CANCEL_COMMANDS) ||
+                         (key == PANEL_KEY_ODR && node == NAV_NODE_CANCEL_ORDERS) ||
+                         ((key == PANEL_KEY_NTSK || key == PANEL_KEY_NBKT) && node == NAV_NODE_CANCEL_TASKS);
     if (applies)
         steps << Step{Step::RUNNING_STATUS, key, treeType};
 }
@@ -650,9 +658,9 @@ void runningStatus(QVector<Step>& steps, const QString& key, int node, int treeT
 void accountView(QVector<Step>& steps, int node)
 {
     if (node == NAV_NODE_PRODUCT_INFO)
-        steps << Step{Step::VIEW_MODE, "act", 3};
+        steps << Step{Step::VIEW_MODE, PANEL_KEY_ACT, 3};
     else if (node == NAV_NODE_ACCOUNT_FUNDS)
-        steps << Step{Step::VIEW_MODE, "act", 0};
+        steps << Step{Step::VIEW_MODE, PANEL_KEY_ACT, 0};
 }
 
 QVector<const CNavRow*> matchingRows(int treeType, int node)
@@ -671,36 +679,40 @@ void integratedSteps(QVector<Step>& steps, int node)
         steps << Step{Step::ACCOUNT_GROUP_PAGE, {}, ID_SETTING_NAVI_STOCK_ACCGROUPCFG};
         return;
     }
-    // The order entry of each trade type in the integrated view, and its trade operation.
-    static const QHash<int, std::pair<const char*, int>> orderEntries = {
-        {NAV_NODE_BUY, {"opt|1", TRADE_OP_STOCK_BUY}},
-        {NAV_NODE_SELL, {"opt|1", TRADE_OP_STOCK_SELL}},
-        {NAV_NODE_COMBINATION_BUY, {"opt|4", TRADE_OP_COMPOSE_BUY}},
-        {NAV_NODE_COMBINATION_SELL, {"opt|4", TRADE_OP_COMPOSE_SELL}},
-        {NAV_NODE_MARGIN_BUY, {"opt|8", TRADE_OP_CREDIT_BUY}},
-        {NAV_NODE_MARGIN_SELL, {"opt|8", TRADE_OP_CREDIT_SELL}},
-        {NAV_NODE_MARGIN_TRADING, {"opt|8", TRADE_OP_MARGIN_TRADING}},
-        {NAV_NODE_FUTURES_ORDER, {"opt|2", TRADE_OP_FUTURE_ORDER}},
-        {NAV_NODE_PRECIOUS_METALS, {"opt|16", TRADE_OP_GOLD}},
-        {NAV_NODE_STOCK_OPTION_TRADE, {"opt|32", TRADE_OP_OPTION_TRADE}},
+    // The trade type whose order entry each node shows in the integrated view, and its trade
+    // operation; any other node shows the view's own order entry with none.
+    static const QHash<int, std::pair<ttservice::EVroTraderType, int>> orderEntries = {
+        {NAV_NODE_BUY, {ttservice::TRADER_TYPE_STOCK, TRADE_OP_STOCK_BUY}},
+        {NAV_NODE_SELL, {ttservice::TRADER_TYPE_STOCK, TRADE_OP_STOCK_SELL}},
+        {NAV_NODE_COMBINATION_BUY, {ttservice::TRADER_TYPE_COMPOSE, TRADE_OP_COMPOSE_BUY}},
+        {NAV_NODE_COMBINATION_SELL, {ttservice::TRADER_TYPE_COMPOSE, TRADE_OP_COMPOSE_SELL}},
+        {NAV_NODE_MARGIN_BUY, {ttservice::TRADER_TYPE_CREDIT, TRADE_OP_CREDIT_BUY}},
+        {NAV_NODE_MARGIN_SELL, {ttservice::TRADER_TYPE_CREDIT, TRADE_OP_CREDIT_SELL}},
+        {NAV_NODE_MARGIN_TRADING, {ttservice::TRADER_TYPE_CREDIT, TRADE_OP_MARGIN_TRADING}},
+        {NAV_NODE_FUTURES_ORDER, {ttservice::TRADER_TYPE_FUTURE, TRADE_OP_FUTURE_ORDER}},
+        {NAV_NODE_PRECIOUS_METALS, {ttservice::TRADER_TYPE_GOLD, TRADE_OP_GOLD}},
+        {NAV_NODE_STOCK_OPTION_TRADE, {ttservice::TRADER_TYPE_STOCK_OPTION, TRADE_OP_OPTION_TRADE}},
         // The Hong Kong, Shenzhen-Hong Kong and Beijing entries get the stock options' code, as they expect.
-        {NAV_NODE_HK_CONNECT_ORDER, {"opt|128", TRADE_OP_OPTION_TRADE}},
-        {NAV_NODE_SZ_HK_CONNECT_ORDER, {"opt|16384", TRADE_OP_OPTION_TRADE}},
-        {NAV_NODE_BSE_NEEQ_ORDER, {"opt|256", TRADE_OP_OPTION_TRADE}},
-        {NAV_NODE_FUTURES_OPTION_ORDER, {"opt|1024", TRADE_OP_FUTURE_OPTION_ORDER}},
-        {NAV_NODE_ETF_COMPONENT_BUY, {"opt|4096", TRADE_OP_ETF_COMPONENT_BUY}},
-        {NAV_NODE_ETF_COMPONENT_SELL, {"opt|4096", TRADE_OP_ETF_COMPONENT_SELL}},
-        {NAV_NODE_ETF_FUND_BUY, {"opt|4096", TRADE_OP_ETF_FUND_BUY}},
-        {NAV_NODE_ETF_FUND_SELL, {"opt|4096", TRADE_OP_ETF_FUND_SELL}},
-        {NAV_NODE_ETF_CREATION, {"opt|4096", TRADE_OP_ETF_CREATION}},
-        {NAV_NODE_ETF_REDEMPTION, {"opt|4096", TRADE_OP_ETF_REDEMPTION}},
-        {NAV_NODE_ETF_ONE_CLICK_ARBITRAGE, {"opt|4096", TRADE_OP_ETF_ONE_CLICK_ARBITRAGE}},
+        {NAV_NODE_HK_CONNECT_ORDER, {ttservice::TRADER_TYPE_HGT, TRADE_OP_OPTION_TRADE}},
+        {NAV_NODE_SZ_HK_CONNECT_ORDER, {ttservice::TRADER_TYPE_SGT, TRADE_OP_OPTION_TRADE}},
+        {NAV_NODE_BSE_NEEQ_ORDER, {ttservice::TRADER_TYPE_NEEQ, TRADE_OP_OPTION_TRADE}},
+        {NAV_NODE_FUTURES_OPTION_ORDER, {ttservice::TRADER_TYPE_FUTURE_OPTION, TRADE_OP_FUTURE_OPTION_ORDER}},
+        {NAV_NODE_ETF_COMPONENT_BUY, {ttservice::TRADER_TYPE_ETF, TRADE_OP_ETF_COMPONENT_BUY}},
+        {NAV_NODE_ETF_COMPONENT_SELL, {ttservice::TRADER_TYPE_ETF, TRADE_OP_ETF_COMPONENT_SELL}},
+        {NAV_NODE_ETF_FUND_BUY, {ttservice::TRADER_TYPE_ETF, TRADE_OP_ETF_FUND_BUY}},
+        {NAV_NODE_ETF_FUND_SELL, {ttservice::TRADER_TYPE_ETF, TRADE_OP_ETF_FUND_SELL}},
+        {NAV_NODE_ETF_CREATION, {ttservice::TRADER_TYPE_ETF, TRADE_OP_ETF_CREATION}},
+        {NAV_NODE_ETF_REDEMPTION, {ttservice::TRADER_TYPE_ETF, TRADE_OP_ETF_REDEMPTION}},
+        {NAV_NODE_ETF_ONE_CLICK_ARBITRAGE, {ttservice::TRADER_TYPE_ETF, TRADE_OP_ETF_ONE_CLICK_ARBITRAGE}},
     };
     for (const CNavRow* row : matchingRows(TRADER_TYPE_INTEGRATED, node)) {
-        if (row->key == QLatin1String("opt")) {
-            const auto entry = orderEntries.value(node, {"opt", TRADE_OP_NONE});
-            steps << Step{Step::SHOW, entry.first, 0} << Step{Step::OPERATION, entry.first, entry.second};
-        } else if (row->key == QLatin1String("act")) {
+        if (row->key == PANEL_KEY_OPT) {
+            const auto entry = orderEntries.find(node);
+            const QString key =
+                entry == orderEntries.end() ? QString(PANEL_KEY_OPT) : typed(PANEL_KEY_OPT, entry->first);
+            const int operation = entry == orderEntries.end() ? TRADE_OP_NONE : entry->second;
+            steps << Step{Step::SHOW, key, 0} << Step{Step::OPERATION, key, operation};
+        } else if (row->key == PANEL_KEY_ACT) {
             accountView(steps, node);
         } else {
             steps << Step{Step::SHOW, row->key, 0};
@@ -713,9 +725,9 @@ void fastTradeSteps(QVector<Step>& steps, int node)
 {
     for (const CNavRow* row : matchingRows(TRADER_TYPE_FAST_TRADE, node)) {
         QString key = row->key;
-        if (key == QLatin1String("act"))
+        if (key == PANEL_KEY_ACT)
             accountView(steps, node);
-        if (key == QLatin1String("opt"))
+        if (key == PANEL_KEY_OPT)
             key = fastTradeClickKeys().value(node, key);
         steps << Step{Step::SHOW, key, 0};
         if (node == NAV_NODE_FAST_TRADE_BLOCK_TRADE)
@@ -757,18 +769,18 @@ void standardSteps(QVector<Step>& steps, const CClickEntry& entry, int node)
     for (const CNavRow* row : matchingRows(type, node)) {
         const QString& key = row->key;
         steps << Step{Step::SHOW, key, 0};
-        if (key == QLatin1String("opt")) {
+        if (key == PANEL_KEY_OPT) {
             if (const std::optional<int> op = entry.operation(node))
                 steps << Step{Step::OPERATION, key, *op};
-        } else if (key == QLatin1String("act") && entry.actViews) {
+        } else if (key == PANEL_KEY_ACT && entry.actViews) {
             accountView(steps, node);
             if (type == ttservice::TRADER_TYPE_CREDIT && node == NAV_NODE_COMPREHENSIVE_QUERY)
                 steps << Step{Step::VIEW_MODE, key, 2};
-        } else if (key == QLatin1String("st") && node == NAV_NODE_STOCK_TRANSFER &&
+        } else if (key == PANEL_KEY_ST && node == NAV_NODE_STOCK_TRANSFER &&
                    (type == ttservice::TRADER_TYPE_STOCK || type == ttservice::TRADER_TYPE_CREDIT)) {
             // The stock-transfer panel is handed its own node id as the running status.
             steps << Step{Step::RUNNING_STATUS, key, NAV_NODE_STOCK_TRANSFER};
-        } else if (key == QLatin1String("qte") && type == ttservice::TRADER_TYPE_FUTURE) {
+        } else if (key == PANEL_KEY_QTE && type == ttservice::TRADER_TYPE_FUTURE) {
             if (node == NAV_NODE_ARBITRAGE_STRATEGIES)
                 steps << Step{Step::VIEW_MODE, key, 2};
             else if (node == NAV_NODE_WATCHLIST)

@@ -6,6 +6,7 @@
 #include "core/CoreFixture.h"
 #include "core/WorkspaceCheck.h"
 #include "platform/dock/Dock.h"
+#include "platform/dock/DockDrag.h"
 #include "platform/services/TradeClient.h"
 #include "windows/CPanelGroupWindow.h"
 
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QThread>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -196,27 +198,41 @@ TEST_F(Workspace, ALayoutThatFailsTheCheckIsNeverSaved)
 {
     start();
     CPanelGroup* group = main();
-    group->saveLayoutToConfig();
-    const CPanelGroupLayoutSetting good = getUserConfig()->layoutSetting(0);
     const QList<ITradeDockableWidget*> panels = docked(group);
     ASSERT_FALSE(panels.isEmpty());
     ITradeDockableWidget* shown = panels.front();
-    // A docked panel that is not acquired is a broken workspace; a moved window would change
-    // the record if it were saved.
-    shown->release();
-    CPanelGroupWindow* window = group->mainWindow();
-    window->setGeometry(window->geometry().translated(37, 0));
-    casement::test::expectWarning("layout not saved");
+    auto* tree = qobject_cast<GK::CDockContainer*>(group->mainWindow()->dockPanel()->rootElement());
+    ASSERT_TRUE(tree);
+    QPointer<GK::CDockWidget> empty;
+    // Each breaks the workspace and mends it again.
+    const struct
     {
-        casement::test::LogCapture log;
+        const char* finding;
+        std::function<void()> breakIt, mendIt;
+    } cases[] = {
+        {"is not acquired", [shown] { shown->release(); }, [shown] { shown->acquire(); }},
+        {"an empty tab holder", [&] { tree->addElement(empty = new GK::CDockWidget(0)); },
+         [&] { GK::CDockDrag::pruneIfEmpty(empty); }},
+    };
+    for (const auto& c : cases) {
         group->saveLayoutToConfig();
-        EXPECT_TRUE(log.contains("is not acquired"));
+        const CPanelGroupLayoutSetting good = getUserConfig()->layoutSetting(0);
+        c.breakIt();
+        // A moved window would change the record if it were saved.
+        CPanelGroupWindow* window = group->mainWindow();
+        window->setGeometry(window->geometry().translated(37, 0));
+        casement::test::expectWarning("layout not saved");
+        {
+            casement::test::LogCapture log;
+            group->saveLayoutToConfig();
+            EXPECT_TRUE(log.contains(c.finding)) << c.finding;
+        }
+        EXPECT_TRUE(getUserConfig()->layoutSetting(0) == good) << c.finding;
+        // Sound again, it saves.
+        c.mendIt();
+        group->saveLayoutToConfig();
+        EXPECT_FALSE(getUserConfig()->layoutSetting(0) == good) << c.finding;
     }
-    EXPECT_EQ(getUserConfig()->layoutSetting(0), good);
-    // Sound again, it saves.
-    shown->acquire();
-    group->saveLayoutToConfig();
-    EXPECT_FALSE(getUserConfig()->layoutSetting(0) == good);
 }
 
 // Each floating record shows the tree stored with it, wherever the main-window record
@@ -333,6 +349,22 @@ TEST_F(Workspace, APopThatYieldsNoPanelLeavesNoHolder)
     EXPECT_EQ(main()->popTradeWidget("nosuchkey", false), nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(holders(), before);
+}
+
+// A closed floating window is deleted only later: a save in between must still find sound trees
+// in every window of the group.
+TEST_F(Workspace, AClosedFloatingWindowLeavesNoEmptyHolderBehind)
+{
+    start();
+    CPanelGroup* group = main();
+    ITradeDockableWidget* popped = group->popTradeWidget("odr", false);
+    ASSERT_TRUE(popped);
+    QPointer<QWidget> window = popped->window();
+    ASSERT_TRUE(window && window != group->mainWindow());
+    window->close();
+    ASSERT_TRUE(window) << "the deletion is still to come";
+    EXPECT_FALSE(popped->isAcquired());
+    expectConsistent(group);
 }
 
 TEST_F(Workspace, AReplacedQuoteTreeIsReleasedAndNeverPointedAt)

@@ -59,7 +59,7 @@ done
 # classes; what the standard library, Qt and Boost instantiate in it is theirs.
 mangled() { for name in "$@"; do printf '%s%s|' "${#name}" "$name"; done; }
 classes=$(mangled CUiManager CPanelGroup CPanelGroupCenter CQuotePanelGroup CPanelGroupWindow CPanelGroupNavWidget \
-    CTradeTypeTabWidget CMainWindow CNavigationWindow CTimeWidget hasTradeType)
+    CTradeTypeTabWidget CMainWindow IMainWindowCalls CNavigationWindow CTimeWidget hasTradeType)
 special='^_Z(TV|TI|TS|TT|Th[n0-9]+_|Tv[n0-9_]+_|GV)?Z?N'
 own="${special}($(mangled TC GK utils ttservice casement luawrapper | sed 's/|$//'))"
 exported="${special}(2TC(${classes%|})|5utils10CSingletonTIN2TC(10CUiManager|17CPanelGroupCenter)EE)"

@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "core/CUiManager.h"
+#include "core/WorkspaceCheck.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/dialogs/CommonDialogs.h"
@@ -749,6 +750,23 @@ TEST_F(GroupWindow, AlwaysShownDialogWritesEveryListedKeyOnlyWhenConfirmed)
     EXPECT_TRUE(window->navWidget()->offeredKeys().count("dal"));
     for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
         EXPECT_NE(panel->panelKey(), "dal");
+    window->close();
+}
+
+// Hiding every panel of a holder (the stock layout's orders and deals) takes the holder out too,
+// as closing its last tab does: the rest of the tree closes up around it.
+TEST_F(GroupWindow, HidingEveryPanelOfAHolderLeavesNoEmptyHolder)
+{
+    getUserConfig()->setAlwaysShown(0x1, "odr", false);
+    getUserConfig()->setAlwaysShown(0x1, "dal", false);
+    CPanelGroupWindow* window = openGroupWindow(3);
+    window->navWidget()->loadNavTree();
+    QStringList keys;
+    for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
+        keys << panel->panelKey();
+    EXPECT_FALSE(keys.contains("odr") || keys.contains("dal")) << keys.join(',').toStdString();
+    EXPECT_TRUE(keys.contains("pst")) << keys.join(',').toStdString();
+    EXPECT_EQ(checkGroupLayout(*window->panelGroup()).join("; ").toStdString(), "");
     window->close();
 }
 

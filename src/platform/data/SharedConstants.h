@@ -20,6 +20,137 @@ inline constexpr int PANEL_OBJECT_NAME_COUNT = 27;
 // The integrated view's entry in the trade-type name table.
 inline constexpr int TRADE_TYPE_NAME_INTEGRATED_INDEX = 16;
 
+// Panel keys, in the order of the panel-key table, which is built from them. Code names a
+// key by its constant, never by its text. They are character arrays, not QStrings, so that
+// the static tables of other files may hold them whatever the order of initialisation.
+inline constexpr char PANEL_KEY_ACT[] = "act";
+inline constexpr char PANEL_KEY_DAL[] = "dal";
+inline constexpr char PANEL_KEY_MSG[] = "msg";
+inline constexpr char PANEL_KEY_OPT[] = "opt";
+inline constexpr char PANEL_KEY_ODR[] = "odr";
+inline constexpr char PANEL_KEY_PST[] = "pst";
+inline constexpr char PANEL_KEY_QTE[] = "qte";
+inline constexpr char PANEL_KEY_NTSK[] = "ntsk";
+inline constexpr char PANEL_KEY_ITM[] = "itm";
+inline constexpr char PANEL_KEY_BSK[] = "bsk";
+inline constexpr char PANEL_KEY_NBKT[] = "nbkt";
+inline constexpr char PANEL_KEY_CMD[] = "cmd";
+inline constexpr char PANEL_KEY_HDG[] = "hdg";
+inline constexpr char PANEL_KEY_BPA[] = "bpa";
+inline constexpr char PANEL_KEY_CPT[] = "cpt";
+inline constexpr char PANEL_KEY_SBJ[] = "sbj";
+inline constexpr char PANEL_KEY_EAM[] = "eam";
+inline constexpr char PANEL_KEY_AST[] = "ast";
+inline constexpr char PANEL_KEY_PLD[] = "pld";
+inline constexpr char PANEL_KEY_STKKEYMONITOR[] = "stkkeymonitor";
+inline constexpr char PANEL_KEY_FDF[] = "fdf";
+inline constexpr char PANEL_KEY_OPC[] = "opc";
+inline constexpr char PANEL_KEY_PRT[] = "prt";
+inline constexpr char PANEL_KEY_STLM[] = "stlm";
+inline constexpr char PANEL_KEY_BLACKLIST[] = "blacklist";
+inline constexpr char PANEL_KEY_NDL[] = "ndl";
+inline constexpr char PANEL_KEY_NPN[] = "npn";
+inline constexpr char PANEL_KEY_STORAGE[] = "storage";
+inline constexpr char PANEL_KEY_FEE[] = "fee";
+inline constexpr char PANEL_KEY_BDL[] = "bdl";
+inline constexpr char PANEL_KEY_BPN[] = "bpn";
+inline constexpr char PANEL_KEY_ODMC[] = "odmc";
+inline constexpr char PANEL_KEY_PRICET[] = "pricet";
+inline constexpr char PANEL_KEY_OPST[] = "opst";
+inline constexpr char PANEL_KEY_OPSP[] = "opsp";
+inline constexpr char PANEL_KEY_DBT[] = "dbt";
+inline constexpr char PANEL_KEY_ETFHDG[] = "etfhdg";
+inline constexpr char PANEL_KEY_ETFCMPSTK[] = "etfcmpstk";
+inline constexpr char PANEL_KEY_POMO[] = "pomo";
+inline constexpr char PANEL_KEY_CHQ[] = "chq";
+inline constexpr char PANEL_KEY_MTS[] = "mts";
+inline constexpr char PANEL_KEY_MS[] = "ms";
+inline constexpr char PANEL_KEY_CAD[] = "cad";
+inline constexpr char PANEL_KEY_NTVT[] = "ntvt";
+inline constexpr char PANEL_KEY_RTP[] = "rtp";
+inline constexpr char PANEL_KEY_RTD[] = "rtd";
+inline constexpr char PANEL_KEY_TDAL[] = "tdal";
+inline constexpr char PANEL_KEY_TPST[] = "tpst";
+inline constexpr char PANEL_KEY_RNSL[] = "rnsl";
+inline constexpr char PANEL_KEY_NSP[] = "nsp";
+inline constexpr char PANEL_KEY_CRDACT[] = "crdact";
+inline constexpr char PANEL_KEY_LMTOC[] = "lmtoc";
+inline constexpr char PANEL_KEY_SGNGRP[] = "sgngrp";
+inline constexpr char PANEL_KEY_FF[] = "ff";
+inline constexpr char PANEL_KEY_ST[] = "st";
+inline constexpr char PANEL_KEY_PRODAST[] = "prodast";
+inline constexpr char PANEL_KEY_OTCBPN[] = "otcbpn";
+inline constexpr char PANEL_KEY_OTCDCT[] = "otcdct";
+inline constexpr char PANEL_KEY_OTCAPR[] = "otcapr";
+inline constexpr char PANEL_KEY_RTO[] = "rto";
+inline constexpr char PANEL_KEY_IBODR[] = "ibodr";
+inline constexpr char PANEL_KEY_IBDD[] = "ibdd";
+inline constexpr char PANEL_KEY_OTCOI[] = "otcoi";
+inline constexpr char PANEL_KEY_BTDRD[] = "btdrd";
+inline constexpr char PANEL_KEY_BTDQY[] = "btdqy";
+inline constexpr char PANEL_KEY_BTDALLO[] = "btdallo";
+inline constexpr char PANEL_KEY_BTDEXEC[] = "btdexec";
+inline constexpr char PANEL_KEY_OII[] = "oii";
+inline constexpr char PANEL_KEY_OIR[] = "oir";
+inline constexpr char PANEL_KEY_OIRP[] = "oirp";
+inline constexpr char PANEL_KEY_OID[] = "oid";
+inline constexpr char PANEL_KEY_OIP[] = "oip";
+inline constexpr char PANEL_KEY_OIPR[] = "oipr";
+inline constexpr char PANEL_KEY_FICCPURCHASE[] = "ficcpurchase";
+inline constexpr char PANEL_KEY_FICCINCASH[] = "ficcincash";
+inline constexpr char PANEL_KEY_FICCSHAGREE[] = "ficcshagree";
+inline constexpr char PANEL_KEY_FICCSZAGREE[] = "ficcszagree";
+inline constexpr char PANEL_KEY_FICCPLEDGEREPO[] = "ficcpledgerepo";
+inline constexpr char PANEL_KEY_GRIDORDER[] = "gridorder";
+inline constexpr char PANEL_KEY_POSITIONREDUCTION[] = "positionreduction";
+inline constexpr char PANEL_KEY_BTR[] = "btr";
+inline constexpr char PANEL_KEY_FICCSHCASH[] = "ficcshcash";
+inline constexpr char PANEL_KEY_FICCSZCASH[] = "ficcszcash";
+inline constexpr char PANEL_KEY_FICCPLEDGE[] = "ficcpledge";
+inline constexpr char PANEL_KEY_FICCDEALER[] = "ficcdealer";
+inline constexpr char PANEL_KEY_BIF[] = "bif";
+inline constexpr char PANEL_KEY_INVEST[] = "invest";
+inline constexpr char PANEL_KEY_ELECP[] = "elecp";
+inline constexpr char PANEL_KEY_PFPA[] = "pfpa";
+inline constexpr char PANEL_KEY_PFM[] = "pfm";
+inline constexpr char PANEL_KEY_PFMG[] = "pfmg";
+inline constexpr char PANEL_KEY_GDCT[] = "gdct";
+inline constexpr char PANEL_KEY_CRDAM[] = "crdam";
+inline constexpr char PANEL_KEY_CRDAQ[] = "crdaq";
+inline constexpr char PANEL_KEY_FICCCONVERTRESALE[] = "ficcconvertresale";
+inline constexpr char PANEL_KEY_T0STRATEGY[] = "t0strategy";
+// Keys of the catalogue that the panel menu does not offer.
+inline constexpr char PANEL_KEY_TSK[] = "tsk";
+inline constexpr char PANEL_KEY_MMHG[] = "mmhg";
+inline constexpr char PANEL_KEY_FOPT[] = "fopt";
+inline constexpr char PANEL_KEY_DGOP[] = "dgop";
+inline constexpr char PANEL_KEY_TRC[] = "trc";
+inline constexpr char PANEL_KEY_TBM[] = "tbm";
+inline constexpr char PANEL_KEY_FICCBJCASH[] = "ficcbjcash";
+inline constexpr char PANEL_KEY_FICCRTGS[] = "ficcrtgs";
+inline constexpr char PANEL_KEY_FICCSHCONFIRM[] = "ficcshconfirm";
+inline constexpr char PANEL_KEY_FICCSZCONFIRM[] = "ficcszconfirm";
+inline constexpr char PANEL_KEY_SLS[] = "sls";
+inline constexpr char PANEL_KEY_SLC[] = "slc";
+inline constexpr char PANEL_KEY_SLBM[] = "slbm";
+inline constexpr char PANEL_KEY_SLBT[] = "slbt";
+inline constexpr char PANEL_KEY_QUOGRAPH[] = "quograph";
+inline constexpr char PANEL_KEY_PFPST[] = "pfpst";
+inline constexpr char PANEL_KEY_PFCURPST[] = "pfcurpst";
+inline constexpr char PANEL_KEY_PFPUBLICSTOCK[] = "pfpublicstock";
+inline constexpr char PANEL_KEY_PFRESSTOCK[] = "pfresstock";
+// Keys that name no panel of the catalogue: older layouts' name of the basket tasks, which
+// acquisition renames, and the quote star chart of other modules, which the always-shown
+// choice leaves out as it does the quote graph.
+inline constexpr char PANEL_KEY_BKT[] = "bkt";
+inline constexpr char PANEL_KEY_QUOSTARRY[] = "quostarry";
+// Keys of navigation rows whose function is a dialog or another module, not a panel: the
+// funds transfers, within the node and between nodes, and the two strategy services.
+inline constexpr char PANEL_KEY_FT[] = "ft";
+inline constexpr char PANEL_KEY_FTN[] = "ftn";
+inline constexpr char PANEL_KEY_SGYDG[] = "sgydg";
+inline constexpr char PANEL_KEY_SGYOAI[] = "sgyoai";
+
 extern const QString g_panelKeys[PANEL_KEY_COUNT];
 // Used in place of the full table by the full-business query view.
 extern const QString g_shortPanelKeys[SHORT_PANEL_KEY_COUNT];

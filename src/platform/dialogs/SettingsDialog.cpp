@@ -1,5 +1,6 @@
 #include "platform/dialogs/SettingsDialog.h"
 
+#include "platform/data/SharedConstants.h"
 #include "platform/dialogs/CommonDialogs.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/dialogs/PasswordDialogs.h"
@@ -43,7 +44,8 @@ struct StickPanel
     const char* title;
 };
 const StickPanel kStickPanels[] = {
-    {"odr", "委托"}, {"dal", "成交"}, {"pst", "持仓"}, {"cmd", "指令"}, {"opt", "下单"},
+    {PANEL_KEY_ODR, "委托"}, {PANEL_KEY_DAL, "成交"}, {PANEL_KEY_PST, "持仓"},
+    {PANEL_KEY_CMD, "指令"}, {PANEL_KEY_OPT, "下单"},
 };
 
 constexpr int kDefaultAutoLockSeconds = 600;

@@ -100,6 +100,9 @@ public:
     // Closes the tab of `widget` as the user does: the panel is released (not
     // deleted) and its number freed; a holder left empty goes away. False while locked.
     bool closeDockableWidget(IDockableWidget* widget);
+    // The same whatever the lock, for panels that the shell takes away; false when `widget`
+    // is not here.
+    bool releaseDockableWidget(IDockableWidget* widget);
     void setPanelGroupID(int groupId) override;
 
     IDockableWidget* activateWidget(const QString& key) override;

@@ -152,7 +152,12 @@ void CDockWidget::setTitleBtnVisible(bool visible)
 
 bool CDockWidget::closeDockableWidget(IDockableWidget* widget)
 {
-    if (!m_dragEnabled || !widget || !m_widgets.contains(widget))
+    return m_dragEnabled && releaseDockableWidget(widget);
+}
+
+bool CDockWidget::releaseDockableWidget(IDockableWidget* widget)
+{
+    if (!widget || !m_widgets.contains(widget))
         return false;
     takeDockableWidget(widget);
     CDockWindowManager::instance()->removeWidgetNo(widget->panelGroupID(), widget->getTradeType(),

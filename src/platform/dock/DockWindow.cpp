@@ -184,9 +184,14 @@ void CDockWindow::resetLayout(QSize size)
 
 void CDockWindow::closeEvent(QCloseEvent* event)
 {
-    // The user closed the window: its panels go back to their group for reuse.
-    if (IDockElement* root = m_panel->rootElement())
+    // The user closed the window: its panels go back to their group for reuse, and the emptied
+    // tree goes at once. The window itself is deleted later; until then its group still counts
+    // it, and a save meanwhile must find no empty holder in it.
+    if (IDockElement* root = m_panel->rootElement()) {
         root->releaseWidget();
+        m_panel->clear();
+        root->deleteLater();
+    }
     CCustomWindow::closeEvent(event);
     event->accept();
 }

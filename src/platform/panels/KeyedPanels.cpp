@@ -92,7 +92,7 @@ TC::CPortfolioRevolvingParam revolvingOf(const QVariantMap& record)
 // --- Accounts, orders, deals, positions ------------------------------------------------
 
 CAccountsPanelNew::CAccountsPanelNew(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec("act"), id, tradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_ACT), id, tradeType, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, &CAccountsPanelNew::onRowActivated);
@@ -168,11 +168,11 @@ bool CTradeRecordsPanel::acceptRecord(const QVariantMap& record) const
 }
 
 CDealDetailPanel::CDealDetailPanel(int id, int tradeType, QWidget* parent)
-    : CTradeRecordsPanel("dal", id, tradeType, parent)
+    : CTradeRecordsPanel(PANEL_KEY_DAL, id, tradeType, parent)
 {}
 
 COrdersPanel::COrdersPanel(int id, int tradeType, QWidget* parent)
-    : CTradeRecordsPanel("odr", id, tradeType, parent)
+    : CTradeRecordsPanel(PANEL_KEY_ODR, id, tradeType, parent)
 {}
 
 void COrdersPanel::showRunning()
@@ -204,7 +204,7 @@ void COrdersPanel::onRebuilt()
 }
 
 CPositionsPanel::CPositionsPanel(int id, int tradeType, QWidget* parent)
-    : CTradeRecordsPanel("pst", id, tradeType, parent)
+    : CTradeRecordsPanel(PANEL_KEY_PST, id, tradeType, parent)
 {
     // A double click asks the order entry to close the position.
     connect(this, &CTablePanel::sigRowActivated, this,
@@ -220,7 +220,7 @@ TC::CPositionParam CPositionsPanel::positionAt(int row) const
 // --- Quotes, instruments, messages -------------------------------------------------------
 
 CQuotesPanel::CQuotesPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec("qte"), id, tradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_QTE), id, tradeType, parent)
 {
     connect(this, &CTablePanel::sigRowActivated, this,
             [this](int row) { Q_EMIT sigSelectStock(rowRecord(row).value(kCode).toString()); });
@@ -259,7 +259,7 @@ bool CQuotesPanel::isCanTrade(ttservice::EVroTraderType type)
 }
 
 CInstrumentsPanel::CInstrumentsPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec("itm"), id, tradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_ITM), id, tradeType, parent)
 {
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
         const QString code = rowRecord(row).value(kCode).toString();
@@ -303,7 +303,7 @@ QList<QVariantMap> CInstrumentsPanel::sourceRecords() const
 }
 
 CMessagePanel::CMessagePanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec("msg"), id, tradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_MSG), id, tradeType, parent)
 {
     refresh();
 }
@@ -437,7 +437,7 @@ void CCommandsPanelBase::onRowActivated(int row)
 }
 
 CNewCommandsPanel::CNewCommandsPanel(int id, int tradeType, QWidget* parent)
-    : CCommandsPanelBase("cmd", id, tradeType, parent)
+    : CCommandsPanelBase(PANEL_KEY_CMD, id, tradeType, parent)
 {}
 
 void CNewCommandsPanel::setFilter(QString, list<ttservice::CAccountInfoPtr> accounts)
@@ -480,7 +480,7 @@ void initNodeManagerAdaptor()
 }
 
 CGridCenterPanel::CGridCenterPanel(int id, int tradeType, QWidget* parent)
-    : CCommandsPanelBase("gdct", id, tradeType, parent)
+    : CCommandsPanelBase(PANEL_KEY_GDCT, id, tradeType, parent)
 {
     initNodeManagerAdaptor();
     refresh();
@@ -494,7 +494,7 @@ QList<QVariantMap> CGridCenterPanel::sourceRecords() const
 } // namespace grid_center
 
 CInvestAdvicePanel::CInvestAdvicePanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("invest"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_INVEST), id, kNoTradeType, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
@@ -536,7 +536,7 @@ bool CTaskPanelNew::acceptRecord(const QVariantMap& record) const
 // --- Baskets, hedges, credit -----------------------------------------------------------
 
 CBasketsPanel::CBasketsPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec("bsk"), id, tradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_BSK), id, tradeType, parent)
 {
     refresh();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
@@ -556,7 +556,8 @@ void CBasketsPanel::updateBasketSettingChange(QString text)
     setNote(text.isEmpty() ? QString() : QStringLiteral("篮子设置：%1").arg(text));
 }
 
-CHedgesPanel::CHedgesPanel(int id, QWidget* parent) : CTablePanel(panelSpec("hdg"), id, kNoTradeType, parent)
+CHedgesPanel::CHedgesPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec(PANEL_KEY_HDG), id, kNoTradeType, parent)
 {
     refresh();
 }
@@ -584,7 +585,7 @@ QList<QVariantMap> CHedgesPanel::sourceRecords() const
 }
 
 CCompactsPanel::CCompactsPanel(int id, int compactType, QWidget* parent)
-    : CTablePanel(panelSpec("cpt"), id, kNoTradeType, parent), m_compactType(compactType)
+    : CTablePanel(panelSpec(PANEL_KEY_CPT), id, kNoTradeType, parent), m_compactType(compactType)
 {}
 
 CCreditComponentCommonPanel::CCreditComponentCommonPanel(int id, const QString& key, QWidget* parent)
@@ -593,20 +594,21 @@ CCreditComponentCommonPanel::CCreditComponentCommonPanel(int id, const QString& 
     refresh();
 }
 
-CInsFeePanel::CInsFeePanel(int id, QWidget* parent) : CTablePanel(panelSpec("fee"), id, kNoTradeType, parent)
+CInsFeePanel::CInsFeePanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec(PANEL_KEY_FEE), id, kNoTradeType, parent)
 {
     refresh();
 }
 
 bool CInsFeePanel::isAllowCreate(ttservice::EVroTraderType type)
 {
-    return ITradeDockableWidget::allowInTradeType(QStringLiteral("fee"), type);
+    return ITradeDockableWidget::allowInTradeType(PANEL_KEY_FEE, type);
 }
 
 // --- Options ---------------------------------------------------------------------------------
 
 COptionCoveredPanel::COptionCoveredPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("opc"), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_OPC), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
@@ -622,7 +624,7 @@ void COptionCoveredPanel::slotSelectSecuCode(QString code)
 }
 
 COptionDMeltCoveredPanel::COptionDMeltCoveredPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("odmc"), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_ODMC), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
@@ -634,7 +636,7 @@ COptionDMeltCoveredPanel::COptionDMeltCoveredPanel(int id, QWidget* parent)
 }
 
 COptionPriceTPanel::COptionPriceTPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("pricet"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_PRICET), id, kNoTradeType, parent)
 {
     refresh();
 }
@@ -646,7 +648,7 @@ void COptionPriceTPanel::updateGreek()
 }
 
 CTBoardManagerPanel::CTBoardManagerPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec("tbm"), id, tradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_TBM), id, tradeType, parent)
 {
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
         Q_EMIT sigSelectStock(rowRecord(row).value(kCode).toString(), this->tradeType());
@@ -654,7 +656,7 @@ CTBoardManagerPanel::CTBoardManagerPanel(int id, int tradeType, QWidget* parent)
 }
 
 COptionStrategyPositionPanel::COptionStrategyPositionPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("opsp"), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_OPSP), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
@@ -668,7 +670,7 @@ COptionStrategyPositionPanel::COptionStrategyPositionPanel(int id, QWidget* pare
 // --- Over the counter, offline IPO, bond tender ----------------------------------------------
 
 COtcPositionsPanel::COtcPositionsPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec("npn"), id, tradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_NPN), id, tradeType, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
@@ -680,18 +682,18 @@ COtcPositionsPanel::COtcPositionsPanel(int id, int tradeType, QWidget* parent)
 }
 
 COffIpoInfoPanel::COffIpoInfoPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("oii"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_OII), id, kNoTradeType, parent)
 {
     refresh();
     // A double click opens the run view with the chosen issue.
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
         const std::vector<ttservice::IDataPtr> data{dataOf(rowRecord(row))};
-        Q_EMIT sigOffIpoShowTab(QStringLiteral("oir"), data);
+        Q_EMIT sigOffIpoShowTab(PANEL_KEY_OIR, data);
     });
 }
 
 COffIpoRunPanel::COffIpoRunPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("oir"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_OIR), id, kNoTradeType, parent)
 {
     refresh();
 }
@@ -721,7 +723,7 @@ QList<QVariantMap> COffIpoRunPanel::sourceRecords() const
 }
 
 CPanelBondTenderAllocationPanel::CPanelBondTenderAllocationPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("btdallo"), id, ttservice::TRADER_TYPE_BTD, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_BTDALLO), id, ttservice::TRADER_TYPE_BTD, parent)
 {}
 
 void CPanelBondTenderAllocationPanel::put(const QString& code, double amount, const QString& state)
@@ -754,7 +756,7 @@ void CPanelBondTenderAllocationPanel::clearAllocationPanel()
 }
 
 CPanelBondTenderExecutionPanel::CPanelBondTenderExecutionPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("btdexec"), id, ttservice::TRADER_TYPE_BTD, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_BTDEXEC), id, ttservice::TRADER_TYPE_BTD, parent)
 {}
 
 void CPanelBondTenderExecutionPanel::refreshExecutionPanel(const QString& code, double amount,
@@ -783,7 +785,8 @@ void CPanelBondTenderExecutionPanel::clearExecutionPanel(const QString& code)
 // --- Index, portfolio revolving, portfolio ---------------------------------------------------
 
 CIndexMainPanel::CIndexMainPanel(int id, int, bool, QWidget* parent)
-    : CTablePanel(panelSpec("quograph"), id, kNoTradeType, parent), m_chart(new GK::CSeriesChart(this))
+    : CTablePanel(panelSpec(PANEL_KEY_QUOGRAPH), id, kNoTradeType, parent),
+      m_chart(new GK::CSeriesChart(this))
 {
     // The graph above, the quotes below.
     boxLayout()->insertWidget(0, m_chart, 3);
@@ -824,7 +827,7 @@ void CIndexMainPanel::showSeries(const QString& name)
 }
 
 CRotaryTradeDaysPositionPanel::CRotaryTradeDaysPositionPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("pfpst"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_PFPST), id, kNoTradeType, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this,
@@ -832,7 +835,7 @@ CRotaryTradeDaysPositionPanel::CRotaryTradeDaysPositionPanel(int id, QWidget* pa
 }
 
 CRotaryTradeCurrentPositionPanel::CRotaryTradeCurrentPositionPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("pfcurpst"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_PFCURPST), id, kNoTradeType, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this,
@@ -840,7 +843,7 @@ CRotaryTradeCurrentPositionPanel::CRotaryTradeCurrentPositionPanel(int id, QWidg
 }
 
 CRotaryResourceStockPanel::CRotaryResourceStockPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("pfresstock"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_PFRESSTOCK), id, kNoTradeType, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this,
@@ -848,7 +851,7 @@ CRotaryResourceStockPanel::CRotaryResourceStockPanel(int id, QWidget* parent)
 }
 
 CPortfolioMainPanel::CPortfolioMainPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("pfmg"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_PFMG), id, kNoTradeType, parent)
 {
     refresh();
 }
@@ -892,228 +895,230 @@ bool CPortfolioMainPanel::popWidget(const QString& name)
 // --- The rest ------------------------------------------------------------------------------------
 
 CStockKeyMonitorQueryPanel::CStockKeyMonitorQueryPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("stkkeymonitor"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_STKKEYMONITOR), id, kNoTradeType, parent)
 {}
 
 CCreditAssetsDetailPanel::CCreditAssetsDetailPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("cad"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_CAD), id, kNoTradeType, parent)
 {}
 
 CETFCompStockPanel::CETFCompStockPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("etfcmpstk"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_ETFCMPSTK), id, kNoTradeType, parent)
 {}
 
 CMoneyTransferPanel::CMoneyTransferPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("mts"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_MTS), id, kNoTradeType, parent)
 {}
 
 CMoneyStreamPanel::CMoneyStreamPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("ms"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_MS), id, kNoTradeType, parent)
 {}
 
 CCreditSubjectsPanel::CCreditSubjectsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("sbj"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_SBJ), id, kNoTradeType, parent)
 {}
 
 CAssuranceTransRecordsPanel::CAssuranceTransRecordsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("trc"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_TRC), id, kNoTradeType, parent)
 {}
 
-CDebtsPanel::CDebtsPanel(int id, QWidget* parent) : CTablePanel(panelSpec("dbt"), id, kNoTradeType, parent) {}
+CDebtsPanel::CDebtsPanel(int id, QWidget* parent)
+    : CTablePanel(panelSpec(PANEL_KEY_DBT), id, kNoTradeType, parent)
+{}
 
 CDealDownPanel::CDealDownPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("ibdd"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_IBDD), id, kNoTradeType, parent)
 {}
 
 CBasketPositionAdjustmentPanel::CBasketPositionAdjustmentPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("bpa"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_BPA), id, kNoTradeType, parent)
 {}
 
 CQueryCashPanel::CQueryCashPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("chq"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_CHQ), id, kNoTradeType, parent)
 {}
 
 CAssetsStatusPanel::CAssetsStatusPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("ast"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_AST), id, kNoTradeType, parent)
 {}
 
 CProductAssetPanel::CProductAssetPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("prodast"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_PRODAST), id, kNoTradeType, parent)
 {}
 
 CPledgesPanel::CPledgesPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("pld"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_PLD), id, kNoTradeType, parent)
 {}
 
 CFundFlowPanel::CFundFlowPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("fdf"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_FDF), id, kNoTradeType, parent)
 {}
 
 CParitiesPanel::CParitiesPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("prt"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_PRT), id, kNoTradeType, parent)
 {}
 
 CSettlementDetailPanel::CSettlementDetailPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("stlm"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_STLM), id, kNoTradeType, parent)
 {}
 
 CBlacklistPanel::CBlacklistPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("blacklist"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_BLACKLIST), id, kNoTradeType, parent)
 {}
 
 CSignalGroupPanel::CSignalGroupPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("sgngrp"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_SGNGRP), id, kNoTradeType, parent)
 {}
 
 CRateTransferPositionsPanel::CRateTransferPositionsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("rtp"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_RTP), id, kNoTradeType, parent)
 {}
 
 CRateTransferDealsPanel::CRateTransferDealsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("rtd"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_RTD), id, kNoTradeType, parent)
 {}
 
 CTransOfCustodyDealDetailPanel::CTransOfCustodyDealDetailPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("tdal"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_TDAL), id, kNoTradeType, parent)
 {}
 
 CTransOfCustodyPositionsPanel::CTransOfCustodyPositionsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("tpst"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_TPST), id, kNoTradeType, parent)
 {}
 
 COtcBillPositionsPanel::COtcBillPositionsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("otcbpn"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_OTCBPN), id, kNoTradeType, parent)
 {}
 
 COtcDealContractPanel::COtcDealContractPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("otcdct"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_OTCDCT), id, kNoTradeType, parent)
 {}
 
 CBondDealDetailPanel::CBondDealDetailPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("bdl"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_BDL), id, kNoTradeType, parent)
 {}
 
 CBondPositionsPanel::CBondPositionsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("bpn"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_BPN), id, kNoTradeType, parent)
 {}
 
 CIBankOrdersPanel::CIBankOrdersPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("ibodr"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_IBODR), id, kNoTradeType, parent)
 {}
 
 COffIpoPriceRecordsPanel::COffIpoPriceRecordsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("oipr"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_OIPR), id, kNoTradeType, parent)
 {}
 
 COffIpoDealPanel::COffIpoDealPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("oid"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_OID), id, kNoTradeType, parent)
 {}
 
 COffIpoPositionPanel::COffIpoPositionPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("oip"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_OIP), id, kNoTradeType, parent)
 {}
 
 CPanelBondTenderRecordsPanel::CPanelBondTenderRecordsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("btdrd"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_BTDRD), id, kNoTradeType, parent)
 {}
 
 CStoragePanel::CStoragePanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("storage"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_STORAGE), id, kNoTradeType, parent)
 {}
 
 COptionStrategyTradePanel::COptionStrategyTradePanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("opst"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_OPST), id, kNoTradeType, parent)
 {}
 
 CRotaryTradePublicStockPanel::CRotaryTradePublicStockPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("pfpublicstock"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_PFPUBLICSTOCK), id, kNoTradeType, parent)
 {}
 
 CEtfHedgesPanel::CEtfHedgesPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("etfhdg"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_ETFHDG), id, kNoTradeType, parent)
 {}
 
 CReservationSerialPanel::CReservationSerialPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("rnsl"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_RNSL), id, kNoTradeType, parent)
 {}
 
 CPositionViolationPanel::CPositionViolationPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("pomo"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_POMO), id, kNoTradeType, parent)
 {}
 
 CNetVotePanel::CNetVotePanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("ntvt"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_NTVT), id, kNoTradeType, parent)
 {}
 
 CLmtOutContractPanel::CLmtOutContractPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("lmtoc"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_LMTOC), id, kNoTradeType, parent)
 {}
 
 CCreditAccountDetailInfoPanel::CCreditAccountDetailInfoPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("crdact"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_CRDACT), id, kNoTradeType, parent)
 {}
 
 CPositionReductionPanel::CPositionReductionPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("positionreduction"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_POSITIONREDUCTION), id, kNoTradeType, parent)
 {}
 
 CSecLendingSingleApplyPanel::CSecLendingSingleApplyPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("sls"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_SLS), id, kNoTradeType, parent)
 {}
 
 CSecLendingComposeApplyPanel::CSecLendingComposeApplyPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("slc"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_SLC), id, kNoTradeType, parent)
 {}
 
 CBasketsSecLendingManagePanel::CBasketsSecLendingManagePanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("slbm"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_SLBM), id, kNoTradeType, parent)
 {}
 
 CSecLendingBatchApplyPanel::CSecLendingBatchApplyPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("slbt"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_SLBT), id, kNoTradeType, parent)
 {}
 
 CFiccCashDealersPanel::CFiccCashDealersPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("ficcdealer"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_FICCDEALER), id, kNoTradeType, parent)
 {}
 
 CBondInfoPanel::CBondInfoPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("bif"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_BIF), id, kNoTradeType, parent)
 {}
 
 CAssetsElectronicPanel::CAssetsElectronicPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("elecp"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_ELECP), id, kNoTradeType, parent)
 {}
 
 CAppointmentMarginPanel::CAppointmentMarginPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("crdam"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_CRDAM), id, kNoTradeType, parent)
 {}
 
 CQueryAppointmentInfoPanel::CQueryAppointmentInfoPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("crdaq"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_CRDAQ), id, kNoTradeType, parent)
 {}
 
 CRTGSClearInfoPanel::CRTGSClearInfoPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("ficcrtgs"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_FICCRTGS), id, kNoTradeType, parent)
 {}
 
 CT0StrategyPanel::CT0StrategyPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec("t0strategy"), id, kNoTradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_T0STRATEGY), id, kNoTradeType, parent)
 {}
 
 COtcDealDetailPanel::COtcDealDetailPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec("ndl"), id, tradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_NDL), id, tradeType, parent)
 {}
 
 COtcOrderInfoPanel::COtcOrderInfoPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec("otcoi"), id, tradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_OTCOI), id, tradeType, parent)
 {}
 
 CNewSTKPurchasePanel::CNewSTKPurchasePanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec("nsp"), id, tradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_NSP), id, tradeType, parent)
 {}
 
 CStockTransferPanel::CStockTransferPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec("st"), id, tradeType, parent)
+    : CTablePanel(panelSpec(PANEL_KEY_ST), id, tradeType, parent)
 {}
 } // namespace TC

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "platform/data/SharedConstants.h"
 #include "platform/data/TradeOperations.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
@@ -20,7 +21,6 @@ namespace TC {
 
 namespace {
 
-const QString kOrderEntryKey = QStringLiteral("opt");
 const QString kNoInstrument = QStringLiteral("未选择");
 
 struct OperationName
@@ -55,7 +55,7 @@ QString droppedCode(const QMimeData* data)
 } // namespace
 
 COperationPanel::COperationPanel(int id, QWidget* parent, const QString& form)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_NONE, form, parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_NONE, form, parent)
 {}
 
 COperationPanel::COperationPanel(const QString& key, int id, int tradeType, const QString& form,
@@ -139,7 +139,7 @@ void COperationPanel::setTradeType(int type)
 {
     ITradeDockableWidget::setTradeType(type);
     // The plain order entry is named after its trade type; keyed ones keep the catalogue's title.
-    if (id() == kOrderEntryKey || panelKey() == kOrderEntryKey)
+    if (id() == PANEL_KEY_OPT || panelKey() == PANEL_KEY_OPT)
         setWindowTitle(getOptPanelName(type));
     else
         setWindowTitle(getTitle(panelKey(), type));
@@ -432,11 +432,11 @@ void COperationPanel::onAccountChosen()
 // --- Order entries by trade type ----------------------------------------------------
 
 CStockOperationPanel::CStockOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_STOCK, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_STOCK, QString(), parent)
 {}
 
 CFutureOperationPanel::CFutureOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_FUTURE, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_FUTURE, QString(), parent)
 {
     setCurrentOperationType(ttservice::OPERATION_TYPE_BUY_OPEN);
 }
@@ -448,11 +448,11 @@ void CFutureOperationPanel::setPreDefineStrategy(const QString& text)
 }
 
 CBasketOperationPanel::CBasketOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_COMPOSE, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_COMPOSE, QString(), parent)
 {}
 
 CCreditOperationPanel::CCreditOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_CREDIT, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_CREDIT, QString(), parent)
 {}
 
 void CCreditOperationPanel::setCompactId(QString account, QString compactId, QString code,
@@ -467,15 +467,15 @@ void CCreditOperationPanel::setCompactId(QString account, QString compactId, QSt
 }
 
 CGoldOperationPanel::CGoldOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_GOLD, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_GOLD, QString(), parent)
 {}
 
 COptionOperationPanel::COptionOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_STOCK_OPTION, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_STOCK_OPTION, QString(), parent)
 {}
 
 COutterFutureOperationPanel::COutterFutureOperationPanel(int id, QWidget* parent, const QString& form)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_OUTER, form, parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_OUTER, form, parent)
 {}
 
 COutterFutureOperationPanel::COutterFutureOperationPanel(const QString& key, int id, int tradeType,
@@ -492,75 +492,75 @@ void COutterFutureOperationPanel::init()
 }
 
 CHkstockOperationPanel::CHkstockOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_HGT, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_HGT, QString(), parent)
 {}
 
 CNeeqOperationPanel::CNeeqOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_NEEQ, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_NEEQ, QString(), parent)
 {}
 
 COTCOperationPanel::COTCOperationPanel(int id, int tradeType, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, tradeType, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, tradeType, QString(), parent)
 {}
 
 CFutureOptionOperationPanel::CFutureOptionOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_FUTURE_OPTION, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_FUTURE_OPTION, QString(), parent)
 {}
 
 CElectronicValueInvestPanel::CElectronicValueInvestPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_ELECTRONIC, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_ELECTRONIC, QString(), parent)
 {}
 
 CEtfOperationPanel::CEtfOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_ETF, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_ETF, QString(), parent)
 {}
 
 CSkstockOperationPanel::CSkstockOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_SGT, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_SGT, QString(), parent)
 {}
 
 CInterBankOperationPanel::CInterBankOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_INTERBANK, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_INTERBANK, QString(), parent)
 {}
 
 CPortfolioRevolvingOperationPanel::CPortfolioRevolvingOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING, QString(), parent)
 {}
 
 CBrokerFinancingOperationPanel::CBrokerFinancingOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_BROKER_FINANCING, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_BROKER_FINANCING, QString(), parent)
 {}
 
 CLmtOperationPanel::CLmtOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_LMT, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_LMT, QString(), parent)
 {}
 
 CIncomeSwapNewOperationPanel::CIncomeSwapNewOperationPanel(int id, int tradeType, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, tradeType, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, tradeType, QString(), parent)
 {}
 
 COperationSmartOrderPanel::COperationSmartOrderPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_FAST_TRADE, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_FAST_TRADE, QString(), parent)
 {}
 
 CTransferOfCustodyOperationPanel::CTransferOfCustodyOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_TOC, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_TOC, QString(), parent)
 {}
 
 CRateTransferOperationPanel::CRateTransferOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_IRS, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_IRS, QString(), parent)
 {}
 
 CBondTenderOperationPanel::CBondTenderOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_BTD, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_BTD, QString(), parent)
 {}
 
 COffIpoOperationPanel::COffIpoOperationPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_OFF_IPO, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_OFF_IPO, QString(), parent)
 {}
 
 CTransferInputPanel::CTransferInputPanel(int id, QWidget* parent)
-    : COperationPanel(kOrderEntryKey, id, ttservice::TRADER_TYPE_TRANSFER_INPUT, QString(), parent)
+    : COperationPanel(PANEL_KEY_OPT, id, ttservice::TRADER_TYPE_TRANSFER_INPUT, QString(), parent)
 {}
 
 CFiccOperationPanel::CFiccOperationPanel(int id, const QString& key, TC::FICC_WIDGET_TYPE form,
@@ -572,19 +572,19 @@ CFiccOperationPanel::CFiccOperationPanel(int id, const QString& key, TC::FICC_WI
 // --- Keyed order entries ---------------------------------------------------------------
 
 CGridOperationPanel::CGridOperationPanel(int id, QWidget* parent)
-    : COperationPanel(QStringLiteral("gridorder"), id, ttservice::TRADER_TYPE_NONE, QString(), parent)
+    : COperationPanel(PANEL_KEY_GRIDORDER, id, ttservice::TRADER_TYPE_NONE, QString(), parent)
 {}
 
 CDigicoinOperationPanel::CDigicoinOperationPanel(int id, QWidget* parent)
-    : COutterFutureOperationPanel(QStringLiteral("dgop"), id, ttservice::TRADER_TYPE_DIGICOIN, parent)
+    : COutterFutureOperationPanel(PANEL_KEY_DGOP, id, ttservice::TRADER_TYPE_DIGICOIN, parent)
 {}
 
 CManualMultiHedgePanel::CManualMultiHedgePanel(int id, QWidget* parent)
-    : COperationPanel(QStringLiteral("mmhg"), id, ttservice::TRADER_TYPE_NONE, QString(), parent)
+    : COperationPanel(PANEL_KEY_MMHG, id, ttservice::TRADER_TYPE_NONE, QString(), parent)
 {}
 
 CBlockTradingPanel::CBlockTradingPanel(int id, int tradeType, QWidget* parent)
-    : COperationPanel(QStringLiteral("btr"), id, tradeType, QString(), parent)
+    : COperationPanel(PANEL_KEY_BTR, id, tradeType, QString(), parent)
 {}
 
 CFiccCashTradePanel::CFiccCashTradePanel(const QString& key, int id, const QString& market, QWidget* parent)
@@ -603,15 +603,15 @@ void CFiccCashTradePanel::setSingleCommand(boost::shared_ptr<ttservice::COrderCo
 }
 
 CFiccSHCashTradePanel::CFiccSHCashTradePanel(int id, QWidget* parent)
-    : CFiccCashTradePanel(QStringLiteral("ficcshcash"), id, QStringLiteral("SH"), parent)
+    : CFiccCashTradePanel(PANEL_KEY_FICCSHCASH, id, QStringLiteral("SH"), parent)
 {}
 
 CFiccSZCashTradePanel::CFiccSZCashTradePanel(int id, QWidget* parent)
-    : CFiccCashTradePanel(QStringLiteral("ficcszcash"), id, QStringLiteral("SZ"), parent)
+    : CFiccCashTradePanel(PANEL_KEY_FICCSZCASH, id, QStringLiteral("SZ"), parent)
 {}
 
 CFiccBJCashTradePanel::CFiccBJCashTradePanel(int id, QWidget* parent)
-    : CFiccCashTradePanel(QStringLiteral("ficcbjcash"), id, QStringLiteral("BJ"), parent)
+    : CFiccCashTradePanel(PANEL_KEY_FICCBJCASH, id, QStringLiteral("BJ"), parent)
 {}
 
 } // namespace TC

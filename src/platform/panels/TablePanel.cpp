@@ -1,5 +1,6 @@
 #include "platform/panels/TablePanel.h"
 
+#include "platform/data/SharedConstants.h"
 #include "platform/services/SampleRecords.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/UiResource.h"
@@ -74,7 +75,8 @@ struct KeyMeta
     int metaId;
 };
 const KeyMeta kKeyMetas[] = {
-    {"odr", 542}, {"act", 543}, {"dal", 544}, {"msg", 545}, {"pst", 546}, {"cmd", 547},
+    {PANEL_KEY_ODR, 542}, {PANEL_KEY_ACT, 543}, {PANEL_KEY_DAL, 544},
+    {PANEL_KEY_MSG, 545}, {PANEL_KEY_PST, 546}, {PANEL_KEY_CMD, 547},
 };
 // The account funds are a plain data table; every other kind is drawn as a high-performance one.
 constexpr int kDataTableMeta = 543;
@@ -337,8 +339,8 @@ bool CTablePanel::recordVisible(const QVariantMap& record, const std::set<std::s
 void CTablePanel::setUIType(int type)
 {
     static const QHash<QString, QHash<int, QString>> views = {
-        {"act", {{0, "账号资金"}, {2, "综合查询"}, {3, "产品信息"}}},
-        {"qte", {{0, "自选"}, {2, "套利策略"}}},
+        {PANEL_KEY_ACT, {{0, "账号资金"}, {2, "综合查询"}, {3, "产品信息"}}},
+        {PANEL_KEY_QTE, {{0, "自选"}, {2, "套利策略"}}},
     };
     m_uiType = type;
     const QString name = views.value(panelKey()).value(type);

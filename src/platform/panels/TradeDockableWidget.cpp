@@ -1,5 +1,7 @@
 #include "platform/panels/TradeDockableWidget.h"
 
+#include "platform/data/CompositeKey.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/dock/Dock.h"
 #include "platform/dock/DockDrag.h"
 #include "platform/panels/TablePanel.h"
@@ -101,8 +103,8 @@ bool ITradeDockableWidget::allowedInTradeType(int type) const
 bool ITradeDockableWidget::hasAuthTradeType() const
 {
     // A panel of another trade type inside a view ("opt|8") needs the right of that type.
-    const QStringList parts = id().split('|');
-    const int type = parts.size() == 2 ? parts[1].toInt() : m_tradeType;
+    const std::optional<CCompositeKey> composite = CCompositeKey::parse(id());
+    const int type = composite ? int(composite->tradeType()) : m_tradeType;
     return allowInTradeType(panelKey(), type) && TC::hasTradeTypeAuth(type);
 }
 
@@ -151,7 +153,7 @@ bool ITradeDockableWidget::allowInTradeType(const QString& key, int type)
 
 bool ITradeDockableWidget::isCopiable(const QString& key)
 {
-    const CPanelSpec* definition = findPanelSpec(key.section('|', 0, 0));
+    const CPanelSpec* definition = findPanelSpec(CCompositeKey::panelKeyOf(key));
     return definition ? definition->copiable : true;
 }
 
@@ -174,10 +176,11 @@ bool ITradeDockableWidget::hasAuthTradeType(const QString& key, int type)
 
 QString getTitle(const QString& key, int type)
 {
-    const CPanelSpec* definition = findPanelSpec(key.section('|', 0, 0));
+    const QString panelKey = CCompositeKey::panelKeyOf(key);
+    const CPanelSpec* definition = findPanelSpec(panelKey);
     if (!definition)
         return key;
-    if (key.section('|', 0, 0) == "opt")
+    if (panelKey == PANEL_KEY_OPT)
         return getOptPanelName(type);
     return definition->title;
 }

@@ -1,5 +1,6 @@
 #include "platform/services/Services.h"
 
+#include "platform/data/SharedConstants.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
@@ -46,8 +47,8 @@ CShortcutManager::CShortcutManager()
     for (const DefaultKey& d : defaults)
         m_keys.insert(d.action, d.key);
     const DefaultPanelKey panels[] = {
-        {"odr", QKeySequence(Qt::Key_F6)}, // orders
-        {"pst", QKeySequence(Qt::Key_F7)}, // positions
+        {PANEL_KEY_ODR, QKeySequence(Qt::Key_F6)}, // orders
+        {PANEL_KEY_PST, QKeySequence(Qt::Key_F7)}, // positions
     };
     for (const DefaultPanelKey& d : panels)
         m_panelKeys.insert(QString::fromLatin1(d.panel), d.key);

@@ -8,13 +8,13 @@
 #include "platform/utils/BoundedFile.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
+#include "platform/utils/ReplaceFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -344,18 +344,15 @@ bool CUserConfig::saveToFile(QString* error)
     QString unread;
     utils::readBoundedFile(path, kMaxStateBytes, utils::ELinkPolicy::Refuse, &previous, &unread);
     const QByteArray bytes = saveToString().toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(QStringLiteral("无法写入 %1: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return failed(QStringLiteral("无法写入 %1: %2").arg(path, file.errorString()));
+    QString why;
+    if (!utils::replaceFile(path, bytes, &why))
+        return failed(QStringLiteral("无法写入 %1").arg(why));
 
     // The file just replaced was read in whole at start, so it is the last good copy.
     if (previous.isEmpty() || previous == bytes)
         return true;
-    QSaveFile copy(backup);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(previous) != previous.size() || !copy.commit())
-        TLOG_ERROR("Could not keep the last good copy %1%: %2%", backup, copy.errorString());
+    if (!utils::replaceFile(backup, previous, &why))
+        TLOG_ERROR("Could not keep the last good copy: %1%", why);
     return true;
 }
 

@@ -18,8 +18,7 @@ const int kDefaultStallMs = 30000;
 
 } // namespace
 
-CHttpDownLoader::CHttpDownLoader(QObject* parent)
-    : QObject(parent), m_manager(new QNetworkAccessManager(this))
+CHttpDownLoader::CHttpDownLoader(QObject* parent) : QObject(parent)
 {
     m_stall.setSingleShot(true);
     m_stall.setInterval(kDefaultStallMs);
@@ -89,6 +88,10 @@ bool CHttpDownLoader::startRequest(const QString& address, bool, bool)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     m_stalled = false;
     m_writeFailed = false;
+    // Made at the first request: a network manager starts the bearer monitoring and its
+    // plug-ins, which a launcher that never downloads has no use for.
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager(this);
     m_reply = m_manager->get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, &CHttpDownLoader::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &CHttpDownLoader::onFinished);

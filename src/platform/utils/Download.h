@@ -71,7 +71,7 @@ private:
     void fail(EError error, const QString& text);
     void release();
 
-    QNetworkAccessManager* m_manager;
+    QNetworkAccessManager* m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     std::unique_ptr<QSaveFile> m_file;
     QTimer m_stall;

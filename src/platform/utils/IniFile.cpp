@@ -1,13 +1,13 @@
 #include "platform/utils/IniFile.h"
 
 #include "platform/utils/Log.h"
+#include "platform/utils/ReplaceFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSettings>
 
 #include <fcntl.h>
@@ -28,13 +28,125 @@ const char* const kKeyFileName = "casement.key";
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    return replaceFile(path, bytes, error);
+}
+
+// A section or key name that QSettings writes as it stands.
+bool plainIniName(const QString& name)
+{
+    if (name.isEmpty())
         return false;
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                           u == '_' || u == '-' || u == '.';
+        if (!plain)
+            return false;
     }
     return true;
+}
+
+bool isHexDigit(ushort u)
+{
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+}
+
+// A value of text, a number or a truth value, quoted and escaped as QSettings reads it back;
+// false for any other type, and for text that QSettings would read as a typed value ("@...").
+bool appendPlainIniValue(const QVariant& value, QByteArray* out)
+{
+    switch (value.userType()) {
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool:
+        break;
+    default:
+        return false;
+    }
+    const QString text = value.toString();
+    if (text.startsWith('@'))
+        return false;
+    out->append('"');
+    // A \x escape takes every hex digit after it: a digit that follows one is escaped too.
+    bool afterHexEscape = false;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (afterHexEscape && isHexDigit(u)) {
+            out->append("\\x").append(QByteArray::number(u, 16));
+            continue;
+        }
+        afterHexEscape = false;
+        if (u == '"' || u == '\\') {
+            out->append('\\').append(char(u));
+        } else if (u < 0x20 || u >= 0x7f) {
+            out->append("\\x").append(QByteArray::number(u, 16));
+            afterHexEscape = true;
+        } else {
+            out->append(char(u));
+        }
+    }
+    out->append('"');
+    return true;
+}
+
+// The text of an ini file, made in memory, as QSettings reads it back. QSettings can only write
+// a file, and it syncs that file and a lock file beside it to the disk: each sync waits for the
+// file system's journal, and with it for every other program's writes, seconds on a busy disk.
+// False when a name or a value is one that QSettings escapes or types in its own way.
+bool plainIniText(const QMap<QString, QVariantMap>& sections, QByteArray* text)
+{
+    text->clear();
+    for (auto section = sections.begin(); section != sections.end(); ++section) {
+        if (section.value().isEmpty())
+            continue;
+        if (!plainIniName(section.key()))
+            return false;
+        // Keys outside any group are QSettings' [General] section, which is what "General" holds.
+        text->append('[').append(section.key().toLatin1()).append("]\n");
+        for (auto kv = section.value().begin(); kv != section.value().end(); ++kv) {
+            if (!plainIniName(kv.key()))
+                return false;
+            text->append(kv.key().toLatin1()).append('=');
+            if (!appendPlainIniValue(kv.value(), text))
+                return false;
+            text->append('\n');
+        }
+        text->append('\n');
+    }
+    return true;
+}
+
+// The same text as QSettings writes it, for what only QSettings encodes (lists, byte arrays,
+// other types, names it escapes): written to a scratch file and read back.
+QByteArray iniTextThroughQSettings(const QString& path, const QMap<QString, QVariantMap>& sections)
+{
+    const QString scratch = path + ".tmp";
+    QFile::remove(scratch);
+    {
+        QSettings ini(scratch, QSettings::IniFormat);
+        for (auto it = sections.begin(); it != sections.end(); ++it) {
+            // Keys outside any group are QSettings' [General] section.
+            const bool general = it.key() == QLatin1String("General");
+            if (!general)
+                ini.beginGroup(it.key());
+            for (auto kv = it.value().begin(); kv != it.value().end(); ++kv)
+                ini.setValue(kv.key(), kv.value());
+            if (!general)
+                ini.endGroup();
+        }
+        ini.sync();
+    }
+    QFile file(scratch);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    file.close();
+    QFile::remove(scratch);
+    return bytes;
 }
 
 QJsonObject sectionsToJson(const QMap<QString, QVariantMap>& sections)
@@ -130,31 +242,10 @@ bool CIniSections::exists() const
 
 bool CIniFile::save(QString* error)
 {
-    // QSettings writes the text; it goes to a scratch file first so that the
-    // real file is replaced in one step or not at all.
-    const QString scratch = m_path + ".tmp";
-    QFile::remove(scratch);
-    {
-        QSettings ini(scratch, QSettings::IniFormat);
-        for (auto it = m_sections.begin(); it != m_sections.end(); ++it) {
-            // Keys outside any group are QSettings' [General] section.
-            const bool general = it.key() == QLatin1String("General");
-            if (!general)
-                ini.beginGroup(it.key());
-            for (auto kv = it.value().begin(); kv != it.value().end(); ++kv)
-                ini.setValue(kv.key(), kv.value());
-            if (!general)
-                ini.endGroup();
-        }
-        ini.sync();
-    }
-    QFile file(scratch);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    file.close();
-    QFile::remove(scratch);
-    return writeAtomically(m_path, bytes, error);
+    QByteArray text;
+    if (!plainIniText(m_sections, &text))
+        text = iniTextThroughQSettings(m_path, m_sections);
+    return writeAtomically(m_path, text, error);
 }
 
 // --- CEncryptedIni ------------------------------------------------------------

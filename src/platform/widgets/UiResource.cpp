@@ -121,6 +121,13 @@ private:
     QHash<QString, QPixmap> m_cache;
 };
 
+// Sizes and fonts follow the primary screen's logical resolution; 1 before there is a screen.
+double screenScale()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qMax(1.0, screen->logicalDotsPerInchY() / 96.0) : 1.0;
+}
+
 QColor parseColor(const QHash<QString, QString>& raw, const QString& key, int depth = 0)
 {
     const QString value = raw.value(key);
@@ -164,7 +171,8 @@ bool CUiResource::setTheme(const QString& name)
         TLOG_ERROR("unknown theme %1%", name);
         return false;
     }
-    if (name != m_theme || !m_applied)
+    // What the constructor loaded serves unless the theme or the screen's scale differs.
+    if (name != m_theme || screenScale() != m_scale)
         load(name);
     apply();
     TLOG_INFO("theme %1% applied", name);
@@ -196,8 +204,7 @@ bool CUiResource::load(const QString& name)
             qWarning("theme %s has an unknown section %s", qPrintable(name), qPrintable(key));
 
     const QString family = theme.value("fontFamily").toString(base.value("fontFamily").toString());
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    m_scale = screen ? qMax(1.0, screen->logicalDotsPerInchY() / 96.0) : 1.0;
+    m_scale = screenScale();
 
     QHash<QString, QString> rawColors;
     for (auto it = merged[0].begin(); it != merged[0].end(); ++it)
@@ -225,9 +232,6 @@ bool CUiResource::load(const QString& name)
         const QString definition = it.value().toString();
         const QString icon = definition.section(':', 0, 0);
         const QString tint = definition.section(':', 1);
-        if (!QSvgRenderer(iconPath(icon)).isValid())
-            qWarning("theme image %s names a missing or broken icon %s", qPrintable(it.key()),
-                     qPrintable(icon));
         if (!tint.isEmpty() && !m_colors.contains(tint))
             qWarning("theme image %s is tinted by unknown colour %s", qPrintable(it.key()), qPrintable(tint));
         m_images.insert(it.key(), definition);
@@ -307,6 +311,9 @@ QIcon CUiResource::getIcon(const QString& key) const
         return makeIcon(QStringLiteral("missing:clr_global_red"));
     }
     QIcon icon = makeIcon(*it);
+    if (icon.isNull())
+        qWarning("theme image %s names a missing or broken icon %s", qPrintable(key),
+                 qPrintable(it->section(':', 0, 0)));
     m_iconCache.insert(key, icon);
     return icon;
 }
@@ -316,13 +323,15 @@ QIcon CUiResource::makeIcon(const QString& definition) const
     const QString icon = definition.section(':', 0, 0);
     const QString tintKey = definition.section(':', 1);
     QFile file(iconPath(icon));
-    if (!file.open(QIODevice::ReadOnly))
+    // The file is checked when its icon is first made, not for every key at each theme load.
+    const QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!QSvgRenderer(svg).isValid())
         return QIcon();
     // Icons in the default tint light up on hover; icons with a tint of their own keep it.
     const QColor normal = m_colors.value(tintKey.isEmpty() ? kDefaultTint : tintKey, missingColor());
     const QColor active = tintKey.isEmpty() ? m_colors.value(kHoverTint, normal) : normal;
     QColor disabled = m_colors.value(kDisabledTint, normal);
-    return QIcon(new CTintedIconEngine(file.readAll(), normal, active, disabled));
+    return QIcon(new CTintedIconEngine(svg, normal, active, disabled));
 }
 
 QPixmap CUiResource::getPixmap(const QString& key, const QSize& size) const

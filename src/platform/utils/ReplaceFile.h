@@ -1,0 +1,22 @@
+#pragma once
+// Replacing the whole content of a file in one step, for the files the terminal
+// keeps its state in: whenever the machine stops, the file holds either what it
+// held before or the whole of what was written, never a part or nothing.
+
+#include <QByteArray>
+#include <QString>
+
+namespace utils {
+
+// Writes `bytes` to a scratch file beside `path`, has its data written to the disk and waits
+// for that, then renames it over `path`. A file that is replaced keeps its mode; a new one gets
+// 0666 less the umask. A link is written through: the file it points at is replaced. False with
+// a reason when any step fails; `path` is then as it was and the scratch file is gone.
+//
+// It does not wait for the file system to commit its journal (as fsync does): such a commit
+// also waits for every other program's pending writes, which on a busy disk takes seconds, and
+// the rename is committed after the data in any case. A machine that stops within the journal's
+// commit interval (a few seconds) may therefore come back with the previous content.
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+} // namespace utils
