@@ -344,6 +344,10 @@ void CPanelGroup::saveLayoutElement()
                 if (m_quoteRootElement && m_quoteRootElement != quote)
                     m_quoteRootElement->deleteLater();
                 m_quoteRootElement = quote;
+                // The window may have made this tree itself, and may take it with it when it goes.
+                if (quote)
+                    connect(quote, &GK::IDockElement::sigDelete, this, &CPanelGroup::slotDelElement,
+                            Qt::UniqueConnection);
             }
         } else {
             roots.append(root);
@@ -369,6 +373,14 @@ void CPanelGroup::clearAllElement()
         if (window && window->dockPanel() && window->dockPanel()->rootElement())
             trees.insert(window->dockPanel()->rootElement());
     releaseWindowsElement();
+    // Nor does a tree stay behind, hidden in a dock area, once it is to go.
+    for (GK::IDockWindow* window : m_windows) {
+        if (!window || !window->dockPanel())
+            continue;
+        for (GK::IDockElement* kept : window->dockPanel()->stowedElements())
+            trees.insert(kept);
+        window->dockPanel()->clear();
+    }
     testDoPendReleaseAll();
     for (const QVector<GK::IDockElement*>& listed : m_rootElements)
         for (GK::IDockElement* tree : listed)
@@ -391,8 +403,10 @@ void CPanelGroup::releaseWindowsElement()
         if (!window)
             continue;
         if (window->isMainWindow()) {
+            // The window lives on: its tree stays in its dock area, hidden, for the next load of
+            // its trade type.
             if (window->dockPanel())
-                window->dockPanel()->clear();
+                window->dockPanel()->stowRoot();
             continue;
         }
         auto* base = dynamic_cast<GK::CBaseWindow*>(window->asWidget());

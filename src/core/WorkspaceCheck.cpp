@@ -59,6 +59,14 @@ struct Tree
     bool ofTable;
 };
 
+bool keepsTree(const CPanelGroup& group, const GK::IDockElement* tree)
+{
+    for (const QVector<GK::IDockElement*>& trees : group.rootElements())
+        if (trees.contains(const_cast<GK::IDockElement*>(tree)))
+            return true;
+    return group.quoteRootElement() == tree;
+}
+
 // One pass over groups; what it learns of one group (where each panel is placed, which trees are
 // owned, which group's table holds a panel) lets the next find what two groups share.
 class CWorkspaceCheck
@@ -135,6 +143,14 @@ QList<Tree> CWorkspaceCheck::shownTrees(int id, const CPanelGroup& group)
             const QString title = window->asWidget()->windowTitle();
             for (const QString& p : area->checkTree())
                 m_problems << QStringLiteral("group %1 window %2: %3").arg(id).arg(title, p);
+            // A tree kept hidden in the area is one of the group's, or nobody would ever show or
+            // delete it.
+            for (const GK::IDockElement* kept : area->stowedElements())
+                if (!keepsTree(group, kept))
+                    m_problems << QStringLiteral(
+                                      "group %1 window %2 hides a tree that the group does not keep")
+                                      .arg(id)
+                                      .arg(title);
             if (area->rootElement())
                 trees << Tree{
                     area->rootElement(),

@@ -304,8 +304,9 @@ void CPanelGroupWindow::setNavTreeParam(const QString& param)
         // Restored as locked whatever was stored: kept as callers expect it.
         m_navWidget->setLockBtnChecked(true);
         if (m_dragList->widgetAt(0) == m_navWidget)
-            m_dragList->removeWidget(m_navWidget);
-        updateSecondaryMenuDisplayMode(true);
+            keepNavigationDocked();
+        else
+            updateSecondaryMenuDisplayMode(true);
         if (navChecked)
             showSecondaryMenu(type);
     }
@@ -429,6 +430,16 @@ void CPanelGroupWindow::updateSecondaryMenuDisplayMode(bool locked)
         updateDragLength();
         m_dragList->setDragEnabled(false);
     }
+}
+
+// Docked already, the navigation stays where it is, at the length it is shown with: taken out of
+// the list and put back, its tree (which has a style sheet of its own) would be polished again at
+// every layout load, that is at every trade-type switch.
+void CPanelGroupWindow::keepNavigationDocked()
+{
+    m_navWidget->resize(m_navWidget->shownWidth(), m_navWidget->height());
+    updateDragLength();
+    m_dragList->setDragEnabled(true);
 }
 
 bool CPanelGroupWindow::isSecondaryMenuLocked() const

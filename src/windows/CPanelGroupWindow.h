@@ -159,6 +159,7 @@ private:
     void styleArrows();
     void fitFloatingNavigation();
     void updateDragLength();
+    void keepNavigationDocked();
     void autoHideNavigation();
     void reloadGroup(bool clearQuoteArea);
     void saveTemplate(const QString& name);

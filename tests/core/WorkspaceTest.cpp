@@ -13,6 +13,7 @@
 #include "platform/utils/Clock.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QThread>
 
 #include <functional>
@@ -103,6 +104,42 @@ TEST_F(Workspace, SwitchingBackCreatesNoPanelAndRebuildsNoTree)
     EXPECT_EQ(group->mainWindow()->dockPanel()->rootElement(), tree);
     EXPECT_EQ(docked(group), before);
     expectConsistent(group);
+}
+
+// The trees of the types not shown stay in the window's dock area, hidden; they are the group's:
+// a window that goes (as at the quit) lets go of them, and the group's end deletes them.
+TEST_F(Workspace, ASwitchKeepsTheOtherTreeInTheDockAreaAndTheGroupOwnsIt)
+{
+    start();
+    // A secondary group with the main group's layouts: its window may go while the group stays.
+    CPanelGroupLayoutSetting copied = getUserConfig()->layoutSetting(GK::ID_PANEL_GROUP_MAIN);
+    copied.groupId = 2;
+    getUserConfig()->layoutSetting(2) = copied;
+    CPanelGroup* group = CPanelGroup::getGroup(2);
+    auto* window = new CPanelGroupWindow(2, nullptr, TOOLBAR_TYPE_GROUP);
+    group->addWindow(window);
+    group->loadAllWindows();
+    group->loadLayoutFromConfig();
+    const EVroTraderType first = group->tradeType();
+    QPointer<GK::IDockElement> tree = window->dockPanel()->rootElement();
+    ASSERT_TRUE(tree);
+    group->setTradeType(first == ttservice::TRADER_TYPE_FUTURE ? ttservice::TRADER_TYPE_STOCK
+                                                               : ttservice::TRADER_TYPE_FUTURE);
+    ASSERT_NE(group->tradeType(), first);
+    EXPECT_EQ(tree->parentWidget(), window->dockPanel());
+    EXPECT_FALSE(tree->isVisible());
+    EXPECT_EQ(window->dockPanel()->stowedElements(), QList<GK::IDockElement*>{tree.data()});
+    expectConsistent(group);
+
+    group->closeWindows();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->parentWidget(), nullptr);
+    EXPECT_TRUE(group->rootElements().value(first).contains(tree.data()));
+    delete group;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(tree);
 }
 
 TEST_F(Workspace, ATypeWithoutAStoredLayoutShowsItsDefault)

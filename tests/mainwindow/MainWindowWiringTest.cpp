@@ -21,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
+#include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
 #include "platform/widgets/NavWidgets.h"
 #include "platform/widgets/ParameterCell.h"
@@ -294,7 +295,7 @@ TEST_F(MainWindowTest, EveryRowOfTheConnectionTablesIsMadeOnce)
 
 TEST_F(MainWindowTest, EveryLayoutLoadReloadsTheOrderServiceDialogsThatExist)
 {
-    LogCapture log;
+    LogCapture log(utils::LOG_LEVEL_DEBUG);
     start();
     auto loads = [&] {
         QStringList kinds;

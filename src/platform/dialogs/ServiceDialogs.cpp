@@ -102,9 +102,11 @@ COrderServiceDialog::COrderServiceDialog(int kind, const QString& name, QWidget*
     : CBackendDialog(name, parent), m_kind(kind)
 {}
 
+// Every layout load of the main window reloads the dialogs, that is every trade-type switch: the
+// line is for whoever follows the calls, not for the day's log.
 void COrderServiceDialog::load()
 {
-    TLOG_INFO("order service %1% (%2%) load: no trading back end.", m_kind, windowTitle());
+    TLOG_DEBUG("order service %1% (%2%) load: no trading back end.", m_kind, windowTitle());
 }
 
 void COrderServiceDialog::initMonitor()

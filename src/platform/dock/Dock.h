@@ -184,10 +184,17 @@ public:
     int panelGroupID() const { return m_groupId; }
     void setPanelGroupID(int groupId);
     // Shows `root` (which becomes a child of the panel); the previous root is detached, not deleted.
+    // A tree the area keeps (stowRoot) is shown where it is, without being re-parented.
     void setRootElement(IDockElement* root);
     IDockElement* rootElement() const { return m_root; }
     const IDockElement* rootElementConst() const { return m_root; }
-    // Detaches the root without deleting it.
+    // Hides the root and keeps it as a child of the area, deleting nothing; the area then has no
+    // root. Re-parenting a tree walks the focus chain of both windows and resolves the font and
+    // palette of every widget in it: a tree shown again soon (another trade type's) stays here.
+    void stowRoot();
+    // The trees the area keeps hidden, in no particular order.
+    QList<IDockElement*> stowedElements() const;
+    // Detaches the root and every kept tree, deleting none: the area is empty.
     void clear();
     IDockableWidget* activateWidget(const QString& key);
     QList<IDockableWidget*> getDockableWidgets() const;
@@ -210,6 +217,8 @@ protected:
 private:
     // Puts `root` in place of the current root without detaching signals.
     void adoptRoot(IDockElement* root);
+    // Hides the root and lets go of it (it becomes a window of its own, hidden).
+    void detachRoot();
     friend class CDockDrag;
     int m_groupId;
     QPointer<IDockElement> m_root;

@@ -125,13 +125,13 @@ void CDockPanel::setRootElement(IDockElement* root)
 {
     if (root == m_root)
         return;
-    clear();
+    detachRoot();
     if (!root)
         return;
     // A tree moves: the area that showed it lets go of it.
     if (CDockPanel* previous = root->dockPanel())
         if (previous->m_root == root)
-            previous->clear();
+            previous->detachRoot();
     root->setDragEnabled(m_dragEnabled);
     adoptRoot(root);
 }
@@ -140,13 +140,14 @@ void CDockPanel::adoptRoot(IDockElement* root)
 {
     m_root = root;
     if (root) {
-        root->setParent(this);
+        if (root->parentWidget() != this)
+            root->setParent(this);
         root->setGeometry(contentsRect());
         root->show();
     }
 }
 
-void CDockPanel::clear()
+void CDockPanel::detachRoot()
 {
     if (!m_root)
         return;
@@ -154,6 +155,30 @@ void CDockPanel::clear()
     m_root = nullptr;
     root->hide();
     root->setParent(nullptr);
+}
+
+void CDockPanel::stowRoot()
+{
+    if (!m_root)
+        return;
+    m_root->hide();
+    m_root = nullptr;
+}
+
+QList<IDockElement*> CDockPanel::stowedElements() const
+{
+    QList<IDockElement*> kept;
+    for (IDockElement* element : findChildren<IDockElement*>(QString(), Qt::FindDirectChildrenOnly))
+        if (element != m_root)
+            kept << element;
+    return kept;
+}
+
+void CDockPanel::clear()
+{
+    detachRoot();
+    for (IDockElement* kept : stowedElements())
+        kept->setParent(nullptr);
 }
 
 IDockableWidget* CDockPanel::activateWidget(const QString& key)

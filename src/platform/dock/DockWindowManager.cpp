@@ -90,12 +90,18 @@ int CDockWindowManager::getWidgetNo(int groupId, int tradeType, const QString& p
 
 namespace {
 
-// A panel that sits in a tab holder of a window that the terminal has not hidden.
+// A panel that sits in a tab holder of a window that the terminal has not hidden, in the tree
+// that its dock area shows (an area keeps the trees of the trade types not shown, hidden).
 bool canBeSeen(const IDockableWidget* panel)
 {
     QWidget* stack = panel ? panel->parentWidget() : nullptr;
     if (!stack || !qobject_cast<CDockWidget*>(stack->parentWidget()))
         return false;
+    for (const QWidget* w = stack->parentWidget(); w; w = w->parentWidget()) {
+        const auto* area = qobject_cast<const CDockPanel*>(w->parentWidget());
+        if (area && qobject_cast<const IDockElement*>(w) && area->rootElementConst() != w)
+            return false;
+    }
     const QWidget* window = panel->window();
     return !(window->isHidden() && window->testAttribute(Qt::WA_WState_ExplicitShowHide));
 }

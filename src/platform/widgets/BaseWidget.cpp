@@ -319,10 +319,12 @@ void CCustomWindow::paintBackdrop(QPainter& painter, const QWidget* widget, cons
     const QPoint offset = widget == this ? QPoint() : widget->mapTo(this, QPoint());
     const QRect title(-offset, QSize(width(), m_titleHeight > 0 ? borderMargin() + m_titleHeight : 0));
     const QString& image = isMaximized() || isFullScreen() ? m_maximizedBackgroundImage : m_backgroundImage;
-    if (image.isEmpty()) {
-        const QColor background = ui()->getColor("clr_window_bg");
+    // Every area that shows the window beneath it paints through here, at each paint: a plain fill
+    // is filled, not rendered as an image of the window's size.
+    const QColor fill = image.isEmpty() ? ui()->getColor("clr_window_bg") : ui()->solidImageColor(image);
+    if (fill.isValid()) {
         for (const QRect& exposed : region)
-            painter.fillRect(exposed, background);
+            painter.fillRect(exposed, fill);
     } else {
         painter.save();
         painter.setClipRegion(region);

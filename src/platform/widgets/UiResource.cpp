@@ -31,6 +31,8 @@ const char* const kSections[] = {"colors", "fonts", "sizes", "images"};
 const char kDefaultTint[] = "clr_icon";
 const char kHoverTint[] = "clr_icon_hover";
 const char kDisabledTint[] = "clr_icon_disabled";
+// The icon that is one rectangle of its tint, stretched over whatever it is drawn in.
+const char kSolidIcon[] = "solid";
 const int kMissingSize = 16;
 
 QJsonObject readJson(const QString& path)
@@ -348,6 +350,15 @@ QIcon CUiResource::makeIcon(const QString& definition) const
 QPixmap CUiResource::getPixmap(const QString& key, const QSize& size) const
 {
     return getIcon(key).pixmap(size);
+}
+
+QColor CUiResource::solidImageColor(const QString& key) const
+{
+    const QString definition = m_images.value(key);
+    if (definition.section(':', 0, 0) != QLatin1String(kSolidIcon))
+        return QColor();
+    const QString tintKey = definition.section(':', 1);
+    return m_colors.value(tintKey.isEmpty() ? kDefaultTint : tintKey, missingColor());
 }
 
 bool CUiResource::hasKey(const QString& key) const

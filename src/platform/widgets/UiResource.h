@@ -34,6 +34,10 @@ public:
     // An icon key names an SVG in the icon folder and, optionally, its tint.
     QIcon getIcon(const QString& key) const;
     QPixmap getPixmap(const QString& key, const QSize& size) const;
+    // The colour of an image that is a plain fill (the "solid" icon in a tint); invalid for any
+    // other image. A surface that shows such an image fills with the colour: rendering the icon
+    // reads its vector document again at every paint.
+    QColor solidImageColor(const QString& key) const;
     bool hasKey(const QString& key) const;
     // Every colour, font, size and image key of the current theme.
     QStringList keys() const;

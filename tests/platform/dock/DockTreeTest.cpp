@@ -43,6 +43,28 @@ struct Host
     CDockPanel* panel;
 };
 
+// Counts the events of one type that reach one object.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject* watched, QEvent::Type type, int* count) : m_type(type), m_count(count)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int* m_count;
+};
+
 std::unique_ptr<ILayoutElement> readFixture(const QString& name)
 {
     QFile file(casement::test::sourcePath("tests/fixtures/layouts/" + name));
@@ -260,6 +282,49 @@ TEST(DockTree, DetachedTreeShowsAgainWithTheSamePanels)
     delete tree;
 }
 
+// An area keeps a tree it stows: hidden, still its child, shown again without being moved (a move
+// polishes and re-resolves every widget of a large tree). Emptied, it keeps none, so that a window
+// that goes takes no tree with it.
+TEST(DockTree, AStowedTreeStaysInItsAreaUntilTheAreaIsEmptied)
+{
+    Factory factory;
+    Host host;
+    IDockElement* first = IDockElement::fromConfig(parse(kShapes[2]).get(), true, factory.function());
+    IDockElement* second = IDockElement::fromConfig(parse(kShapes[1]).get(), true, factory.function());
+    host.panel->setRootElement(first);
+    host.show();
+    int moves = 0;
+    EventCounter parentChanges(first, QEvent::ParentChange, &moves);
+
+    host.panel->stowRoot();
+    EXPECT_EQ(host.panel->rootElement(), nullptr);
+    EXPECT_EQ(first->parentWidget(), host.panel);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(host.panel->stowedElements(), QList<IDockElement*>{first});
+    host.panel->setRootElement(second);
+    host.panel->stowRoot();
+    host.panel->setRootElement(first);
+    EXPECT_EQ(host.panel->rootElement(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(first->geometry(), host.panel->contentsRect());
+    EXPECT_EQ(host.panel->stowedElements(), QList<IDockElement*>{second});
+    EXPECT_EQ(moves, 0);
+    EXPECT_TRUE(host.panel->checkTree().isEmpty());
+
+    QSignalSpy firstGone(first, &IDockElement::sigDelete);
+    QSignalSpy secondGone(second, &IDockElement::sigDelete);
+    host.panel->clear();
+    EXPECT_EQ(host.panel->rootElement(), nullptr);
+    EXPECT_TRUE(host.panel->stowedElements().isEmpty());
+    EXPECT_EQ(first->parentWidget(), nullptr);
+    EXPECT_EQ(second->parentWidget(), nullptr);
+    delete host.panel;
+    EXPECT_EQ(firstGone.count() + secondGone.count(), 0);
+    delete first;
+    delete second;
+}
+
 // The close button asks through the panel; the panel is released, not deleted;
 // the emptied holder goes, and its container collapses.
 TEST(DockTree, ClosingTheLastTabRemovesTheHolderAndCollapsesTheContainer)
@@ -302,8 +367,8 @@ TEST(DockTree, ClosingTheLastTabRemovesTheHolderAndCollapsesTheContainer)
     EXPECT_TRUE(host.panel->checkTree().isEmpty());
 }
 
-// A tab counts only the copies a user can see: one kept in a hidden window and one in no holder
-// keep their numbers, but the first copy on screen reads without a number.
+// A tab counts only the copies a user can see: one kept in a hidden window, one in a tree its area
+// keeps hidden and one in no holder keep their numbers, but the first copy on screen reads without a number.
 TEST(DockTree, TheNumberATabShowsLeavesOutCopiesNoUserSees)
 {
     auto* manager = GK::CDockWindowManager::instance();
@@ -312,14 +377,20 @@ TEST(DockTree, TheNumberATabShowsLeavesOutCopiesNoUserSees)
     Host shown;
     TestPanel* inHidden = factory.make("odr");
     TestPanel* cached = factory.make("odr");
+    TestPanel* stowed = factory.make("odr");
     TestPanel* first = factory.make("odr");
     TestPanel* second = factory.make("odr");
-    for (TestPanel* copy : {inHidden, cached, first, second})
+    for (TestPanel* copy : {inHidden, cached, stowed, first, second})
         manager->addWidgetNo(2, 1, "odr", copy->widgetID());
     auto* hiddenHolder = new CDockWidget(2);
     hiddenHolder->addDockableWidget(inHidden);
     hidden.panel->setRootElement(hiddenHolder);
     hidden.window.hide();
+    // A tree its area keeps hidden is as unseen as a hidden window's.
+    auto* stowedHolder = new CDockWidget(2);
+    stowedHolder->addDockableWidget(stowed);
+    shown.panel->setRootElement(stowedHolder);
+    shown.panel->stowRoot();
     auto* holder = new CDockWidget(2);
     holder->addDockableWidget(first);
     holder->addDockableWidget(second);
@@ -327,9 +398,9 @@ TEST(DockTree, TheNumberATabShowsLeavesOutCopiesNoUserSees)
     shown.show();
     EXPECT_EQ(holder->tabBar()->tabText(0), "委托");
     EXPECT_EQ(holder->tabBar()->tabText(1), "委托 2");
-    EXPECT_EQ(manager->getWidgetNo(2, 1, "odr", first->widgetID()), 3);
+    EXPECT_EQ(manager->getWidgetNo(2, 1, "odr", first->widgetID()), 4);
     EXPECT_EQ(hiddenHolder->tabBar()->tabText(0), "委托");
-    for (TestPanel* copy : {inHidden, cached, first, second})
+    for (TestPanel* copy : {inHidden, cached, stowed, first, second})
         manager->removeWidgetNo(2, 1, "odr", copy->widgetID());
 }
 
