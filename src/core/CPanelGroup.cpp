@@ -143,15 +143,27 @@ CPanelGroup::~CPanelGroup()
         it.key()->unsubscribeDestruct(it.value());
 }
 
+// The debug lines are the layout trace's own markers (read by whoever follows a switch in the
+// layout file): the blanks set one switch apart from the next.
 void CPanelGroup::setTradeType(EVroTraderType type)
 {
-    DBG_FILE(utils::DBG_LAYOUT, "%s : Set trade type to %s.", "TC::CPanelGroup::setTradeType",
+    static const char* const kFunction = "TC::CPanelGroup::setTradeType";
+    DBG_FILE(utils::DBG_LAYOUT, " ");
+    DBG_FILE(utils::DBG_LAYOUT, " ");
+    DBG_FILE(utils::DBG_LAYOUT, "%s : Set trade type to %s begins.", kFunction,
              qPrintable(vroTradeTypeToString(type, 0)));
     saveLayoutElement();
     saveLayoutToConfig();
+    DBG_FILE(utils::DBG_LAYOUT, "%s : after save layout to config.", kFunction);
     getUserConfig()->layoutSetting(m_groupId).tradeType = type;
+    DBG_FILE(utils::DBG_LAYOUT, "%s : before load layout from config.", kFunction);
     loadLayoutFromConfig();
     prepareActives();
+    DBG_FILE(utils::DBG_LAYOUT, "%s : before request account.", kFunction);
+    DBG_FILE(utils::DBG_LAYOUT, "%s : Set trade type to %s ends.", kFunction,
+             qPrintable(vroTradeTypeToString(type, 0)));
+    DBG_FILE(utils::DBG_LAYOUT, " ");
+    DBG_FILE(utils::DBG_LAYOUT, " ");
 }
 
 // --- Windows ----------------------------------------------------------------------
