@@ -326,8 +326,8 @@ void CMainWindow::setFrameParam(const QString& param)
 
 void CMainWindow::setIcon()
 {
-    const QString broker = getConfig()->brokerKey();
-    const QIcon own = broker.isEmpty() ? QIcon() : QIcon(":/brokers/" + broker + ".png");
+    const QString image = getConfig()->brokerImage();
+    const QIcon own = image.isEmpty() ? QIcon() : QIcon(image);
     // Without a broker's image, the product's logo as the theme draws it: the theme's icon
     // engine, which follows the theme's colours and needs none of Qt's image plug-ins.
     setWindowIcon(own.isNull() ? GK::CUiResource::instance()->getIcon("VroTradeClient.png") : own);

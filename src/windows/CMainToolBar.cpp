@@ -100,8 +100,8 @@ private:
     // The broker's image when the broker is set and one ships, else the product's logo.
     void reload()
     {
-        const QString broker = getConfig()->brokerKey();
-        const QPixmap own(broker.isEmpty() ? QString() : ":/brokers/" + broker + ".png");
+        const QString ownImage = getConfig()->brokerImage();
+        const QPixmap own = ownImage.isEmpty() ? QPixmap() : QPixmap(ownImage);
         const QPixmap image = own.isNull()
                                   ? ui()->getPixmap("img_main_tool_bar_logo", QSize(m_height, m_height))
                                   : own.scaledToHeight(m_height, Qt::SmoothTransformation);

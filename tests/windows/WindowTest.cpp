@@ -28,10 +28,13 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSplitter>
 #include <QToolButton>
 
@@ -1115,6 +1118,62 @@ TEST_F(GroupWindow, BrandFrameFollowsTheBrokerAndTheEdition)
             themeButton = themeButton || button->buttonId() == 216;
         EXPECT_TRUE(themeButton);
         EXPECT_EQ(bar.userNameLabel()->alignment(), Qt::AlignCenter);
+    }
+}
+
+namespace {
+
+// The image plug-ins mapped into this process.
+QSet<QString> mappedImagePlugins()
+{
+    QSet<QString> plugins;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return plugins;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/"))
+            plugins.insert(QString::fromLocal8Bit(line.mid(line.indexOf('/'))));
+    return plugins;
+}
+
+} // namespace
+
+// The brand takes the broker's image only where one ships: a broker without one gets the
+// product's logo without a search through Qt's image plug-ins for a file that is not there.
+TEST_F(GroupWindow, TheBrokersImageIsTakenOnlyWhereOneShips)
+{
+    const struct
+    {
+        QString broker;
+        QString image;
+    } cases[] = {
+        {"", ""},
+        {"sample", ""},
+        {"shipped", ":/brokers/shipped.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.broker.toStdString());
+        loadEditedProfile("trader", [&](QJsonObject& root) {
+            QJsonObject environment = root.value("environment").toObject();
+            environment["brokerKey"] = c.broker;
+            root["environment"] = environment;
+        });
+        EXPECT_EQ(getConfig()->brokerImage(), c.image);
+        const QSet<QString> before = mappedImagePlugins();
+        CMainToolBar bar(40, 1, nullptr);
+        // Reading an image that is there asks the plug-ins (Qt's way); none is there to read.
+        if (c.image.isEmpty()) {
+            EXPECT_EQ(mappedImagePlugins(), before);
+        }
+        QLabel* logo = nullptr;
+        for (QLabel* label : bar.findChildren<QLabel*>())
+            if (label->toolTip() == QStringLiteral("关于"))
+                logo = label;
+        ASSERT_TRUE(logo);
+        const QImage shown = logo->pixmap(Qt::ReturnByValue).toImage();
+        ASSERT_FALSE(shown.isNull());
+        const bool own = shown.pixelColor(shown.rect().center()) == QColor(200, 30, 30);
+        EXPECT_EQ(own, !c.image.isEmpty());
     }
 }
 

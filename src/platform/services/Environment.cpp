@@ -9,6 +9,7 @@
 #include "platform/utils/Singleton.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMutex>
 #include <QSet>
 #include <QStandardPaths>
@@ -46,6 +47,14 @@ QPointer<QWidget>& mainWindowSlot()
 } // namespace
 
 // --- CConfig ---------------------------------------------------------------------
+
+QString CConfig::brokerImage() const
+{
+    if (m_brokerKey.isEmpty())
+        return QString();
+    const QString path = QStringLiteral(":/brokers/") + m_brokerKey + QStringLiteral(".png");
+    return QFile::exists(path) ? path : QString();
+}
 
 QString CConfig::downloadAddress(const QString& key) const
 {

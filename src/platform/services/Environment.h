@@ -36,6 +36,10 @@ class CConfig
 public:
     QString productTitle() const { return m_productTitle; }
     QString brokerKey() const { return m_brokerKey; }
+    // The broker's own image in the host's resources, or "" when there is no broker or it
+    // ships none. Asked before an image is made from the path: a path that names no file makes
+    // Qt's image reader try every image plug-in it has in search of one.
+    QString brokerImage() const;
     QString downloadAddress(const QString& key) const;
     bool isBraeClient() const { return m_braeClient; }
     // The address of the web index page shown after log-in ("" when none).
