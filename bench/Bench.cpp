@@ -58,6 +58,7 @@ struct Paths
     QString bare;
     QString probe;
     QString self;
+    QString libraries; // the terminal's shell library, which brings the platform's and the rest
 };
 
 int fail(const QString& why)
@@ -106,7 +107,18 @@ private:
     int m_count = 0;
 };
 
-bool startup(const Paths& paths, const QString& profile, Runs& runs, bool terminal, StartupSample* sample,
+// The three programs a start-up round times.
+enum class EStarted
+{
+    Terminal,
+    Bare,
+    // The bare program with the terminal's libraries loaded and never called: what those
+    // libraries and the ones they bring cost a program before it does any work of its own.
+    BareWithLibraries,
+};
+constexpr int kStartedKinds = 3;
+
+bool startup(const Paths& paths, const QString& profile, Runs& runs, EStarted started, StartupSample* sample,
              QString* error)
 {
     const QString data = runs.freshFolder();
@@ -114,30 +126,36 @@ bool startup(const Paths& paths, const QString& profile, Runs& runs, bool termin
         *error = QStringLiteral("cannot copy the data folder");
         return false;
     }
-    if (terminal) {
+    if (started == EStarted::Terminal) {
         TimedChild child(paths.terminal, {"--profile", profile, "--data-dir", data}, paths.probe,
                          QStringLiteral("TC::CMainWindow"), runs.logFile());
         return child.waitFirstPaint(sample, error);
     }
-    TimedChild child(paths.bare, {}, paths.probe, QStringLiteral("BareMainWindow"), runs.logFile());
+    const QString preload =
+        started == EStarted::Bare ? paths.probe : paths.probe + QLatin1Char(' ') + paths.libraries;
+    TimedChild child(paths.bare, {}, preload, QStringLiteral("BareMainWindow"), runs.logFile());
     return child.waitFirstPaint(sample, error);
 }
 
-// Start-up time and memory of both programs, alternating, after one round that warms the caches.
-bool measureStartup(const Paths& paths, const QString& profile, Runs& runs, QVector<double> ms[2],
-                    QVector<double> mb[2], QString* error)
+// Start-up time and memory of the three programs, in an order that turns every round, after one
+// round that warms the caches.
+bool measureStartup(const Paths& paths, const QString& profile, Runs& runs, QVector<double> ms[kStartedKinds],
+                    QVector<double> mb[kStartedKinds], QString* error)
 {
     for (int round = -1; round < kStartupRounds; ++round) {
-        for (int side = 0; side < 2; ++side) {
-            const bool terminal = (side + round) % 2 == 0;
+        for (int step = 0; step < kStartedKinds; ++step) {
+            const int kind = (step + round + kStartedKinds) % kStartedKinds;
+            const auto started = static_cast<EStarted>(kind);
             StartupSample sample;
-            if (!startup(paths, profile, runs, terminal, &sample, error)) {
-                *error = QStringLiteral("%1: %2").arg(terminal ? "terminal" : "bare program", *error);
+            if (!startup(paths, profile, runs, started, &sample, error)) {
+                static const char* const names[] = {"terminal", "bare program",
+                                                    "bare program with libraries"};
+                *error = QStringLiteral("%1: %2").arg(names[kind], *error);
                 return false;
             }
             if (round >= 0) {
-                ms[terminal ? 0 : 1] << sample.milliseconds;
-                mb[terminal ? 0 : 1] << sample.residentMb;
+                ms[kind] << sample.milliseconds;
+                mb[kind] << sample.residentMb;
             }
         }
     }
@@ -249,8 +267,9 @@ int runAll(const QString& self)
         return fail(QStringLiteral("no display: run it through `make bench`"));
     const QString bin = QFileInfo(self).absolutePath();
     const Paths paths{QDir(bin).filePath("casement"), QDir(bin).filePath("casement_bench_bare"),
-                      QDir(bin).filePath("../lib/libcasement_bench_probe.so"), self};
-    for (const QString& file : {paths.terminal, paths.bare, paths.probe})
+                      QDir(bin).filePath("../lib/libcasement_bench_probe.so"), self,
+                      QDir(bin).filePath("../lib/libCasement.so")};
+    for (const QString& file : {paths.terminal, paths.bare, paths.probe, paths.libraries})
         if (!QFileInfo::exists(file))
             return fail(QStringLiteral("%1 is missing: build the bench target").arg(file));
     QTemporaryDir root(QDir::temp().filePath(QStringLiteral("casement-bench-XXXXXX")));
@@ -263,12 +282,13 @@ int runAll(const QString& self)
         return fail(error);
     Runs runs(root.path(), prepared);
 
-    QVector<double> startupMs[2];
-    QVector<double> startupMb[2];
+    QVector<double> startupMs[kStartedKinds];
+    QVector<double> startupMb[kStartedKinds];
     if (!measureStartup(paths, profile, runs, startupMs, startupMb, &error))
         return fail(error);
     raw("startup_terminal_ms", median(startupMs[0]));
     raw("startup_bare_ms", median(startupMs[1]));
+    raw("startup_bare_with_libraries_ms", median(startupMs[2]));
     raw("startup_terminal_rss_mb", median(startupMb[0]));
     raw("startup_bare_rss_mb", median(startupMb[1]));
 
