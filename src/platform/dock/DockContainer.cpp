@@ -161,12 +161,16 @@ void CDockContainer::readFactorsFromSizes()
 
 void CDockContainer::updateHandles()
 {
+    const Qt::CursorShape shape = !m_dragEnabled                    ? Qt::ArrowCursor
+                                  : orientation() == Qt::Horizontal ? Qt::SplitHCursor
+                                                                    : Qt::SplitVCursor;
     for (int i = 1; i < count(); ++i) {
         QSplitterHandle* handle = m_splitter->handle(i);
         handle->setEnabled(m_dragEnabled);
-        handle->setCursor(!m_dragEnabled                    ? Qt::ArrowCursor
-                          : orientation() == Qt::Horizontal ? Qt::SplitHCursor
-                                                            : Qt::SplitVCursor);
+        // Even an unchanged cursor makes Qt apply the pointer's cursor to the window again, and
+        // every trade-type switch passes here for each handle of the tree it shows.
+        if (!handle->testAttribute(Qt::WA_SetCursor) || handle->cursor().shape() != shape)
+            handle->setCursor(shape);
     }
 }
 

@@ -577,9 +577,11 @@ void CDragWidgetList::applyDragEnabled()
     for (int i = 1; i < m_splitter->count(); ++i) {
         QSplitterHandle* handle = m_splitter->handle(i);
         handle->setEnabled(m_dragEnabled);
-        if (m_dragEnabled)
+        // Only a change: setting the same cursor again still makes Qt apply it to the window.
+        const bool ownCursor = handle->testAttribute(Qt::WA_SetCursor);
+        if (m_dragEnabled && ownCursor)
             handle->unsetCursor();
-        else
+        else if (!m_dragEnabled && (!ownCursor || handle->cursor().shape() != Qt::ArrowCursor))
             handle->setCursor(Qt::ArrowCursor);
     }
 }

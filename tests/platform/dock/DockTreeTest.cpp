@@ -14,6 +14,8 @@
 #include <cmath>
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace docktest;
 using GK::CDockContainer;
@@ -150,6 +152,44 @@ TEST(DockTree, SharesBecomeSizesOnceShown)
     const QList<int> sizes = container->findChild<QSplitter*>()->sizes();
     ASSERT_EQ(sizes.size(), 2);
     EXPECT_NEAR(double(sizes[0]) / (sizes[0] + sizes[1]), 0.3, 0.01);
+}
+
+// A container's handles take the cursor of the lock: the splitter's direction while dragging is
+// on, the arrow while it is off. Applying the same state again sets no cursor: Qt would apply the
+// pointer's cursor to the whole window each time, and every trade-type switch applies it.
+TEST(DockTree, HandlesWearTheCursorOfTheLockAndAnUnchangedLockSetsNone)
+{
+    const struct
+    {
+        const char* shape;
+        Qt::CursorShape dragging;
+    } cases[] = {{kShapes[2], Qt::SplitHCursor}, {kShapes[3], Qt::SplitVCursor}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        Factory factory;
+        const auto stored = parse(c.shape);
+        Host host(1, QSize(1000, 600));
+        host.panel->setRootElement(IDockElement::fromConfig(stored.get(), true, factory.function()));
+        host.show();
+        auto* container = qobject_cast<CDockContainer*>(host.panel->rootElement());
+        ASSERT_TRUE(container);
+        auto* splitter = container->findChild<QSplitter*>();
+        int changes = 0;
+        std::vector<std::unique_ptr<EventCounter>> counters;
+        for (int i = 1; i < splitter->count(); ++i)
+            counters.push_back(
+                std::make_unique<EventCounter>(splitter->handle(i), QEvent::CursorChange, &changes));
+        for (const bool enabled : {false, true, false}) {
+            container->setDragEnabled(enabled);
+            for (int i = 1; i < splitter->count(); ++i) {
+                EXPECT_EQ(splitter->handle(i)->cursor().shape(), enabled ? c.dragging : Qt::ArrowCursor);
+                EXPECT_EQ(splitter->handle(i)->isEnabled(), enabled);
+            }
+            const int before = changes;
+            container->setDragEnabled(enabled);
+            EXPECT_EQ(changes, before) << "the same state applied again";
+        }
+    }
 }
 
 struct DamagedCase

@@ -245,8 +245,15 @@ TEST_F(Widgets, DragListFixedWidgetKeepsItsLengthAndDraggingCanBeOff)
     auto* extra = new QWidget;
     list.addStretchWidget(extra, 1);
     EXPECT_FALSE(list.splitter()->handle(2)->isEnabled());
+    // Off, the handles show the arrow; on, the splitter's own cursor again.
+    for (int i : {1, 2}) {
+        EXPECT_TRUE(list.splitter()->handle(i)->testAttribute(Qt::WA_SetCursor));
+        EXPECT_EQ(list.splitter()->handle(i)->cursor().shape(), Qt::ArrowCursor);
+    }
     list.setDragEnabled(true);
     EXPECT_TRUE(list.splitter()->handle(2)->isEnabled());
+    for (int i : {1, 2})
+        EXPECT_FALSE(list.splitter()->handle(i)->testAttribute(Qt::WA_SetCursor));
 
     // Taken out, the widget stays over the list, as visible as it was.
     list.removeWidget(nav);
