@@ -25,6 +25,8 @@ const QString kOptionalMark = QStringLiteral("★");
 // Marks the rows whose code is among the optional codes.
 QList<QVariantMap> markOptional(QList<QVariantMap> records, const QSet<QString>& codes)
 {
+    if (codes.isEmpty())
+        return records;
     for (QVariantMap& record : records)
         if (codes.contains(record.value(kCode).toString()))
             record.insert(QStringLiteral("自选"), kOptionalMark);

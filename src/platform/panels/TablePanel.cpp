@@ -20,6 +20,12 @@ namespace TC {
 
 namespace {
 
+// The record fields that decide whether a record shows.
+const QString kAccountField = QStringLiteral("account");
+const QString kAccountsField = QStringLiteral("accounts");
+const QString kTradeTypeField = QStringLiteral("tradeType");
+const QString kRunningField = QStringLiteral("running");
+
 // The records a view shows: the fast-trade and the portfolio-revolving views trade in the
 // markets whose accounts they serve.
 int shownTradeTypes(int type)
@@ -307,12 +313,11 @@ bool CTablePanel::recordVisible(const QVariantMap& record, const std::set<std::s
 {
     // A record of an account shows when that account was handed (and passes the filter);
     // a record of several accounts when one of them does; a record of none always.
-    QStringList owners;
-    if (record.contains(QStringLiteral("account")))
-        owners << record.value(QStringLiteral("account")).toString();
-    else if (record.contains(QStringLiteral("accounts")))
-        owners = record.value(QStringLiteral("accounts")).toStringList();
-    if (record.contains(QStringLiteral("account")) || record.contains(QStringLiteral("accounts"))) {
+    const auto account = record.constFind(kAccountField);
+    const auto accounts = account == record.cend() ? record.constFind(kAccountsField) : record.cend();
+    if (account != record.cend() || accounts != record.cend()) {
+        const QStringList owners =
+            account != record.cend() ? QStringList{account->toString()} : accounts->toStringList();
         bool any = false;
         for (const QString& owner : owners) {
             const std::string key = owner.toStdString();
@@ -324,15 +329,19 @@ bool CTablePanel::recordVisible(const QVariantMap& record, const std::set<std::s
     }
     // A panel of one trade type (or view) shows the records of that type.
     const int type = shownTradeTypes(tradeType());
-    if (type != ttservice::TRADER_TYPE_NONE && type != ttservice::TRADER_TYPE_ALL &&
-        record.contains(QStringLiteral("tradeType"))) {
-        const int recordType = tradeTypeFromValue(record.value(QStringLiteral("tradeType")));
-        if (recordType != 0 && (recordType & type) == 0)
+    if (type != ttservice::TRADER_TYPE_NONE && type != ttservice::TRADER_TYPE_ALL) {
+        const auto recordType = record.constFind(kTradeTypeField);
+        if (recordType != record.cend()) {
+            const int bits = tradeTypeFromValue(*recordType);
+            if (bits != 0 && (bits & type) == 0)
+                return false;
+        }
+    }
+    if (m_runningOnly) {
+        const auto running = record.constFind(kRunningField);
+        if (running != record.cend() && !running->toBool())
             return false;
     }
-    if (m_runningOnly && record.contains(QStringLiteral("running")) &&
-        !record.value(QStringLiteral("running")).toBool())
-        return false;
     return acceptRecord(record);
 }
 
@@ -364,8 +373,7 @@ void CTablePanel::rebuild()
     QList<QVariantMap> visible;
     bool ofAccounts = false;
     for (const QVariantMap& record : sourceRecords()) {
-        ofAccounts |=
-            record.contains(QStringLiteral("account")) || record.contains(QStringLiteral("accounts"));
+        ofAccounts |= record.contains(kAccountField) || record.contains(kAccountsField);
         if (recordVisible(record, handed))
             visible << record;
     }

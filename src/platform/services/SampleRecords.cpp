@@ -2,22 +2,31 @@
 
 #include "platform/data/TradeTypes.h"
 
+#include <QHash>
+
 namespace TC {
 
 int tradeTypeFromValue(const QVariant& value)
 {
-    bool isNumber = false;
-    const int number = value.toInt(&isNumber);
-    if (isNumber && value.type() != QVariant::String)
-        return number;
-    const QString name = value.toString();
-    // Every single-bit type has a name, those outside the 28 of the canonical walk too.
-    for (int bit = 0; bit < 31; ++bit)
-        if (ttservice::traderTypeName(1 << bit) == name)
-            return 1 << bit;
-    if (name == QLatin1String("INTEGRATED"))
-        return ttservice::TRADER_TYPE_INTEGRATED;
-    return 0;
+    // A number is the type itself; a text is a type's name, even when it reads as a number.
+    if (value.type() != QVariant::String) {
+        bool isNumber = false;
+        const int number = value.toInt(&isNumber);
+        if (isNumber)
+            return number;
+    }
+    // Every single-bit type has a name, those outside the 28 of the canonical walk too. Panels
+    // read this for each record at each rebuild, so the names are gathered once.
+    static const QHash<QString, int> byName = [] {
+        QHash<QString, int> names;
+        for (int bit = 0; bit < 31; ++bit)
+            if (!names.contains(ttservice::traderTypeName(1 << bit)))
+                names.insert(ttservice::traderTypeName(1 << bit), 1 << bit);
+        if (!names.contains(QStringLiteral("INTEGRATED")))
+            names.insert(QStringLiteral("INTEGRATED"), ttservice::TRADER_TYPE_INTEGRATED);
+        return names;
+    }();
+    return byName.value(value.toString(), 0);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
+#include "platform/services/SampleRecords.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 
@@ -32,6 +33,28 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 class ServicesTest : public CasementTest
 {};
+
+// A record's trade type is a number or a type's name; a text is only ever a name.
+TEST_F(ServicesTest, RecordTradeTypeIsANumberOrAName)
+{
+    const struct
+    {
+        QVariant value;
+        int type;
+    } cases[] = {
+        {2, ttservice::TRADER_TYPE_FUTURE},
+        {2.0, ttservice::TRADER_TYPE_FUTURE},
+        {QStringLiteral("FUTURE"), ttservice::TRADER_TYPE_FUTURE},
+        {QStringLiteral("TRANSFER_INPUT"), ttservice::TRADER_TYPE_TRANSFER_INPUT},
+        {QStringLiteral("INTEGRATED"), ttservice::TRADER_TYPE_INTEGRATED},
+        {QStringLiteral("2"), 0},
+        {QStringLiteral("future"), 0},
+        {QString(), 0},
+        {QVariant(), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TC::tradeTypeFromValue(c.value), c.type) << qPrintable(c.value.toString());
+}
 
 TEST_F(ServicesTest, AccountLoginIsReportedFromAWorkerThread)
 {
