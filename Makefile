@@ -38,7 +38,7 @@ e2e: build-debug
 bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target casement_bench
-	@scripts/with-display.sh --size 1600x900 build/release/bin/casement_bench
+	@scripts/with-display.sh --size 3200x900 build/release/bin/casement_bench
 
 lint: deps
 	@scripts/lint.sh

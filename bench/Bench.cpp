@@ -1,6 +1,7 @@
 // casement_bench: the terminal's speed figures, each beside a bare Qt baseline
 // measured in the same run. Run it through `make bench`, which gives it a
-// virtual display of 1600x900 and a window manager.
+// virtual display of 3200x900 (room for the switch baseline beside the
+// terminal's window) and a window manager.
 //
 //   casement_bench                       all figures, one line each: name, value, limit
 //   casement_bench --phase switch --profile FILE --data DIR --out FILE

@@ -239,6 +239,9 @@ int runSwitchPhase(const QString& profile, const QString& dataDir, const QString
         watch, [&](int type) { terminal.clickTradeType(type); },
         [&](int) { return dockArea(terminal.window()); });
     BareSwap bare(dockArea(terminal.window())->size());
+    settle(kSettleMSec);
+    if (!bare.besideTerminal(terminal.window()))
+        return fail(QStringLiteral("the display cannot show the baseline beside the terminal"));
     Side baseline(
         watch, [&](int type) { bare.show(type == kTypeStock ? 0 : 1); },
         [&](int type) { return bare.page(type == kTypeStock ? 0 : 1); });

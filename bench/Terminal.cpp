@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -45,6 +46,8 @@ constexpr int kQuoteGraphAuth = 12;
 constexpr int kHiddenHolders = 5;
 // Widget ids of the baseline's panels, far from the factory's numbers.
 constexpr int kBareWidgetIds = 1000000;
+// Pixels between the terminal's window and the baseline's, to the terminal's right.
+constexpr int kBaselineGap = 40;
 
 std::unique_ptr<GK::ILayoutElement> holderTree(const QVector<TableKind>& kinds)
 {
@@ -332,8 +335,17 @@ BareSwap::BareSwap(const QSize& size) : m_window(new QWidget), m_stack(new QStac
     layout->addWidget(m_stack);
     m_window->setWindowTitle(QStringLiteral("bare baseline"));
     m_window->resize(size);
-    m_window->move(windowRect().topLeft() + QPoint(60, 60));
+    // Beside the terminal's window, not over it: a window that covers another makes the display
+    // server draw less of the covered one, and each side must reach the screen whole.
+    m_window->move(windowRect().topRight() + QPoint(kBaselineGap, 0));
     m_window->show();
+}
+
+bool BareSwap::besideTerminal(const QWidget* terminal) const
+{
+    const QRect screen = m_window->screen()->geometry();
+    return screen.contains(m_window->frameGeometry()) && screen.contains(terminal->frameGeometry()) &&
+           !m_window->frameGeometry().intersects(terminal->frameGeometry());
 }
 
 BareSwap::~BareSwap()

@@ -69,6 +69,8 @@ public:
     BareSwap& operator=(const BareSwap&) = delete;
     void show(int page);
     QWidget* page(int index) const;
+    // Whether the baseline and the terminal's window are both wholly on the screen, apart.
+    bool besideTerminal(const QWidget* terminal) const;
 
 private:
     QWidget* m_window;
