@@ -89,6 +89,9 @@ public:
     }
     QString key() const override { return QStringLiteral("casement-tinted-svg"); }
 
+    // Whether the file is a drawing at all; parses the normal tint, which the first paint then uses.
+    bool isValid() const { return renderer(QIcon::Normal).isValid(); }
+
 private:
     QColor tint(QIcon::Mode mode) const
     {
@@ -98,10 +101,11 @@ private:
     }
 
     // The drawing of one tint, parsed at its first use: a paint or a new pixmap size then only renders.
+    // Modes in the normal tint share its drawing.
     QSvgRenderer& renderer(QIcon::Mode mode) const
     {
-        std::unique_ptr<QSvgRenderer>& slot =
-            m_renderers[mode == QIcon::Disabled ? 2 : mode == QIcon::Active];
+        const int index = tint(mode) == m_normal ? 0 : mode == QIcon::Disabled ? 2 : 1;
+        std::unique_ptr<QSvgRenderer>& slot = m_renderers[index];
         if (!slot) {
             QByteArray svg = m_svg;
             svg.replace("currentColor", tint(mode).name(QColor::HexRgb).toLatin1());
@@ -338,13 +342,14 @@ QIcon CUiResource::makeIcon(const QString& definition) const
     QFile file(iconPath(icon));
     // The file is checked when its icon is first made, not for every key at each theme load.
     const QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (!QSvgRenderer(svg).isValid())
-        return QIcon();
     // Icons in the default tint light up on hover; icons with a tint of their own keep it.
     const QColor normal = m_colors.value(tintKey.isEmpty() ? kDefaultTint : tintKey, missingColor());
     const QColor active = tintKey.isEmpty() ? m_colors.value(kHoverTint, normal) : normal;
     QColor disabled = m_colors.value(kDisabledTint, normal);
-    return QIcon(new CTintedIconEngine(svg, normal, active, disabled));
+    auto engine = std::make_unique<CTintedIconEngine>(svg, normal, active, disabled);
+    if (!engine->isValid())
+        return QIcon();
+    return QIcon(engine.release());
 }
 
 QPixmap CUiResource::getPixmap(const QString& key, const QSize& size) const

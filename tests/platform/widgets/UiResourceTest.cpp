@@ -292,3 +292,33 @@ TEST(UiResource, IconsRenderSharpAtAnyPixelSize)
     EXPECT_GT(solid, 100);
     EXPECT_LT(soft, solid);
 }
+
+// Each mode of an icon wears its own tint: an icon in the default tint lights up under the pointer
+// and greys out when disabled; an icon with a tint of its own keeps it under the pointer.
+TEST(UiResource, IconModesWearTheirTints)
+{
+    // The colour of the most opaque pixel of a render.
+    const auto ink = [](const QIcon& icon, QIcon::Mode mode) {
+        const QImage image =
+            icon.pixmap(QSize(32, 32), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+        QRgb best = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > qAlpha(best))
+                    best = image.pixel(x, y);
+        return QColor(best).rgb();
+    };
+    auto* ui = CUiResource::instance();
+    const QColor normal = ui->getColor("clr_icon");
+    const QColor hover = ui->getColor("clr_icon_hover");
+    const QColor disabled = ui->getColor("clr_icon_disabled");
+    ASSERT_NE(normal.rgb(), hover.rgb());
+    ASSERT_NE(normal.rgb(), disabled.rgb());
+    const QIcon plain = ui->getIcon("img_btn_close");
+    EXPECT_EQ(ink(plain, QIcon::Normal), normal.rgb());
+    EXPECT_EQ(ink(plain, QIcon::Active), hover.rgb());
+    EXPECT_EQ(ink(plain, QIcon::Disabled), disabled.rgb());
+    const QIcon own = ui->getIcon("img_mainbar_btn_min");
+    EXPECT_EQ(ink(own, QIcon::Normal), ui->getColor("clr_mainbar_icon").rgb());
+    EXPECT_EQ(ink(own, QIcon::Active), ui->getColor("clr_mainbar_icon").rgb());
+}
