@@ -343,7 +343,8 @@ bool CUserConfig::saveToFile(QString* error)
     QByteArray previous;
     QString unread;
     utils::readBoundedFile(path, kMaxStateBytes, utils::ELinkPolicy::Refuse, &previous, &unread);
-    const QByteArray bytes = saveToString().toUtf8();
+    // Compact: the file is read at every start and written, with its copy, at every save.
+    const QByteArray bytes = QJsonDocument(stateToJson()).toJson(QJsonDocument::Compact);
     QString why;
     if (!utils::replaceFile(path, bytes, &why))
         return failed(QStringLiteral("无法写入 %1").arg(why));
