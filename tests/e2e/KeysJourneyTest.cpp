@@ -71,6 +71,11 @@ TEST_F(KeysJourney, TheCancelKeysWorkInAFloatingWindow)
 
     EXPECT_EQ(questionAfter("shift+F4", "Escape"), QStringLiteral("是否撤销所有未完成委托,共计:2条"));
     EXPECT_EQ(cancels(), 0) << "Cancel cancels nothing";
+    // The last order still running is the futures order; the question names it.
+    EXPECT_EQ(
+        questionAfter("F4", "Return"),
+        QStringLiteral("是否撤销最后一笔委托?\n股票名称: 螺纹钢2410\n操作类别: 买入开仓\n剩余数量: 20"));
+    EXPECT_EQ(cancels(), 1);
     screenshot("keys-floating");
 }
 
