@@ -503,8 +503,17 @@ void CMainWindow::showMiniQuoteWindow()
 
 void CMainWindow::tryShowTradeRiskDialog()
 {
-    // The notice asks its switch itself, is made once per run and keeps no pointer here.
-    CTradeRiskNoticeDialog::createOncePerRun(this);
+    // Made once and kept, hidden: the notice shows itself when a warning needs showing. The
+    // first-show checks run once per run, so a notice that closed is not made again.
+    if (m_tradeRiskNotice ||
+        !luawrapper::LuaModuleCtrl::checkModule(2, QStringLiteral("mdl_auth_fund_risk_warning")))
+        return;
+    m_tradeRiskNotice = new CTradeRiskNoticeDialog(this);
+}
+
+CTradeRiskNoticeDialog* CMainWindow::tradeRiskNotice() const
+{
+    return m_tradeRiskNotice;
 }
 
 void CMainWindow::createNavigationWindow()
