@@ -198,9 +198,8 @@ void CPanelGroupWindow::buildPanelMenu()
     const ttservice::EVroTraderType t = tradeType();
     const bool fullQuery = t == ttservice::TRADER_TYPE_PB_FULL;
     auto allowed = [this, t](const QString& key) { return m_group->isAllowCreateWidget(key, t, false); };
-    // Open: some panel of the key is acquired, docked or floating. A copiable key is ticked too
-    // while one copy is open, so that no item says a panel on screen is closed; choosing it still
-    // opens another copy.
+    // Open: some panel of the key is acquired, docked or floating. Only a panel that exists once is
+    // ticked so: a copiable one's item stays unticked, since each choice opens another copy.
     auto open = [this](const QString& key) { return m_group->getFirstVisibleWidget(key) != nullptr; };
     auto addItem = [this](const QString& key, int id, bool checked) {
         auto* item = new GK::CParameterAction(getTitle(key, tradeType()), id, key, m_panelMenu);
@@ -239,7 +238,7 @@ void CPanelGroupWindow::buildPanelMenu()
     if (fullQuery) {
         for (int i = 0; i < SHORT_PANEL_KEY_COUNT; ++i)
             if (allowed(g_shortPanelKeys[i]) && isTradeDockWidgetCopiable(g_shortPanelKeys[i], t))
-                addItem(g_shortPanelKeys[i], i, open(g_shortPanelKeys[i]));
+                addItem(g_shortPanelKeys[i], i, false);
         return;
     }
     for (int i = 0; i < PANEL_KEY_COUNT; ++i) {
@@ -247,7 +246,7 @@ void CPanelGroupWindow::buildPanelMenu()
         if (key == PANEL_KEY_OPT && isIntegratedView(t))
             createIntegratedOptMenu(m_panelMenu);
         else if (allowed(key) && isTradeDockWidgetCopiable(key, t))
-            addItem(key, i, open(key));
+            addItem(key, i, false);
     }
 }
 
