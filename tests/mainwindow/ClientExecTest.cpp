@@ -619,9 +619,13 @@ TEST_F(ClientExecTest, LauncherSettingsKeepEventType66ToThemselves)
 
 // The terminal's own sample client, offered at a file address in the data folder: the whole road
 // from the description to a running client, a second click that finds it running, and the
-// description's digest that holds for the archive laid out once.
+// description's digest that holds for the archive laid out once. The data folder has a Chinese
+// name with a space, as a user's folder may.
 TEST_F(ClientExecTest, TheSampleClientIsFetchedVerifiedUnpackedAndStarted)
 {
+    const QString data = QDir(dataDir()).filePath(QStringLiteral("交易 临时"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    TC::getUserConfig()->loadState(data, nullptr);
     TC::getConfig()->load({{"downloads", QVariantMap{{"vroclient", "sample:vroclient"}}}});
     const QString address = TC::getConfig()->downloadAddress("vroclient");
     ASSERT_TRUE(QUrl(address).isLocalFile()) << address.toStdString();
@@ -633,7 +637,7 @@ TEST_F(ClientExecTest, TheSampleClientIsFetchedVerifiedUnpackedAndStarted)
     }();
     const QString archive = QDir(samples).filePath("vroclient-1.0.zip");
     EXPECT_TRUE(description.contains("md5=" + utils::fileMd5Hex(archive).toLatin1() + "\n"));
-    EXPECT_TRUE(description.contains("url=" + QUrl::fromLocalFile(archive).toString().toUtf8() + "\n"));
+    EXPECT_TRUE(description.contains("url=" + QUrl::fromLocalFile(archive).toEncoded() + "\n"));
     // Asked again, the same archive and so the same digest.
     const QDateTime laid = QFileInfo(archive).lastModified();
     EXPECT_EQ(TC::getConfig()->downloadAddress("vroclient"), address);
