@@ -121,6 +121,7 @@ void applyStoredTheme()
 
 int runHost(int argc, char** argv)
 {
+    SignalBridge::surviveClosedPipes();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
