@@ -14,6 +14,7 @@
 #include "windows/WindowEvents.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +25,12 @@ using namespace TC;
 using namespace casement::test;
 
 namespace {
+
+// The mini quote program counts as installed once its folders are there.
+void installMiniQuote()
+{
+    ASSERT_TRUE(QDir().mkpath(QDir(getVroAppDataDir()).filePath("miniquote/userdata")));
+}
 
 void setIn(QJsonObject& root, const char* part, const char* key, const QJsonValue& value)
 {
@@ -117,6 +124,7 @@ TEST_F(MainWindowTest, FirstShowChecksFollowTheProfile)
     };
     for (const auto& c : cases) {
         loadEditedProfile("trader", c.edit);
+        installMiniQuote();
         GK::CGlobalMessageDialog::closeMessage();
         const int hintsBefore = CUpdateManager::instance()->hintsShown();
         const int sentBefore = QuoteSubClient::instance()->sentParams().count("showMainView");
@@ -253,8 +261,7 @@ TEST_F(MainWindowTest, ReservedMessageShowsAsTheRecordAndTheFlagSay)
 TEST_F(MainWindowTest, MiniQuoteAfterLogInFollowsTheBoxTickedInTheStrategySettings)
 {
     loadEditedProfile("trader", [](QJsonObject&) {});
-    ASSERT_FALSE(getMiniQuotePath().isEmpty());
-    ASSERT_FALSE(getMiniUserDataPath().isEmpty());
+    installMiniQuote();
     auto miniQuoteAsks = [] { return QuoteSubClient::instance()->sentParams().count("showMainView"); };
     const int before = miniQuoteAsks();
     {
