@@ -114,6 +114,7 @@ void passOnToRelaunch(const Options& options, const QString& dataDir)
 
 int runHost(int argc, char** argv)
 {
+    SignalBridge::surviveClosedPipes();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

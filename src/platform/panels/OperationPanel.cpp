@@ -129,6 +129,7 @@ void COperationPanel::build()
     layout->addLayout(form);
     m_statusLabel = new QLabel(this);
     m_statusLabel->setWordWrap(true);
+    m_statusLabel->setTextFormat(Qt::PlainText);
     m_statusLabel->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(m_statusLabel);
     m_order = new QPushButton(QStringLiteral("下单"), this);

@@ -3,6 +3,7 @@
 #include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
 #include "platform/services/GmSSLManager.h"
+#include "platform/services/ProfileSchema.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/ServiceWorker.h"
@@ -162,8 +163,9 @@ bool parseOne(const QJsonValue& entry, const QString& path, const CServiceEventC
     const QJsonValue after = o.value("after");
     if (after.isUndefined())
         return fail(path + ".after", QStringLiteral("缺少此字段"));
-    if (!after.isDouble() || after.toDouble() < 0)
-        return fail(path + ".after", QStringLiteral("应为不小于 0 的秒数"));
+    // Bounded like every other delay: the timer takes whole milliseconds in an int.
+    if (!after.isDouble() || !(after.toDouble() >= 0 && after.toDouble() <= kMaxDelaySeconds))
+        return fail(path + ".after", QStringLiteral("应为 0 到 %1 之间的秒数").arg(kMaxDelaySeconds));
     const QJsonValue service = o.value("service");
     if (!service.isString())
         return fail(path + ".service",
