@@ -12,17 +12,24 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <boost/make_shared.hpp>
 #include <boost/thread/thread.hpp>
+#include <vector>
 
 namespace TC {
 
@@ -144,32 +151,141 @@ bool CBaseClientExecWidget::UnzipJob::unpackInto(utils::CZipArchive& zip, const 
     return true;
 }
 
-// Swaps the unpacked folder in for the target; the target as it was is put back when
-// the swap fails. A link standing as the target is moved, never followed.
+namespace {
+
+// Plain calls on a directory entry: none of them follows a link that stands at `path`.
+bool renameEntry(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+bool hardLinkEntry(const QString& from, const QString& to)
+{
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+bool makeDirEntry(const QString& path)
+{
+    return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0;
+}
+
+// The moves of one install, so that a failure can put back what was there.
+class InstallJournal
+{
+public:
+    explicit InstallJournal(const QString& asideDir) : m_aside(asideDir) {}
+
+    // Moves whatever stands at `path` (a link, a file, a folder) aside, never following it.
+    bool moveAside(const QString& path)
+    {
+        const QString backup = nextBackup();
+        if (!renameEntry(path, backup))
+            return false;
+        m_steps.push_back({path, backup, false});
+        return true;
+    }
+    bool makeDir(const QString& path)
+    {
+        if (!makeDirEntry(path))
+            return false;
+        m_steps.push_back({path, QString(), true});
+        return true;
+    }
+    // Puts `from` in place of `to` in one rename; what stood there is kept aside by a hard link
+    // (a link's own entry, never its target), or moved aside where no hard link can be made.
+    bool replace(const QString& from, const QString& to)
+    {
+        const QFileInfo there(to);
+        QString backup;
+        if (there.exists() || there.isSymLink()) {
+            backup = nextBackup();
+            if (!hardLinkEntry(to, backup)) {
+                if (!moveAside(to))
+                    return false;
+                backup.clear();
+            }
+        }
+        if (!renameEntry(from, to))
+            return false;
+        m_steps.push_back({to, backup, false});
+        return true;
+    }
+    void undo()
+    {
+        for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
+            if (step->madeDir)
+                ::rmdir(QFile::encodeName(step->path).constData());
+            else if (step->backup.isEmpty())
+                ::unlink(QFile::encodeName(step->path).constData());
+            else
+                renameEntry(step->backup, step->path);
+        }
+        m_steps.clear();
+    }
+
+private:
+    struct Step
+    {
+        QString path;
+        QString backup; // empty: nothing stood there
+        bool madeDir;
+    };
+    QString nextBackup() { return m_aside + QStringLiteral("/%1").arg(m_next++); }
+
+    QString m_aside;
+    int m_next = 0;
+    std::vector<Step> m_steps;
+};
+
+bool isRealDir(const QFileInfo& info)
+{
+    return !info.isSymLink() && info.isDir();
+}
+
+} // namespace
+
+// Moves the unpacked items over those of the installed client, one rename each, so that
+// what the client wrote itself (settings, history, logs) stays and the folder keeps its
+// mode. What stands in an item's way (a link, a file where the package has a folder) is
+// moved aside, never followed; a failure puts everything back as it was.
 bool CBaseClientExecWidget::UnzipJob::moveIn(const QString& folder)
 {
     const std::string t = tag.toStdString();
-    const QFileInfo current(target);
-    const bool present = current.exists() || current.isSymLink();
-    const QString old = target + QStringLiteral(".old-") + QFileInfo(folder).fileName().section('-', -1);
-    if (present &&
-        std::rename(QFile::encodeName(target).constData(), QFile::encodeName(old).constData()) != 0) {
+    const QFileInfo targetInfo(target);
+    QTemporaryDir aside(QDir(targetInfo.absolutePath())
+                            .filePath(QStringLiteral(".%1.aside-XXXXXX").arg(targetInfo.fileName())));
+    if (!aside.isValid()) {
         why = QStringLiteral("无法替换已安装的程序");
-        TLOG_ERROR_S("[%s] CBaseClientExecWidget::unzipFile : %s cannot be moved aside", t, target);
+        TLOG_ERROR_S("[%s] CBaseClientExecWidget::unzipFile : no folder to keep %s aside", t, target);
         return false;
     }
-    if (std::rename(QFile::encodeName(folder).constData(), QFile::encodeName(target).constData()) != 0) {
-        why = QStringLiteral("无法安装到 %1").arg(target);
-        TLOG_ERROR_S("[%s] CBaseClientExecWidget::unzipFile : %s cannot be moved to %s", t, folder, target);
-        if (present)
-            std::rename(QFile::encodeName(old).constData(), QFile::encodeName(target).constData());
-        return false;
-    }
-    if (present) {
-        if (QFileInfo(old).isSymLink())
-            QFile::remove(old);
-        else
-            QDir(old).removeRecursively();
+    QStringList items;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        items << QDir(folder).relativeFilePath(it.next());
+    items.sort(); // a folder comes before what it holds
+    items.prepend(QString());
+
+    InstallJournal journal(aside.path());
+    for (const QString& item : items) {
+        const QString from = item.isEmpty() ? folder : folder + QLatin1Char('/') + item;
+        const QString to = item.isEmpty() ? target : target + QLatin1Char('/') + item;
+        const QFileInfo there(to);
+        const bool occupied = there.exists() || there.isSymLink();
+        bool done = true;
+        if (isRealDir(QFileInfo(from))) {
+            if (!isRealDir(there))
+                done = (!occupied || journal.moveAside(to)) && journal.makeDir(to);
+        } else {
+            done = (!isRealDir(there) || journal.moveAside(to)) && journal.replace(from, to);
+        }
+        if (!done) {
+            const int error = errno;
+            journal.undo();
+            why = QStringLiteral("无法安装到 %1").arg(target);
+            TLOG_ERROR_S("[%s] CBaseClientExecWidget::unzipFile : %s cannot be put in place: %s", t, to,
+                         QString::fromLocal8Bit(std::strerror(error)));
+            return false;
+        }
     }
     return true;
 }

@@ -180,12 +180,12 @@ inline bool exposed(QWidget* window)
     return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
 }
 
-// Answers each new message box with Return, from inside the box's own loop and by the
-// keyboard, as a user would; keeps the texts it answered.
+// Answers each new message box with Return (or another key), from inside the box's own loop and
+// by the keyboard, as a user would; keeps the texts it answered.
 class CReturnAnswerer
 {
 public:
-    CReturnAnswerer()
+    explicit CReturnAnswerer(QString answerKey = QStringLiteral("Return")) : m_key(std::move(answerKey))
     {
         m_timer.setInterval(20);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
@@ -202,9 +202,10 @@ private:
             return;
         m_asked << box->text();
         xdo({"windowactivate", "--sync", QString::number(box->winId())});
-        key("Return");
+        key(m_key);
     }
 
+    QString m_key;
     QTimer m_timer;
     QStringList m_asked;
 };

@@ -274,8 +274,8 @@ TEST_F(ClientExecTest, AnArchiveWithOneBadItemLeavesTheInstalledClientAsItWas)
     }
 }
 
-// Links that already stand in the install folder are never written through: the package
-// replaces the folder, and the files the links point at stay as they were.
+// Links that already stand in the install folder are never written through: a link where the
+// package has an item is replaced by that item, and the files the links point at stay as they were.
 TEST_F(ClientExecTest, LinksInTheInstalledClientAreNotFollowed)
 {
     QDir().mkpath(m_root.filePath("victim"));
@@ -299,6 +299,53 @@ TEST_F(ClientExecTest, LinksInTheInstalledClientAreNotFollowed)
     EXPECT_FALSE(QFileInfo::exists(m_root.filePath("victim/readme.txt")));
     EXPECT_EQ(QFileInfo(m_root.filePath("victim/kept")).size(), 6);
     EXPECT_FALSE(QFileInfo(m_root.filePath("victim/kept")).isExecutable());
+}
+
+// The package is laid over the installed client: what the client wrote itself (settings,
+// history, logs) stays, a file of the package replaces the one of the same name, and the
+// folder keeps its mode. A folder made fresh gets the usual mode, not that of a private one.
+TEST_F(ClientExecTest, AnInstallKeepsTheClientsOwnFilesAndTheFoldersMode)
+{
+    const auto write = [&](const QString& name, const QByteArray& content) {
+        QDir().mkpath(QFileInfo(m_root.filePath(name)).absolutePath());
+        QFile file(m_root.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    };
+    ASSERT_TRUE(write("vroclient/config/user.ini", "[user]\nname=trader\n"));
+    ASSERT_TRUE(write("vroclient/history.log", "yesterday\n"));
+    ASSERT_TRUE(write("vroclient/bin/readme.txt", "old"));
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadGroup | QFileDevice::ExeGroup;
+    ASSERT_TRUE(QFile::setPermissions(installDir(), mode));
+    serve(makeZip(goodItems()));
+    TC::CClientExecWidget launcher(nullptr);
+    click(launcher);
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(m_root.filePath("vroclient/started.txt")); }));
+    ASSERT_TRUE(settles(launcher));
+    EXPECT_EQ(filesUnder(m_root.path()), "vroclient/bin/readme.txt vroclient/config/user.ini "
+                                         "vroclient/history.log vroclient/started.txt vroclient/vroclient");
+    const auto content = [&](const QString& name) {
+        QFile file(m_root.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(unreadable)");
+    };
+    EXPECT_EQ(content("vroclient/config/user.ini"), "[user]\nname=trader\n");
+    EXPECT_EQ(content("vroclient/history.log"), "yesterday\n");
+    EXPECT_EQ(content("vroclient/bin/readme.txt"), "说明");
+    EXPECT_EQ(QFileInfo(installDir()).permissions() & 0x7077, mode & 0x7077);
+    EXPECT_EQ(QDir(m_root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"bin", "vroclient"}))
+        << "no unpacking or set-aside folder is left beside the target";
+
+    // A first install makes the folder as any other folder is made.
+    QDir(installDir()).removeRecursively();
+    ASSERT_TRUE(waitFor([&] { return !manager()->isRunning(); }));
+    manager()->setVersion(QString());
+    serve(makeZip(goodItems()));
+    click(launcher);
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(m_root.filePath("vroclient/started.txt")); }));
+    ASSERT_TRUE(settles(launcher));
+    EXPECT_EQ(QFileInfo(installDir()).permissions() & 0x7077,
+              QFileInfo(m_root.filePath("bin")).permissions() & 0x7077);
 }
 
 // An archive that would unpack to more than a hundred times its size, or to more than
@@ -572,9 +619,13 @@ TEST_F(ClientExecTest, LauncherSettingsKeepEventType66ToThemselves)
 
 // The terminal's own sample client, offered at a file address in the data folder: the whole road
 // from the description to a running client, a second click that finds it running, and the
-// description's digest that holds for the archive laid out once.
+// description's digest that holds for the archive laid out once. The data folder has a Chinese
+// name with a space, as a user's folder may.
 TEST_F(ClientExecTest, TheSampleClientIsFetchedVerifiedUnpackedAndStarted)
 {
+    const QString data = QDir(dataDir()).filePath(QStringLiteral("交易 临时"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    TC::getUserConfig()->loadState(data, nullptr);
     TC::getConfig()->load({{"downloads", QVariantMap{{"vroclient", "sample:vroclient"}}}});
     const QString address = TC::getConfig()->downloadAddress("vroclient");
     ASSERT_TRUE(QUrl(address).isLocalFile()) << address.toStdString();
@@ -586,7 +637,7 @@ TEST_F(ClientExecTest, TheSampleClientIsFetchedVerifiedUnpackedAndStarted)
     }();
     const QString archive = QDir(samples).filePath("vroclient-1.0.zip");
     EXPECT_TRUE(description.contains("md5=" + utils::fileMd5Hex(archive).toLatin1() + "\n"));
-    EXPECT_TRUE(description.contains("url=" + QUrl::fromLocalFile(archive).toString().toUtf8() + "\n"));
+    EXPECT_TRUE(description.contains("url=" + QUrl::fromLocalFile(archive).toEncoded() + "\n"));
     // Asked again, the same archive and so the same digest.
     const QDateTime laid = QFileInfo(archive).lastModified();
     EXPECT_EQ(TC::getConfig()->downloadAddress("vroclient"), address);

@@ -62,15 +62,19 @@ QString samplePackageAddress(const QString& dataDir, const QString& tag)
         return QString();
     }
     const QString description = folder.filePath(tag + QStringLiteral(".ini"));
-    const QByteArray text = QStringLiteral("[%1]\nfilename=%2\nmd5=%3\nisforceupdate=0\nversion=%4\nurl=%5\n")
-                                .arg(tag, QFileInfo(archive).fileName(), utils::fileMd5Hex(archive),
-                                     QLatin1String(kSampleVersion), QUrl::fromLocalFile(archive).toString())
-                                .toUtf8();
+    // Addresses go out in their encoded, plain ASCII form: the launcher reads the description in
+    // the GBK code page, and the downloader takes only a strict address (no space), so a data
+    // folder with a Chinese name and a space reads back as it is.
+    const QByteArray text =
+        QStringLiteral("[%1]\nfilename=%2\nmd5=%3\nisforceupdate=0\nversion=%4\nurl=%5\n")
+            .arg(tag, QFileInfo(archive).fileName(), utils::fileMd5Hex(archive),
+                 QLatin1String(kSampleVersion), QString::fromLatin1(QUrl::fromLocalFile(archive).toEncoded()))
+            .toUtf8();
     if (!writeFile(description, text)) {
         TLOG_ERROR_S("Sample package description %1% cannot be written", description);
         return QString();
     }
-    return QUrl::fromLocalFile(description).toString();
+    return QString::fromLatin1(QUrl::fromLocalFile(description).toEncoded());
 }
 
 } // namespace TC
