@@ -2,6 +2,7 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
+#include "core/ModuleSwitches.h"
 #include "platform/data/CompositeKey.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/dialogs/CommonDialogs.h"
@@ -290,8 +291,7 @@ void CPanelGroupWindow::createIntegratedOptMenu(GK::CMenu* parent)
             continue;
         const QString key = CCompositeKey(PANEL_KEY_OPT, type).text();
         QString caption = tradeTypeNameOfIndex(i);
-        if (type == ttservice::TRADER_TYPE_NEEQ &&
-            luawrapper::LuaModuleCtrl::checkModule("mdl_auth", "mdl_auth_bj_merge_stock"))
+        if (type == ttservice::TRADER_TYPE_NEEQ && bjMergeStockOn())
             caption = QStringLiteral("全国股转");
         if (user()->isQuellan())
             caption = getTitle(key, ttservice::TRADER_TYPE_FAST_TRADE);

@@ -16,6 +16,7 @@
 #include "windows/WindowEvents.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
@@ -27,6 +28,12 @@ using namespace TC;
 using namespace casement::test;
 
 namespace {
+
+// The mini quote program counts as installed once its folders are there.
+void installMiniQuote()
+{
+    ASSERT_TRUE(QDir().mkpath(QDir(getVroAppDataDir()).filePath("miniquote/userdata")));
+}
 
 void setIn(QJsonObject& root, const char* part, const char* key, const QJsonValue& value)
 {
@@ -120,6 +127,7 @@ TEST_F(MainWindowTest, FirstShowChecksFollowTheProfile)
     };
     for (const auto& c : cases) {
         loadEditedProfile("trader", c.edit);
+        installMiniQuote();
         GK::CGlobalMessageDialog::closeMessage();
         const int hintsBefore = CUpdateManager::instance()->hintsShown();
         const int sentBefore = QuoteSubClient::instance()->sentParams().count("showMainView");
@@ -275,8 +283,7 @@ TEST_F(MainWindowTest, ReservedMessageShowsAsTheRecordAndTheFlagSay)
 TEST_F(MainWindowTest, MiniQuoteAfterLogInFollowsTheBoxTickedInTheStrategySettings)
 {
     loadEditedProfile("trader", [](QJsonObject&) {});
-    ASSERT_FALSE(getMiniQuotePath().isEmpty());
-    ASSERT_FALSE(getMiniUserDataPath().isEmpty());
+    installMiniQuote();
     auto miniQuoteAsks = [] { return QuoteSubClient::instance()->sentParams().count("showMainView"); };
     const int before = miniQuoteAsks();
     {
