@@ -8,6 +8,7 @@
 #include "platform/data/SharedConstants.h"
 #include "platform/panels/OperationPanel.h"
 #include "windows/CMainToolBar.h"
+#include "windows/CPanelGroupWindow.h"
 
 using namespace TC;
 using namespace casement::journey;
@@ -91,4 +92,25 @@ TEST_F(WindowsInSight, TheOrderEntryStaysAboveTheMainWindowThatTheOrdersButtonBr
     settle(400);
     EXPECT_TRUE(waitFor([&] { return stackedAbove(entry, main); }));
     screenshot("in-sight-revolving-orders");
+}
+
+TEST_F(WindowsInSight, ACopiedWindowOpensBesideItsOriginal)
+{
+    CMainWindow* main = startTerminal();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(waitFor([main] { return exposed(main); }, 10000));
+    QWidget* settings = buttonOf<GK::CPushButton>(main->toolBar(), CMainToolBar::BUTTON_SETTINGS_MENU);
+    tickedItemsThenChoose(settings, QStringLiteral("面板复制"));
+    CPanelGroupWindow* copy = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& [id, group] : CPanelGroup::allGroups())
+            if (group && id != GK::ID_PANEL_GROUP_MAIN && group->mainWindow())
+                copy = group->mainWindow();
+        return copy && exposed(copy);
+    }));
+    settle(300);
+    EXPECT_EQ(copy->geometry().topLeft(), main->geometry().topLeft() + QPoint(30, 30));
+    EXPECT_EQ(copy->size(), main->size());
+    screenshot("in-sight-copy");
+    copy->close();
 }
