@@ -46,6 +46,16 @@ CPanelGroup* mainGroup()
     return CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN);
 }
 
+// A key pressed in a window of a group (its own window or one of its floats) is that group's; in
+// any other window (the navigation bar, a dialog) it is the main group's. No group is made here.
+CShortcutManager::SKeyOrigin keyOrigin(QWidget* window)
+{
+    auto* dock = dynamic_cast<GK::IDockWindow*>(window);
+    const int groupId = dock ? dock->panelGroupID() : GK::ID_PANEL_GROUP_MAIN;
+    const CPanelGroup* group = CPanelGroup::findGroup(groupId);
+    return {groupId, group ? int(group->tradeType()) : int(ttservice::TRADER_TYPE_STOCK)};
+}
+
 // Category texts of the remind settings and their pop-up indexes.
 struct RemindCategory
 {
@@ -129,6 +139,7 @@ void CUiManager::init()
     CShortcutManager* shortcuts = CShortcutManager::instance();
     m_bindings.emplace_back(shortcuts->globalShortcut.connect(
         [this](int groupId, int action, int param) { handleGlobalShortCut(groupId, action, param); }));
+    shortcuts->watchApplication(keyOrigin);
 
     connect(CFutureHedgeManager::instance(), &CFutureHedgeManager::sigUpdateHedgeParamPair, this,
             qOverload<ttservice::CFutureHedgeParamPair>(&CUiManager::slotFutureHedgeOption));
@@ -156,6 +167,8 @@ void CUiManager::start()
 void CUiManager::stop()
 {
     m_inited = false;
+    if (utils::CSingletonT<CShortcutManager>::exists())
+        CShortcutManager::instance()->stopWatching();
     if (timer)
         timer->stop();
 }

@@ -22,6 +22,16 @@ void onSignal(int)
 
 } // namespace
 
+void SignalBridge::surviveClosedPipes()
+{
+    struct sigaction action
+    {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
+
 void SignalBridge::install(std::function<void()> onTerminate)
 {
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)

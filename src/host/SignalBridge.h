@@ -10,6 +10,9 @@ class SignalBridge
 {
 public:
     static void install(std::function<void()> onTerminate);
+    // A closed pipe on standard output or error makes writes to it fail instead of ending the
+    // terminal. Caught rather than ignored, so that the programs it starts get the default again.
+    static void surviveClosedPipes();
 };
 
 } // namespace casement

@@ -8,6 +8,7 @@
 #include "platform/utils/Download.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Text.h"
+#include "platform/widgets/RichText.h"
 #include "platform/widgets/UiResource.h"
 #include "windows/WindowEvents.h"
 
@@ -234,9 +235,11 @@ void CBaseClientExecWidget::backToIdle()
 void CBaseClientExecWidget::showWhy(const QString& text)
 {
     // Shown at once, and kept as the button's tip until the next click.
-    m_button->setToolTip(text);
+    // The reason may quote a server's description (its address): never read as markup.
+    m_button->setToolTip(GK::plainToolTip(text));
     if (m_button->isVisible())
-        QToolTip::showText(m_button->mapToGlobal(QPoint(0, m_button->height())), text, m_button);
+        QToolTip::showText(m_button->mapToGlobal(QPoint(0, m_button->height())), m_button->toolTip(),
+                           m_button);
 }
 
 QString CBaseClientExecWidget::whyText() const

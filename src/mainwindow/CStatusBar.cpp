@@ -18,6 +18,8 @@ CStatusBar::CStatusBar(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 0, 8, 0);
     layout->setSpacing(16);
+    // The message service's texts come from servers.
+    m_message->setTextFormat(Qt::PlainText);
     layout->addWidget(m_message, 1);
     layout->addWidget(m_expiry);
     layout->addWidget(m_orders);

@@ -11,6 +11,7 @@
 #include "platform/utils/Log.h"
 #include "platform/utils/Process.h"
 #include "platform/widgets/BaseWidget.h"
+#include "platform/widgets/RichText.h"
 #include "platform/widgets/UiResource.h"
 
 #include <QCloseEvent>
@@ -85,6 +86,8 @@ std::string bodyText(const std::string& base64)
     return text;
 }
 
+// The records' texts as the labels' rich text; markup that names a file outside the
+// program is not followed.
 QString richText(const std::string& text)
 {
     QString rich = QString::fromStdString(text);
@@ -92,7 +95,7 @@ QString richText(const std::string& text)
     rich.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
     rich.replace(QLatin1String("\r"), QLatin1String("<br>"));
     rich.replace(QLatin1String("\n"), QLatin1String("<br>"));
-    return rich;
+    return GK::inertRichText(rich);
 }
 
 QLabel* noticeLabel(const char* fontKey, const char* colourKey, QWidget* parent)
@@ -142,15 +145,6 @@ const char* CTradeRiskNoticeDialog::stampsKey()
 QString CTradeRiskNoticeDialog::builtinDisclaimer()
 {
     return QString::fromUtf8(kDisclaimer);
-}
-
-void CTradeRiskNoticeDialog::createOncePerRun(QWidget* parent)
-{
-    static bool created = false;
-    if (created || !luawrapper::LuaModuleCtrl::checkModule(2, QStringLiteral("mdl_auth_fund_risk_warning")))
-        return;
-    created = true;
-    new CTradeRiskNoticeDialog(parent);
 }
 
 CTradeRiskNoticeDialog::CTradeRiskNoticeDialog(QWidget* parent)

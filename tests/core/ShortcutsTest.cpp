@@ -128,9 +128,32 @@ TEST_F(Shortcuts, CancelAllAsksWithTheCountAndCancelsInOrderOnlyOnOk)
     getUserConfig()->setSetting("confirmCancelOrder", true);
     answerNext(QMessageBox::Ok, &text);
     CUiManager::instance()->slotHandleGlobalShortCut(0, 1222, 0);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("是否撤销最后一笔委托?\n股票名称: "))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\n剩余数量: "))) << text.toStdString();
+    EXPECT_EQ(text, QStringLiteral(
+                        "是否撤销最后一笔委托?\n股票名称: 螺纹钢2410\n操作类别: 买入开仓\n剩余数量: 20"));
     EXPECT_EQ(cancels(), int(orders.size()) + 1);
+}
+
+// The question names the order the user is about to cancel: its name, its side and what is left
+// of it, as the number formatter writes it.
+TEST_F(Shortcuts, CancelLastNamesTheOrderWithItsRemainingVolume)
+{
+    loadEditedProfile("trader", [](QJsonObject& root) {
+        QJsonObject records = root["records"].toObject();
+        QJsonArray orders = records["orders"].toArray();
+        QJsonObject last = orders[2].toObject();
+        last["委托数量"] = "12,000";
+        last["成交数量"] = "800";
+        orders[2] = last;
+        records["orders"] = orders;
+        root["records"] = records;
+    });
+    CUiManager::instance()->init();
+    QString text;
+    answerNext(QMessageBox::Cancel, &text);
+    CUiManager::instance()->slotHandleGlobalShortCut(0, 1222, 0);
+    EXPECT_EQ(text, QStringLiteral(
+                        "是否撤销最后一笔委托?\n股票名称: 螺纹钢2410\n操作类别: 买入开仓\n剩余数量: 11,200"));
+    EXPECT_EQ(cancels(), 0);
 }
 
 TEST_F(Shortcuts, AcceptFromAnotherThreadReachesTheAssistCenterAtOnceAndOpensCommandsLater)

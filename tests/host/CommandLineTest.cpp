@@ -162,3 +162,38 @@ TEST(CommandLine, InterruptAndHangUpEndThroughTheOrderlyShutdown)
         EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("users/trader01/state.json")));
     }
 }
+
+// Output and errors piped into a reader that went away (`casement 2>&1 | head -c1`) do not end
+// the terminal: it runs on, and ends through the orderly shutdown with its state written.
+TEST(CommandLine, AClosedPipeOnOutputDoesNotEndTheTerminal)
+{
+    QTemporaryDir dir;
+    QProcess pipeline;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0");
+    pipeline.setProcessEnvironment(environment);
+    pipeline.start("bash",
+                   {"-c", "\"$0\" --data-dir \"$1\" 2>&1 | head -c1 >/dev/null; exit ${PIPESTATUS[0]}",
+                    QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement"), dir.path()});
+    ASSERT_TRUE(pipeline.waitForStarted(10000));
+    const QString log = QDir(dir.path()).filePath("logs/casement.log");
+    ASSERT_TRUE(casement::test::waitFor(
+        [&] {
+            QFile file(log);
+            return pipeline.state() != QProcess::Running ||
+                   (file.open(QIODevice::ReadOnly) && file.readAll().contains("terminal is up"));
+        },
+        30000));
+    // The reader left after the first byte; the terminal wrote on meanwhile.
+    ASSERT_FALSE(pipeline.waitForFinished(500)) << "exit code " << pipeline.exitCode();
+    QFile lock(QDir(dir.path()).filePath("casement.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    const pid_t terminal = pid_t(lock.readLine().trimmed().toInt());
+    ASSERT_GT(terminal, 0);
+    ::kill(terminal, SIGTERM);
+    ASSERT_TRUE(pipeline.waitForFinished(30000));
+    EXPECT_EQ(pipeline.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("users/trader01/state.json")));
+}

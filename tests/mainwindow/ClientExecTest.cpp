@@ -567,8 +567,8 @@ TEST_F(ClientExecTest, CustomPathThatDoesNotExistAsksForANewOneWithoutNetwork)
     EXPECT_EQ(m_server.hits("/pkg/vroclient.ini"), 0);
 }
 
-// The strategy button opens the mini quote window when both of its paths are known, else the
-// library page. The platform always knows both paths, so the button asks for the mini quote window.
+// The strategy button opens the mini quote window once the mini quote program is installed (both
+// of its folders are there), and the strategy library's download page before.
 TEST_F(ClientExecTest, StrategyButtonRaisesItsEvent)
 {
     struct Catcher : GK::CEventWidgetT<QWidget>
@@ -586,11 +586,13 @@ TEST_F(ClientExecTest, StrategyButtonRaisesItsEvent)
             return true;
         }
     } parent;
-    ASSERT_FALSE(TC::getMiniQuotePath().isEmpty());
-    ASSERT_FALSE(TC::getMiniUserDataPath().isEmpty());
     auto* strategy = new TC::CStrategyClientExecWidget(&parent);
+    const QString program = QDir(TC::getVroAppDataDir()).filePath("miniquote");
+    ASSERT_TRUE(QDir().mkpath(program));
     strategy->findChild<QPushButton*>()->click();
-    EXPECT_EQ(parent.events, std::vector<std::string>{"1295 0 0 '' 0"});
+    ASSERT_TRUE(QDir().mkpath(program + "/userdata"));
+    strategy->findChild<QPushButton*>()->click();
+    EXPECT_EQ(parent.events, (std::vector<std::string>{"1304 0 0 '' 0", "1295 0 0 '' 0"}));
 }
 
 // The launcher settings take the framework's event type 66 themselves: it reaches nothing
@@ -619,9 +621,13 @@ TEST_F(ClientExecTest, LauncherSettingsKeepEventType66ToThemselves)
 
 // The terminal's own sample client, offered at a file address in the data folder: the whole road
 // from the description to a running client, a second click that finds it running, and the
-// description's digest that holds for the archive laid out once.
+// description's digest that holds for the archive laid out once. The data folder has a Chinese
+// name with a space, as a user's folder may.
 TEST_F(ClientExecTest, TheSampleClientIsFetchedVerifiedUnpackedAndStarted)
 {
+    const QString data = QDir(dataDir()).filePath(QStringLiteral("交易 临时"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    TC::getUserConfig()->loadState(data, nullptr);
     TC::getConfig()->load({{"downloads", QVariantMap{{"vroclient", "sample:vroclient"}}}});
     const QString address = TC::getConfig()->downloadAddress("vroclient");
     ASSERT_TRUE(QUrl(address).isLocalFile()) << address.toStdString();
@@ -633,7 +639,7 @@ TEST_F(ClientExecTest, TheSampleClientIsFetchedVerifiedUnpackedAndStarted)
     }();
     const QString archive = QDir(samples).filePath("vroclient-1.0.zip");
     EXPECT_TRUE(description.contains("md5=" + utils::fileMd5Hex(archive).toLatin1() + "\n"));
-    EXPECT_TRUE(description.contains("url=" + QUrl::fromLocalFile(archive).toString().toUtf8() + "\n"));
+    EXPECT_TRUE(description.contains("url=" + QUrl::fromLocalFile(archive).toEncoded() + "\n"));
     // Asked again, the same archive and so the same digest.
     const QDateTime laid = QFileInfo(archive).lastModified();
     EXPECT_EQ(TC::getConfig()->downloadAddress("vroclient"), address);

@@ -17,6 +17,7 @@ CReBootCountDownDialog::CReBootCountDownDialog(QWidget* parent, const QString& t
       m_after(after), m_remaining(seconds)
 {
     m_text->setFont(CUiResource::instance()->getFont("fnt_Lock_dlg_label"));
+    m_text->setTextFormat(Qt::PlainText);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->addWidget(m_text);

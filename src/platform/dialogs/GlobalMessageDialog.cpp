@@ -52,9 +52,12 @@ CGlobalMessageDialog::CGlobalMessageDialog(const QString& title, const QString& 
     CUiResource* ui = CUiResource::instance();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 10);
+    // Title and text come from services and servers: shown as they stand, never as markup.
     auto* heading = new QLabel(title, this);
+    heading->setTextFormat(Qt::PlainText);
     heading->setFont(ui->getFont("fnt_title"));
     auto* body = new QLabel(text, this);
+    body->setTextFormat(Qt::PlainText);
     body->setWordWrap(true);
     body->setFont(ui->getFont("fnt_default"));
     layout->addWidget(heading);

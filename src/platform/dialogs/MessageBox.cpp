@@ -22,6 +22,7 @@ QMessageBox::StandardButton run(QMessageBox::Icon icon, QWidget* parent, const Q
                                 QMessageBox::StandardButton defaultButton, bool topmost)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
     for (const ButtonText& b : kButtonTexts)
         if (QAbstractButton* button = box.button(b.button))
             button->setText(QString::fromUtf8(b.text));
@@ -58,6 +59,7 @@ int CMessageBox::information(int, QWidget* parent, const QString& title, const Q
                              const QString& first, const QString& second, const QString& third, bool topmost)
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton*> buttons;
     for (const QString& label : {first, second, third})
         buttons << (label.isEmpty() ? nullptr : box.addButton(label, QMessageBox::AcceptRole));

@@ -20,8 +20,8 @@ constexpr qint64 kSampleTimeCost = 2;
 constexpr qint64 kSampleLanes = 1;
 constexpr qint64 kCostFactor = 4;
 constexpr int kMaxUserNameBytes = 64;
-// Numbers that name seconds of a delay or an interval stay below a week.
-constexpr double kMaxDelaySeconds = 7 * 86400.0;
+// The one combined value a profile may name as a trade type: the integrated view.
+constexpr qint64 kIntegratedTradeType = 0xc5dff;
 
 struct CRule
 {
@@ -32,8 +32,9 @@ struct CRule
         INT,
         NUMBER,
         TEXT,
-        TEXT_OR_INT, // a trade type: its name or its number
-        LIST,
+        TEXT_OR_INT,    // a trade type: its name or its number
+        ONE_TRADE_TYPE, // a trade type the user holds: its name, one bit, or the integrated view
+        LIST,           // `min` items at least
         OBJECT,
         MAP, // an object whose values all follow one rule
     };
@@ -68,9 +69,13 @@ CRule tradeType()
 {
     return CRule{CRule::TEXT_OR_INT, 0, INT_MAX, {}, {}};
 }
-CRule listOf(CRule item)
+CRule oneTradeType()
 {
-    return CRule{CRule::LIST, 0, 0, std::make_shared<CRule>(std::move(item)), {}};
+    return CRule{CRule::ONE_TRADE_TYPE, 0, 0, {}, {}};
+}
+CRule listOf(CRule item, int minItems = 0)
+{
+    return CRule{CRule::LIST, double(minItems), 0, std::make_shared<CRule>(std::move(item)), {}};
 }
 CRule mapOf(CRule item)
 {
@@ -111,6 +116,15 @@ bool check(const QJsonValue& value, const CRule& rule, const QString& path, CFie
                                                 : QStringLiteral("应为文本或整数"));
         return (d >= rule.min && d <= rule.max) || fail(rangeText(rule));
     }
+    case CRule::ONE_TRADE_TYPE: {
+        if (value.isString())
+            return true; // its name is looked up where it is used
+        const double d = value.toDouble();
+        const bool oneBit =
+            d >= 1 && d <= double(1u << 30) && std::floor(d) == d && (qint64(d) & (qint64(d) - 1)) == 0;
+        return (value.isDouble() && (oneBit || d == double(kIntegratedTradeType))) ||
+               fail(QStringLiteral("不是已知的交易类型"));
+    }
     case CRule::NUMBER: {
         const double d = value.toDouble();
         if (!value.isDouble() || !std::isfinite(d))
@@ -121,6 +135,8 @@ bool check(const QJsonValue& value, const CRule& rule, const QString& path, CFie
         if (!value.isArray())
             return fail(QStringLiteral("应为数组"));
         const QJsonArray items = value.toArray();
+        if (items.size() < rule.min)
+            return fail(QStringLiteral("至少应有 %1 项").arg(rule.min));
         for (int i = 0; i < items.size(); ++i)
             if (!check(items[i], *rule.item, QStringLiteral("%1[%2]").arg(path).arg(i), problem))
                 return false;
@@ -218,6 +234,8 @@ const CRule& environmentRule()
     static const CRule rule = object({
         {"productTitle", text()},
         {"brokerKey", text()},
+        {"processName", text()},
+        {"conciseStyle", boolean()},
         {"theme", text()},
         {"braeClient", boolean()},
         {"downloads", mapOf(text())},
@@ -231,7 +249,7 @@ const CRule& environmentRule()
 // display fields may hold anything.
 const CRule& recordSetRule(const QString& set)
 {
-    static const CRule records = listOf(object({
+    static const std::vector<std::pair<QString, CRule>> typedMembers = {
         {"key", text()},
         {"account", text()},
         {"accounts", listOf(text())},
@@ -249,7 +267,16 @@ const CRule& recordSetRule(const QString& set)
         {"level", integer()},
         {"title", text()},
         {"content", text()},
-    }));
+    };
+    static const CRule records = listOf(object(typedMembers));
+    // The local tasks the data centre holds are records with members of their own.
+    static const CRule tasks = [] {
+        std::vector<std::pair<QString, CRule>> members = typedMembers;
+        members.insert(
+            members.end(),
+            {{"taskNo", integer()}, {"status", integer()}, {"commandKind", integer()}, {"flag", boolean()}});
+        return listOf(object(std::move(members)));
+    }();
     static const CRule warnings = listOf(object({
         {"key", text()},
         {"recordId", integer()},
@@ -272,6 +299,8 @@ const CRule& recordSetRule(const QString& set)
         return series;
     if (set == QLatin1String("models"))
         return models;
+    if (set == QLatin1String("tasks"))
+        return tasks;
     return records;
 }
 
@@ -287,6 +316,8 @@ bool checkProfilePart(const QString& part, const QJsonValue& value, CFieldProble
         return check(value, environmentRule(), part, problem);
     if (part == QLatin1String("tradeTypeTabs"))
         return check(value, mapOf(boolean()), part, problem);
+    if (part == QLatin1String("tradeTypes"))
+        return check(value, listOf(oneTradeType(), 1), part, problem);
     if (part == QLatin1String("meskResetTime"))
         return check(value, object({{"enabled", boolean()}, {"times", text()}}), part, problem);
     if (part != QLatin1String("records"))
@@ -324,9 +355,10 @@ void dropBadStateSettings(QJsonObject& settings, QList<CFieldProblem>* problems)
 
 bool isAcceptablePasswordHash(const QString& hash, QString* reason)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^\\$argon2id\\$v=19\\$m=([0-9]{1,10}),t=([0-9]{1,10}),p=([0-9]{1,3})\\$[A-Za-z0-9+/"
-                       "]+\\$[A-Za-z0-9+/]+$"));
+    // Anchored at both ends: a plain '$' would also match before a final newline.
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\$argon2id\\$v=19\\$m=([0-9]{1,10}),t=([0-9]{1,10}),p=([0-9]{1,3})\\$[A-Za-z0-9+/"
+                       "]+\\$[A-Za-z0-9+/]+")));
     const QRegularExpressionMatch match = form.match(hash);
     const QByteArray bytes = hash.toLatin1();
     if (!match.hasMatch() || sodium_init() < 0 ||
@@ -351,7 +383,8 @@ bool isAcceptablePasswordHash(const QString& hash, QString* reason)
 
 bool isPlainUserName(const QString& name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.-]{1,%1}$").arg(kMaxUserNameBytes));
+    static const QRegularExpression plain(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_.-]{1,%1}").arg(kMaxUserNameBytes)));
     return plain.match(name).hasMatch() && name != QLatin1String(".") && name != QLatin1String("..");
 }
 

@@ -10,6 +10,9 @@
 
 namespace TC {
 
+// Numbers that name seconds of a delay or an interval stay below a week.
+constexpr double kMaxDelaySeconds = 7 * 86400.0;
+
 // A field that breaks its rule: its path ("settings.restartTimes") and why.
 struct CFieldProblem
 {
@@ -18,7 +21,7 @@ struct CFieldProblem
 };
 
 // Checks one top-level part of a profile ("settings", "environment", "records",
-// "meskResetTime"); false with the first problem. Fields without a rule are not checked.
+// "meskResetTime", "tradeTypes"); false with the first problem. Fields without a rule are not checked.
 bool checkProfilePart(const QString& part, const QJsonValue& value, CFieldProblem* problem);
 
 // Removes from the state's settings every field that breaks its rule, appending one

@@ -1,12 +1,13 @@
 #include "platform/services/SamplePackages.h"
 
+#include "platform/utils/BoundedFile.h"
 #include "platform/utils/Log.h"
+#include "platform/utils/ReplaceFile.h"
 #include "platform/utils/Zip.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace TC {
@@ -31,19 +32,20 @@ QByteArray sampleProgram(const QString& tag)
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return utils::replaceFile(path, bytes);
 }
 
 } // namespace
 
 QString samplePackageAddress(const QString& dataDir, const QString& tag)
 {
-    static const QRegularExpression plain(QStringLiteral("^[a-z][a-z0-9_]{0,31}$"));
+    static const QRegularExpression plain(
+        QRegularExpression::anchoredPattern(QStringLiteral("[a-z][a-z0-9_]{0,31}")));
     if (dataDir.isEmpty() || !plain.match(tag).hasMatch())
         return QString();
     const QDir folder(QDir(dataDir).filePath(QStringLiteral("samples/") + tag));
-    if (!QDir().mkpath(folder.path()))
+    // The folders are made through the safe-file layer: a link on the way is set aside.
+    if (!utils::prepareDataFile(folder.filePath(tag + QStringLiteral(".ini")), nullptr, false))
         return QString();
     const QString archive =
         folder.filePath(QStringLiteral("%1-%2.zip").arg(tag, QLatin1String(kSampleVersion)));
@@ -60,15 +62,19 @@ QString samplePackageAddress(const QString& dataDir, const QString& tag)
         return QString();
     }
     const QString description = folder.filePath(tag + QStringLiteral(".ini"));
-    const QByteArray text = QStringLiteral("[%1]\nfilename=%2\nmd5=%3\nisforceupdate=0\nversion=%4\nurl=%5\n")
-                                .arg(tag, QFileInfo(archive).fileName(), utils::fileMd5Hex(archive),
-                                     QLatin1String(kSampleVersion), QUrl::fromLocalFile(archive).toString())
-                                .toUtf8();
+    // Addresses go out in their encoded, plain ASCII form: the launcher reads the description in
+    // the GBK code page, and the downloader takes only a strict address (no space), so a data
+    // folder with a Chinese name and a space reads back as it is.
+    const QByteArray text =
+        QStringLiteral("[%1]\nfilename=%2\nmd5=%3\nisforceupdate=0\nversion=%4\nurl=%5\n")
+            .arg(tag, QFileInfo(archive).fileName(), utils::fileMd5Hex(archive),
+                 QLatin1String(kSampleVersion), QString::fromLatin1(QUrl::fromLocalFile(archive).toEncoded()))
+            .toUtf8();
     if (!writeFile(description, text)) {
         TLOG_ERROR_S("Sample package description %1% cannot be written", description);
         return QString();
     }
-    return QUrl::fromLocalFile(description).toString();
+    return QString::fromLatin1(QUrl::fromLocalFile(description).toEncoded());
 }
 
 } // namespace TC

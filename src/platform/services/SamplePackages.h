@@ -10,7 +10,7 @@ namespace TC {
 
 inline constexpr char kSampleAddressPrefix[] = "sample:";
 
-// The file address of the description of the sample package `tag` under `dataDir`, laid out
+// The file address (encoded) of the description of the sample package `tag` under `dataDir`, laid out
 // there when it is not yet; empty when the tag is no plain name or the folder cannot be written.
 QString samplePackageAddress(const QString& dataDir, const QString& tag);
 

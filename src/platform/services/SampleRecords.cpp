@@ -35,6 +35,12 @@ void fillData(ttservice::IData& data, const QVariantMap& record)
     data.key = record.value("key").toString().toStdString();
     data.fields = record;
 }
+
+// A volume as the orders table shows it ("10,000"); 0 when the field is missing or no number.
+long long volumeOf(const QVariantMap& record, const char* field)
+{
+    return record.value(QString::fromUtf8(field)).toString().remove(QLatin1Char(',')).trimmed().toLongLong();
+}
 } // namespace
 
 ttservice::COrderCommandPtr commandFromRecord(const QVariantMap& record)
@@ -68,6 +74,10 @@ ttservice::COrderDetailPtr orderFromRecord(const QVariantMap& record)
     order->accountKey = record.value("account").toString().toStdString();
     order->traderType = tradeTypeFromValue(record.value("tradeType"));
     order->running = record.value("running").toBool();
+    // What the cancel question names: the fields the orders table shows for the same order.
+    order->stockName = record.value(QStringLiteral("证券名称")).toString().toStdString();
+    order->operationName = record.value(QStringLiteral("方向")).toString().toStdString();
+    order->remainingVolume = qMax(0LL, volumeOf(record, "委托数量") - volumeOf(record, "成交数量"));
     return order;
 }
 

@@ -2,7 +2,8 @@
 // The profile's sample records as the services hand them out. A record is a
 // map of display fields; a few keys also fill the typed members:
 // "key", "account", "accounts", "tradeType", "running", "commandId", "groupId",
-// "instrument", "operation", "volume", "price", "category", "level", "title", "content".
+// "instrument", "operation", "volume", "price", "category", "level", "title", "content"; an order's
+// name, side and remaining volume come from "证券名称", "方向", "委托数量" less "成交数量".
 
 #include "platform/data/Records.h"
 

@@ -3,6 +3,7 @@
 #include "platform/services/ClientServices.h"
 #include "platform/services/Environment.h"
 #include "platform/services/GmSSLManager.h"
+#include "platform/services/ProfileSchema.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/ServiceWorker.h"
@@ -78,6 +79,9 @@ const std::vector<CEventSpec>& eventSpecs()
         {"trade", "sigNewStopLoss", {{"text", ARG_TEXT, true}}},
         {"trade", "sigShowSystemTips", {{"title", ARG_TEXT, false}, {"text", ARG_TEXT, true}}},
         {"trade", "sigSignTraderType", {{"type", ARG_INT, true, 1, kMaxInt}, {"on", ARG_BOOL, true}}},
+        {"trade",
+         "sigBondTenderState",
+         {{"code", ARG_TEXT, true}, {"state", ARG_TEXT, true}, {"amount", ARG_TEXT, false}}},
         {"quote", "sigStatus", {{"server", ARG_SERVER, true}, {"state", ARG_INT, true, 0, 1}}},
         {"message",
          "sigPopInfo",
@@ -159,8 +163,9 @@ bool parseOne(const QJsonValue& entry, const QString& path, const CServiceEventC
     const QJsonValue after = o.value("after");
     if (after.isUndefined())
         return fail(path + ".after", QStringLiteral("缺少此字段"));
-    if (!after.isDouble() || after.toDouble() < 0)
-        return fail(path + ".after", QStringLiteral("应为不小于 0 的秒数"));
+    // Bounded like every other delay: the timer takes whole milliseconds in an int.
+    if (!after.isDouble() || !(after.toDouble() >= 0 && after.toDouble() <= kMaxDelaySeconds))
+        return fail(path + ".after", QStringLiteral("应为 0 到 %1 之间的秒数").arg(kMaxDelaySeconds));
     const QJsonValue service = o.value("service");
     if (!service.isString())
         return fail(path + ".service",
@@ -323,6 +328,11 @@ void CServiceEventScript::raise(const CServiceEvent& event)
             trade->runOnWorker([a] {
                 CTradeStatistics::instance()->signTraderType(
                     ttservice::EVroTraderType(a.value("type").toInt()), a.value("on").toBool());
+            });
+        else if (name == "sigBondTenderState")
+            trade->runOnWorker([trade, a] {
+                Q_EMIT trade->sigBondTenderState(a.value("code").toString(), a.value("state").toString(),
+                                                 a.value("amount").toString());
             });
         return;
     }

@@ -5,7 +5,9 @@
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace TC {
 
@@ -96,6 +98,38 @@ bool CShortcutManager::keyPressEvent(int groupId, int, QKeyEvent* event)
 bool CShortcutManager::keyReleaseEvent(int, int, QKeyEvent*)
 {
     return false;
+}
+
+void CShortcutManager::watchApplication(OriginOf originOf)
+{
+    if (!qApp || !originOf)
+        return;
+    m_originOf = std::move(originOf);
+    qApp->installEventFilter(this);
+}
+
+void CShortcutManager::stopWatching()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    m_originOf = nullptr;
+}
+
+bool CShortcutManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !m_originOf || !watched->isWidgetType())
+        return false;
+    // A modal question or an open menu waits for its own answer: a key pressed there is its own,
+    // so that F4 in the cancel question does not ask again.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    const SKeyOrigin origin = m_originOf(window);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!keyPressEvent(origin.groupId, origin.tradeType, key))
+        return false;
+    key->accept();
+    return true;
 }
 
 void CShortcutManager::onAllPanelGroupIDBack(std::map<int, int> ids, int requestId)

@@ -13,10 +13,12 @@
 
 #include <atomic>
 #include <boost/signals2.hpp>
+#include <functional>
 #include <map>
 #include <vector>
 
 class QKeyEvent;
+class QWidget;
 
 namespace TC {
 
@@ -39,6 +41,20 @@ public:
     // Key events of a group window; true when one was an action's key.
     bool keyPressEvent(int groupId, int tradeType, QKeyEvent* event);
     bool keyReleaseEvent(int groupId, int tradeType, QKeyEvent* event);
+
+    // The group a key was pressed for, and that group's trade type.
+    struct SKeyOrigin
+    {
+        int groupId;
+        int tradeType;
+    };
+    using OriginOf = std::function<SKeyOrigin(QWidget* window)>;
+    // Recognises the keys in every window of the application (a floating window, the navigation
+    // bar, a dialog), before the focused widget can take them: a table's or a tab widget's own
+    // Ctrl+Tab included. `originOf` names the group of the window the key was pressed in.
+    void watchApplication(OriginOf originOf);
+    void stopWatching();
+    bool isWatching() const { return bool(m_originOf); }
     // While disabled (the terminal is locked) no key reaches an action.
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
@@ -58,6 +74,9 @@ Q_SIGNALS:
     void sigActivateWidget(int groupId, QString key);
     void sigAllPanelGroupIDBack(int requestId);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     CShortcutManager();
     friend class utils::CSingletonT<CShortcutManager>;
@@ -72,6 +91,7 @@ private:
     int m_lastRequest = 0;
     std::map<int, int> m_lastIds;
     std::atomic<bool> m_enabled{true}; // read on the thread that recognises keys
+    OriginOf m_originOf;
 };
 
 // Futures hedge parameter pairs.

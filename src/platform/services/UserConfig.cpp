@@ -331,7 +331,7 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
     }
 
     QJsonArray types;
-    if (!r.array(root, "tradeTypes", "tradeTypes", &types, true) ||
+    if (!r.array(root, "tradeTypes", "tradeTypes", &types, true) || !r.part(root, "tradeTypes") ||
         !r.tradeTypes(types, "tradeTypes", &m_profileTraderTypes))
         return false;
 

@@ -72,6 +72,8 @@ TEST_F(ServiceEventsTest, BadEntriesStopTheLoadNamingTheEntry)
         {"not an object", 3, "events[1]"},
         {"no time", QJsonObject{{"service", "trade"}, {"raise", "sigForceQuit"}}, "events[1].after"},
         {"negative time", scriptedEvent(-1, "trade", "sigForceQuit"), "events[1].after"},
+        {"time beyond a week", scriptedEvent(3e6, "trade", "sigForceQuit"), "events[1].after"},
+        {"time beyond any int", scriptedEvent(1e300, "trade", "sigForceQuit"), "events[1].after"},
         {"unknown service", scriptedEvent(1, "bank", "sigForceQuit"), "events[1].service"},
         {"unknown notification", scriptedEvent(1, "trade", "sigKick"), "events[1].raise"},
         {"notification of another service", scriptedEvent(1, "proxy", "sigPushKickUser"), "events[1].raise"},

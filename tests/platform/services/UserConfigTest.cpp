@@ -150,6 +150,20 @@ TEST_F(UserConfigTest, MalformedProfilesNameFileAndField)
             o["user"] = u;
         };
     };
+    auto environment = [with](const char* key, QJsonValue value) {
+        return with([key, value](QJsonObject& o) {
+            QJsonObject e = o["environment"].toObject();
+            e[key] = value;
+            o["environment"] = e;
+        });
+    };
+    auto task = [with](const char* key, QJsonValue value) {
+        return with([key, value](QJsonObject& o) {
+            QJsonObject r = o["records"].toObject();
+            r["tasks"] = QJsonArray{QJsonObject{{"taskNo", 1}, {key, value}}};
+            o["records"] = r;
+        });
+    };
     const Case cases[] = {
         {"missing file", nullptr, ""},
         {"bad JSON", [] { return QByteArray("{\"format\": 1, \"user\": "); }, ""},
@@ -192,6 +206,7 @@ TEST_F(UserConfigTest, MalformedProfilesNameFileAndField)
         {"name with a space", with(user("name", "a b")), "user.name"},
         {"name of 65 bytes", with(user("name", QString(65, 'a'))), "user.name"},
         {"name not ASCII", with(user("name", QStringLiteral("交易员"))), "user.name"},
+        {"name ending in a newline", with(user("name", "trader01\n")), "user.name"},
         // Only a well-formed Argon2id hash of bounded cost unlocks.
         {"hash garbage", with(user("passwordHash", "$argon2id$garbage")), "user.passwordHash"},
         {"hash of endless time",
@@ -210,6 +225,17 @@ TEST_F(UserConfigTest, MalformedProfilesNameFileAndField)
              o["tradeTypes"] = QJsonArray{"STOCK", 1.5};
          }),
          "tradeTypes[1]"},
+        {"trade types of many bits", with([](QJsonObject& o) { o["tradeTypes"] = QJsonArray{123456789}; }),
+         "tradeTypes[0]"},
+        {"no trade type", with([](QJsonObject& o) { o["tradeTypes"] = QJsonArray{}; }), "tradeTypes"},
+        {"process name as number", environment("processName", 1), "environment.processName"},
+        {"process name as list", environment("processName", QJsonArray{}), "environment.processName"},
+        {"process name as object", environment("processName", QJsonObject{}), "environment.processName"},
+        {"concise style as text", environment("conciseStyle", "yes"), "environment.conciseStyle"},
+        {"task number as text", task("taskNo", "x"), "records.tasks[0].taskNo"},
+        {"task status as text", task("status", "x"), "records.tasks[0].status"},
+        {"task command kind as text", task("commandKind", "x"), "records.tasks[0].commandKind"},
+        {"task flag as text", task("flag", "x"), "records.tasks[0].flag"},
         {"tab answer as text", with([](QJsonObject& o) {
              o["tradeTypeTabs"] = QJsonObject{{"FUTURE", "no"}};
          }),
