@@ -5,10 +5,12 @@
 #include "mainwindow/MainWindowFixture.h"
 
 #include "mainwindow/CClientExecWidget.h"
+#include "mainwindow/CTradeRiskNoticeDialog.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LoginNotices.h"
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/services/ClientServices.h"
+#include "platform/services/Environment.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/UserConfig.h"
 #include "windows/WindowEvents.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -142,6 +145,25 @@ TEST_F(MainWindowTest, FirstShowChecksFollowTheProfile)
 
 // The web index dialog names the address and says that there is no web engine; it is
 // made anew at each call, and freed with the main window.
+// The main window makes the trade-risk notice once, hidden, and keeps it while it lives; without
+// the switch there is none.
+TEST_F(MainWindowTest, TheTradeRiskNoticeIsMadeOnceAndKeptOnlyWithItsSwitch)
+{
+    CMainWindow* main = start();
+    ASSERT_TRUE(main);
+    main->tryShowTradeRiskDialog();
+    EXPECT_EQ(main->tradeRiskNotice(), nullptr);
+    luawrapper::LuaModuleCtrl::setSwitch("mdl_auth", "mdl_auth_fund_risk_warning", true);
+    main->tryShowTradeRiskDialog();
+    QPointer<CTradeRiskNoticeDialog> notice = main->tradeRiskNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->parentWidget(), main);
+    EXPECT_FALSE(notice->isVisible()) << "no warning asks for it";
+    main->tryShowTradeRiskDialog();
+    EXPECT_EQ(main->tradeRiskNotice(), notice.data());
+    EXPECT_EQ(main->findChildren<CTradeRiskNoticeDialog*>().size(), 1);
+}
+
 TEST_F(MainWindowTest, WebIndexDialogNamesTheAddressWithoutFakingAPage)
 {
     loadEditedProfile("trader", [](QJsonObject& r) {

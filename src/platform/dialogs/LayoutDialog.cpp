@@ -3,10 +3,13 @@
 #include "platform/dialogs/CommonDialogs.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/services/UserConfig.h"
+#include "platform/utils/BoundedFile.h"
 #include "platform/utils/Log.h"
+#include "platform/utils/ReplaceFile.h"
 #include "platform/utils/Singleton.h"
 #include "platform/widgets/UiResource.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
@@ -37,6 +40,7 @@ int scaled(int pixels)
 
 // UI events the management tiles raise to their window.
 constexpr int kEventActivateTradeType = 1336;
+constexpr qint64 kMaxPreviewBytes = qint64(8) * 1024 * 1024;
 constexpr int kEventSignTradeType = 1337;
 
 } // namespace
@@ -58,10 +62,12 @@ bool CLayoutPreviewGenerator::generate(const QString& name)
     if (!m_source || name.trimmed().isEmpty())
         return false;
     const QString file = layoutPreviewFile(m_tradeType, name);
-    QDir().mkpath(QFileInfo(file).absolutePath());
     const QPixmap picture =
         m_source->grab().scaled(scaled(360), scaled(220), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const bool saved = picture.save(file, "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    const bool saved =
+        buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG") && utils::replaceFile(file, png);
     if (!saved)
         TLOG_ERROR("preview of a template could not be written to %1%", file);
     return saved;
@@ -144,7 +150,12 @@ QString CLayoutDialog::currentName() const
 void CLayoutDialog::showPreview()
 {
     const QString name = currentName();
-    const QPixmap picture(name.isEmpty() ? QString() : layoutPreviewFile(m_tradeType, name));
+    QPixmap picture;
+    QByteArray png;
+    QString unread;
+    if (!name.isEmpty() && utils::readBoundedFile(layoutPreviewFile(m_tradeType, name), kMaxPreviewBytes,
+                                                  utils::ELinkPolicy::Refuse, &png, &unread))
+        picture.loadFromData(png, "PNG");
     if (picture.isNull()) {
         m_preview->setPixmap(QPixmap());
         m_preview->setText(name.isEmpty() ? QString() : QStringLiteral("无预览"));
@@ -240,8 +251,12 @@ void CTradeTypeManageWidget::load()
         row->addWidget(common);
         row->addWidget(open);
         row->addStretch(1);
-        connect(open, &QToolButton::clicked, this,
-                [this, type] { GK::CEventDeliverer::deliverEvent(this, kEventActivateTradeType, 0, type); });
+        // Opening a business marks its tab (adding it when missing) and then switches to it, as a
+        // click on that tab does.
+        connect(open, &QToolButton::clicked, this, [this, type] {
+            GK::CEventDeliverer::deliverEvent(this, kEventActivateTradeType, 0, type);
+            GK::CEventDeliverer::deliverEvent(this, GK::ID_EVENT_TAB_CLICKED, type, type);
+        });
         connect(common, &QCheckBox::toggled, this, [this, shadow, type](bool on) {
             shadow->setTraderType(type, on);
             GK::CEventDeliverer::deliverEvent(this, kEventSignTradeType, 0, type);

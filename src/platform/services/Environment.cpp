@@ -3,6 +3,7 @@
 #include "platform/data/TradeTypes.h"
 #include "platform/services/SamplePackages.h"
 #include "platform/services/UserConfig.h"
+#include "platform/utils/BoundedFile.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/IniFile.h"
 #include "platform/utils/Log.h"
@@ -215,6 +216,7 @@ void setDataRoot(const QString& dir)
 {
     dataRoot() = QDir(dir).absolutePath();
     QDir().mkpath(dataRoot());
+    utils::setDataFolder(dataRoot());
 }
 
 QString getVroAppDataDir()

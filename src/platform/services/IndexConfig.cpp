@@ -3,11 +3,11 @@
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
+#include "platform/utils/ReplaceFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace TC {
 
@@ -22,12 +22,11 @@ bool CUserConfigManager::saveSettings(QString* error) const
     for (auto it = m_layouts.begin(); it != m_layouts.end(); ++it)
         root.insert(QString::number(it.key()), it.value().toJson());
     const QString path = settingsFile();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0 || !file.commit()) {
+    QString why;
+    if (!utils::replaceFile(path, QJsonDocument(root).toJson(), &why)) {
         if (error)
-            *error = file.errorString();
-        TLOG_ERROR("Index settings: %1% could not be written: %2%", path, file.errorString());
+            *error = why;
+        TLOG_ERROR("Index settings: %1% could not be written: %2%", path, why);
         return false;
     }
     TLOG_INFO("Index settings: %1% model-terminal layout(s) written.", m_layouts.size());

@@ -1,12 +1,13 @@
 #include "platform/services/SamplePackages.h"
 
+#include "platform/utils/BoundedFile.h"
 #include "platform/utils/Log.h"
+#include "platform/utils/ReplaceFile.h"
 #include "platform/utils/Zip.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace TC {
@@ -31,19 +32,20 @@ QByteArray sampleProgram(const QString& tag)
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return utils::replaceFile(path, bytes);
 }
 
 } // namespace
 
 QString samplePackageAddress(const QString& dataDir, const QString& tag)
 {
-    static const QRegularExpression plain(QStringLiteral("^[a-z][a-z0-9_]{0,31}$"));
+    static const QRegularExpression plain(
+        QRegularExpression::anchoredPattern(QStringLiteral("[a-z][a-z0-9_]{0,31}")));
     if (dataDir.isEmpty() || !plain.match(tag).hasMatch())
         return QString();
     const QDir folder(QDir(dataDir).filePath(QStringLiteral("samples/") + tag));
-    if (!QDir().mkpath(folder.path()))
+    // The folders are made through the safe-file layer: a link on the way is set aside.
+    if (!utils::prepareDataFile(folder.filePath(tag + QStringLiteral(".ini")), nullptr, false))
         return QString();
     const QString archive =
         folder.filePath(QStringLiteral("%1-%2.zip").arg(tag, QLatin1String(kSampleVersion)));

@@ -16,9 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <cstdio>
-#include <sys/stat.h>
-
 namespace TC {
 
 namespace {
@@ -26,6 +23,7 @@ namespace {
 const char* const kStateFileName = "state.json";
 const char* const kBackupSuffix = ".bak";
 constexpr qint64 kMaxStateBytes = qint64(64) * 1024 * 1024;
+constexpr unsigned kStateMode = 0600;
 // Message categories are numbered 0 to 15; -1 stands for an unknown category and is ignored.
 constexpr int kMessageCategories = 16;
 
@@ -70,41 +68,6 @@ template <typename Fn> bool forIntKeys(const QJsonValue& value, QJsonValue::Type
         fn(key, it.value());
     }
     return true;
-}
-
-// Something stands at `path`, a dangling link included.
-bool entryExists(const QString& path)
-{
-    struct stat info
-    {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
-// Something stands at `path` that is neither a plain file nor a folder: a link, a FIFO, a device.
-bool isOddEntry(const QString& path)
-{
-    struct stat info
-    {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode) &&
-           !S_ISDIR(info.st_mode);
-}
-
-QString setAsideName(const QString& path)
-{
-    const QString stamp = utils::currentDateTime().toString("yyyyMMdd-hhmmss");
-    QString candidate = QStringLiteral("%1.damaged-%2").arg(path, stamp);
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = QStringLiteral("%1.damaged-%2-%3").arg(path, stamp).arg(n);
-    return candidate;
-}
-
-// Renames the entry itself (a link is moved, never followed); empty when it could not be.
-QString setAside(const QString& path)
-{
-    QString aside = setAsideName(path);
-    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
-        return QString();
-    return aside;
 }
 
 } // namespace
@@ -283,6 +246,13 @@ void CUserConfig::loadState(const QString& dataDir, QString* notice)
             *notice =
                 QStringLiteral("用户状态文件 %1 中有无效的字段，已略去: %2").arg(file, dropped.join("; "));
     };
+    using utils::entryExists;
+    using utils::isOddEntry;
+    using utils::setAside;
+    // Folders of the state that are links are set aside before any name below them is used.
+    QString unreachable;
+    if (!utils::prepareDataFile(path, &unreachable, false))
+        TLOG_ERROR("User state folder: %1%", unreachable);
     if (entryExists(path) && readStateFile(path, &reason, &dropped)) {
         droppedNotice(path);
         return;
@@ -326,16 +296,19 @@ bool CUserConfig::saveToFile(QString* error)
             *error = why;
         return false;
     };
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return failed(QStringLiteral("无法建立目录 %1").arg(QFileInfo(path).absolutePath()));
+    // The folders on the way become real ones first (a link there is set aside), so that the
+    // names below reach only the data folder.
+    QString why;
+    if (!utils::prepareDataFile(path, &why, false))
+        return failed(why);
 
     // Neither the state nor its copy is written through a link or into a FIFO: such an
     // entry is set aside as a damaged file would be, and a fresh file takes its place.
     // (A folder in the way makes the save fail, and is told.)
     for (const QString& file : {path, backup}) {
-        if (!isOddEntry(file))
+        if (!utils::isOddEntry(file))
             continue;
-        const QString aside = setAside(file);
+        const QString aside = utils::setAside(file);
         TLOG_ERROR("User state %1% is not a plain file; set aside as %2%.", file, aside);
         if (aside.isEmpty())
             return failed(QStringLiteral("无法移开 %1").arg(file));
@@ -345,14 +318,14 @@ bool CUserConfig::saveToFile(QString* error)
     utils::readBoundedFile(path, kMaxStateBytes, utils::ELinkPolicy::Refuse, &previous, &unread);
     // Compact: the file is read at every start and written, with its copy, at every save.
     const QByteArray bytes = QJsonDocument(stateToJson()).toJson(QJsonDocument::Compact);
-    QString why;
-    if (!utils::replaceFile(path, bytes, &why))
+    // Owner-only, the copy too: the state holds the hash of a changed password.
+    if (!utils::replaceFile(path, bytes, &why, kStateMode))
         return failed(QStringLiteral("无法写入 %1").arg(why));
 
     // The file just replaced was read in whole at start, so it is the last good copy.
     if (previous.isEmpty() || previous == bytes)
         return true;
-    if (!utils::replaceFile(backup, previous, &why))
+    if (!utils::replaceFile(backup, previous, &why, kStateMode))
         TLOG_ERROR("Could not keep the last good copy: %1%", why);
     return true;
 }

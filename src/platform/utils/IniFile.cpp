@@ -1,5 +1,6 @@
 #include "platform/utils/IniFile.h"
 
+#include "platform/utils/BoundedFile.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/ReplaceFile.h"
 
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <sodium.h>
@@ -24,11 +26,22 @@ namespace {
 // Sealed files begin with this, then the nonce, then the sealed text.
 const QByteArray kMagic = QByteArrayLiteral("CSE1");
 const char* const kKeyFileName = "casement.key";
+constexpr qint64 kMaxIniBytes = qint64(16) * 1024 * 1024;
+constexpr qint64 kMaxKeyBytes = 4096;
+constexpr unsigned kKeyMode = 0600;
 
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error, unsigned mode = kKeepMode)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return replaceFile(path, bytes, error);
+    return replaceFile(path, bytes, error, mode);
+}
+
+// The content of an ini file through the safe-file layer: a link or special file in its place
+// is set aside with a notice, and only a regular file up to the cap is read.
+bool readIniBytes(const QString& path, qint64 cap, QByteArray* bytes, QString* reason, unsigned tighten = 0)
+{
+    if (!prepareDataFile(path, reason))
+        return false;
+    return readBoundedFile(path, cap, ELinkPolicy::Refuse, bytes, reason, tighten);
 }
 
 // A section or key name that QSettings writes as it stands.
@@ -124,8 +137,11 @@ bool plainIniText(const QMap<QString, QVariantMap>& sections, QByteArray* text)
 // other types, names it escapes): written to a scratch file and read back.
 QByteArray iniTextThroughQSettings(const QString& path, const QMap<QString, QVariantMap>& sections)
 {
-    const QString scratch = path + ".tmp";
-    QFile::remove(scratch);
+    // Made in the system's temporary folder, never beside the file: nothing is left there.
+    QTemporaryFile file(QDir::temp().filePath(QFileInfo(path).fileName() + ".XXXXXX"));
+    if (!file.open())
+        return QByteArray();
+    const QString scratch = file.fileName();
     {
         QSettings ini(scratch, QSettings::IniFormat);
         for (auto it = sections.begin(); it != sections.end(); ++it) {
@@ -140,13 +156,9 @@ QByteArray iniTextThroughQSettings(const QString& path, const QMap<QString, QVar
         }
         ini.sync();
     }
-    QFile file(scratch);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    file.close();
-    QFile::remove(scratch);
-    return bytes;
+    // QSettings replaced the file by renaming a new one over it: read it by its name.
+    QFile written(scratch);
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
 }
 
 QJsonObject sectionsToJson(const QMap<QString, QVariantMap>& sections)
@@ -175,35 +187,23 @@ bool sodiumReady()
 // so the key is never visible to others, not even for a moment.
 bool createKeyFile(const QString& path, QByteArray* key)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
     key->resize(crypto_secretbox_KEYBYTES);
     randombytes_buf(key->data(), size_t(key->size()));
-    const QByteArray temp = QFile::encodeName(path + ".new");
-    ::unlink(temp.constData());
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, key->constData(), size_t(key->size())) == key->size();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
-        ::unlink(temp.constData());
-        return false;
-    }
-    return true;
+    return writeAtomically(path, *key, nullptr, kKeyMode);
 }
 
 bool readKey(const QString& keyDir, QByteArray* key)
 {
     const QString path = CEncryptedIni::keyFile(keyDir);
-    QFile file(path);
-    if (!file.exists())
-        return createKeyFile(path, key);
-    if (!file.open(QIODevice::ReadOnly))
+    QString reason;
+    // A link or special file in the key's place is set aside; a fresh key takes its place.
+    if (!prepareDataFile(path, &reason))
         return false;
-    *key = file.readAll();
-    // A key file loosened by hand is tightened again.
-    ::chmod(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR);
-    return key->size() == int(crypto_secretbox_KEYBYTES);
+    if (!entryExists(path))
+        return createKeyFile(path, key);
+    // A key file loosened by hand is tightened again, on the file that was read.
+    return readBoundedFile(path, kMaxKeyBytes, ELinkPolicy::Refuse, key, &reason, kKeyMode) &&
+           key->size() == int(crypto_secretbox_KEYBYTES);
 }
 
 } // namespace
@@ -212,9 +212,20 @@ bool readKey(const QString& keyDir, QByteArray* key)
 
 CIniFile::CIniFile(QString path) : CIniSections(std::move(path))
 {
-    if (!exists())
+    if (!entryExists(m_path))
         return;
-    QSettings ini(m_path, QSettings::IniFormat);
+    // QSettings reads by name: it is given a private copy of what the layer read.
+    QByteArray bytes;
+    QString reason;
+    if (!readIniBytes(m_path, kMaxIniBytes, &bytes, &reason)) {
+        if (entryExists(m_path)) // what was set aside has been told already
+            TLOG_ERROR_S("%1% is not read: %2%", m_path, reason);
+        return;
+    }
+    QTemporaryFile copy(QDir::temp().filePath(QFileInfo(m_path).fileName() + ".XXXXXX"));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return;
+    QSettings ini(copy.fileName(), QSettings::IniFormat);
     for (const QString& group : ini.childGroups()) {
         ini.beginGroup(group);
         for (const QString& key : ini.childKeys())
@@ -263,14 +274,11 @@ QString CEncryptedIni::keyFile(const QString& keyDir)
 
 bool CEncryptedIni::load()
 {
-    if (!exists())
+    if (!entryExists(m_path))
         return true;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_loadError = file.errorString();
-        return false;
-    }
-    const QByteArray sealed = file.readAll();
+    QByteArray sealed;
+    if (!readIniBytes(m_path, kMaxIniBytes, &sealed, &m_loadError))
+        return !entryExists(m_path); // a link or special file set aside leaves nothing to read
     const int header = kMagic.size() + int(crypto_secretbox_NONCEBYTES);
     QByteArray key;
     if (!sodiumReady() || !sealed.startsWith(kMagic) ||

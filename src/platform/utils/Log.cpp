@@ -1,5 +1,7 @@
 #include "platform/utils/Log.h"
 
+#include "platform/utils/BoundedFile.h"
+
 #include <QDir>
 #include <QMutex>
 
@@ -91,7 +93,10 @@ void CLogCenter::configure(const QString& dir)
 {
     LogState& s = state();
     s.configured = true;
-    QDir().mkpath(dir);
+    // The logs are opened by name: a link or special file in their place, or in place of their
+    // folder, is set aside first, so that nothing is written through it.
+    for (const char* name : {"casement.log", "debug.log"})
+        prepareDataFile(QDir(dir).filePath(QLatin1String(name)));
     log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
     root->removeAllAppenders();
     root->addAppender(

@@ -1,5 +1,7 @@
 #include "platform/utils/ReplaceFile.h"
 
+#include "platform/utils/BoundedFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -29,7 +31,7 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// The file a write to `path` must replace: links are followed to their end.
+// The file a write to `path` must replace outside the data folder: links are followed to their end.
 QString finalTarget(const QString& path)
 {
     QString target = QFileInfo(path).absoluteFilePath();
@@ -38,13 +40,13 @@ QString finalTarget(const QString& path)
     return target;
 }
 
-// A new scratch file beside `target`, open for writing; -1 when none could be made.
-int openScratch(const QString& target, mode_t mode, QByteArray* scratch)
+// A new scratch file beside `leaf` in the open folder `dir`, open for writing; -1 when none could be made.
+int openScratch(int dir, const QByteArray& leaf, mode_t mode, QByteArray* scratch)
 {
     for (int attempt = 0; attempt < kScratchTries; ++attempt) {
-        *scratch = QFile::encodeName(target) + ".new-" +
-                   QByteArray::number(QRandomGenerator::global()->generate(), 16);
-        const int fd = ::open(scratch->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        *scratch = leaf + ".new-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        const int fd =
+            ::openat(dir, scratch->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -83,36 +85,51 @@ bool writeOutData(int fd)
 
 } // namespace
 
-bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* error, unsigned mode)
 {
-    const QString target = finalTarget(path);
+    // Below the data folder the entry at `path` is replaced, whatever it is; a link or special
+    // file there is set aside first. Elsewhere the file a link points at is replaced.
+    const bool ownFolder = isBelowDataFolder(path);
+    QString why;
+    if (ownFolder && !prepareDataFile(path, &why))
+        return failWith(error, path, why);
+    const QString target = ownFolder ? QFileInfo(path).absoluteFilePath() : finalTarget(path);
+    QByteArray leaf;
+    const int dir = openParentFolder(target, true, &leaf, &why);
+    if (dir < 0)
+        return failWith(error, path, why);
     struct stat existing
     {};
-    const bool replacing = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
-    if (replacing && !S_ISREG(existing.st_mode))
+    const bool replacing = ::fstatat(dir, leaf.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    if (replacing && !S_ISREG(existing.st_mode)) {
+        ::close(dir);
         return failWith(error, path, QStringLiteral("不是普通文件"));
+    }
     // A file that is replaced is not readable by others meanwhile if it was not before.
+    const mode_t created = mode != kKeepMode ? mode_t(mode) : replacing ? S_IRUSR | S_IWUSR : 0666;
     QByteArray scratch;
-    const int fd = openScratch(target, replacing ? S_IRUSR | S_IWUSR : 0666, &scratch);
-    if (fd < 0)
-        return failWith(error, path, systemError());
+    const int fd = openScratch(dir, leaf, created, &scratch);
+    if (fd < 0) {
+        why = systemError();
+        ::close(dir);
+        return failWith(error, path, why);
+    }
     bool ok = writeAll(fd, bytes) && writeOutData(fd);
-    if (ok && replacing)
-        ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
-    QString why = ok ? QString() : systemError();
+    if (ok && (mode != kKeepMode || replacing))
+        ok = ::fchmod(fd, mode != kKeepMode ? mode_t(mode) : existing.st_mode & 07777) == 0;
+    why = ok ? QString() : systemError();
     if (::close(fd) != 0 && ok) {
         ok = false;
         why = systemError();
     }
-    if (ok && ::rename(scratch.constData(), QFile::encodeName(target).constData()) != 0) {
+    if (ok && ::renameat(dir, scratch.constData(), dir, leaf.constData()) != 0) {
         ok = false;
         why = systemError();
     }
-    if (!ok) {
-        ::unlink(scratch.constData());
-        return failWith(error, path, why);
-    }
-    return true;
+    if (!ok)
+        ::unlinkat(dir, scratch.constData(), 0);
+    ::close(dir);
+    return ok || failWith(error, path, why);
 }
 
 } // namespace utils

@@ -1,5 +1,7 @@
 #include "platform/utils/Zip.h"
 
+#include "platform/utils/BoundedFile.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -212,6 +214,10 @@ EUnzipResult CZipArchive::unzipItem(int index, const QString& baseDir, QString* 
 
 bool writeZip(const QString& path, const QList<ZipEntry>& entries, QString* error)
 {
+    // libzip writes a scratch file beside the archive and renames it: the folders on the way
+    // must be folders of the data folder, not links out of it.
+    if (!prepareDataFile(path, error))
+        return false;
     QFile::remove(path);
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
