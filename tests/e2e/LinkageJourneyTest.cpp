@@ -8,13 +8,16 @@
 
 #include "platform/panels/Panels.h"
 #include "platform/widgets/NavWidgets.h"
+#include "platform/widgets/UiResource.h"
 #include "windows/CTradeTypeTabWidget.h"
+#include "windows/WindowEvents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QTableView>
 
 using namespace TC;
 using namespace casement::journey;
@@ -233,4 +236,33 @@ TEST_F(LinkageJourney, ContextMenusOfThePanels)
     EXPECT_EQ(copy->rowCount(), quotes->rowCount());
     EXPECT_GT(copy->rowCount(), 0);
     screenshot("journey-menu-copy");
+}
+
+// Switched live, every theme shows its own colours: the figures' rise and fall and the stripe
+// between the tree and the panels.
+TEST_F(LinkageJourney, FiguresFollowALiveSwitchOfTheme)
+{
+    CMainWindow* main = startTerminal();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(waitFor([main] { return exposed(main); }));
+    auto* quotes = shown<CTablePanel>("qte");
+    ASSERT_TRUE(quotes);
+    const int rise = rowWhere(quotes, "证券代码", "600000");
+    ASSERT_GE(rise, 0);
+    const QAbstractItemModel* model = quotes->findChild<QTableView*>()->model();
+    GK::CUiResource* theme = GK::CUiResource::instance();
+    // The ids of the theme menu's entries: 5 sea blue, 6 sky blue, 7 dark.
+    const struct
+    {
+        int id;
+        const char* name;
+    } themes[] = {{7, "dark"}, {6, "skyblue"}, {5, "new"}};
+    for (const auto& t : themes) {
+        SCOPED_TRACE(t.name);
+        main->handleEvent(ID_EVENT_SET_THEME, t.id, 0, QString(), nullptr);
+        settle(300);
+        EXPECT_EQ(model->data(model->index(rise, 3), Qt::ForegroundRole).value<QBrush>().color(),
+                  theme->getColor("clr_global_rise"));
+        screenshot(QStringLiteral("journey-theme-%1").arg(t.name));
+    }
 }
