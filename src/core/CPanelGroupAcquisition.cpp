@@ -349,7 +349,8 @@ ITradeDockableWidget* CPanelGroup::doPopTradeWidget(const QString& key, QSize si
         firstPop = false;
         popCascadePoint = window->pos();
     } else {
-        // Centred on the reference, unless a float already sits there: then down the cascade.
+        // Centred on the reference; but a float already at that corner moves the new one 30 px down
+        // the cascade, kept beyond the rule since a float exactly over another looks as if nothing happened.
         window->showInRect(cascadeRect(GK::centerRect(reference, size.width(), size.height()),
                                        shownFloatCorners(window), availableArea(reference.center())));
     }

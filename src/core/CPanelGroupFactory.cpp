@@ -276,11 +276,6 @@ ITradeDockableWidget* CPanelGroup::createWidget(const QString& key, EVroTraderTy
 
 ITradeDockableWidget* CPanelGroup::createPanelOfKey(const QString& key, EVroTraderType tradeType)
 {
-    // What the panel modules themselves require of two keys, beyond the permission rules.
-    if (key == PANEL_KEY_FEE && !CInsFeePanel::isAllowCreate(tradeType))
-        return nullptr;
-    if (key == PANEL_KEY_NSP && isPbBroker() && !orderOn("mdl_order_newstock_purchase"))
-        return nullptr;
     ITradeDockableWidget* panel = (*creatorOf(key))(nextWidgetId++, tradeType, key);
     if (key == PANEL_KEY_MMHG)
         panel->setQsID(key);

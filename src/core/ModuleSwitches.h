@@ -39,6 +39,13 @@ inline bool tradeTypeOn(const char* name)
     return moduleOn("mdl_tradetype", name);
 }
 
+// While on, the NEEQ trade type is named "全国股转" instead of "北证/股转", in its tab and in the
+// menus alike.
+inline bool bjMergeStockOn()
+{
+    return authOn("mdl_auth_bj_merge_stock");
+}
+
 // A broker's terminal for its clients: several panels and rows step back for it.
 inline bool isPbBroker()
 {

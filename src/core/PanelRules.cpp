@@ -177,6 +177,9 @@ const PanelRule kPanelRules[] = {
     {PANEL_KEY_OIPR, [](const Request& r) { return r.userType == USER_TYPE_200; }},
     {PANEL_KEY_OIR, [](const Request& r) { return r.userType == USER_TYPE_200; }},
     {PANEL_KEY_OIRP, [](const Request& r) { return r.userType == USER_TYPE_200; }},
+    // The fee panel's own trade types are the gate's; a broker's terminal offers new-share purchase
+    // only with its own switch. Both are what the panel modules require, asked here so that a menu
+    // offers only what the factory makes.
     {PANEL_KEY_FEE, [](const Request&) { return orderOn("mdl_order_fee"); }},
     {PANEL_KEY_OPST, [](const Request& r) { return !r.pb; }},
     {PANEL_KEY_PFPST, [](const Request&) { return user()->isPortfolioRevolving(); }},
@@ -194,7 +197,8 @@ const PanelRule kPanelRules[] = {
          return !authOn("mdl_auth_pellory_plus") &&
                 (userIn(r, {USER_TYPE_TRADER, USER_TYPE_91, USER_TYPE_101, USER_TYPE_100, USER_TYPE_200,
                             USER_TYPE_80, USER_TYPE_301}) ||
-                 hasAccpeterExcuteCmdAuth());
+                 hasAccpeterExcuteCmdAuth()) &&
+                (!r.pb || orderOn("mdl_order_newstock_purchase"));
      }},
     {PANEL_KEY_CRDACT, [](const Request&) { return tradeTypeOn("mdl_tradetype_credit"); }},
     {PANEL_KEY_BTR,
@@ -284,6 +288,14 @@ bool compositeAllowed(const QString& key, EVroTraderType tt, bool allowed)
 }
 
 } // namespace
+
+std::vector<QString> panelRuleKeys()
+{
+    std::vector<QString> keys;
+    for (const PanelRule& rule : kPanelRules)
+        keys.push_back(QLatin1String(rule.key));
+    return keys;
+}
 
 bool isPanelAllowed(const QString& key, EVroTraderType tradeType, bool flag)
 {

@@ -6,9 +6,12 @@
 #include "platform/data/TradeTypes.h"
 
 #include <QString>
+#include <vector>
 
 namespace TC {
 
 bool isPanelAllowed(const QString& key, ttservice::EVroTraderType tradeType, bool flag);
+// The keys that have a rule of their own, in the rules' order.
+std::vector<QString> panelRuleKeys();
 
 } // namespace TC

@@ -116,6 +116,13 @@ void passOnToRelaunch(const Options& options, const QString& dataDir)
 
 } // namespace
 
+void applyStoredTheme()
+{
+    const QString theme = TC::getUserConfig()->setting("theme", TC::getConfig()->theme()).toString();
+    if (GK::CUiResource::instance()->setTheme(theme))
+        TC::getConfig()->setTheme(theme);
+}
+
 int runHost(int argc, char** argv)
 {
     SignalBridge::surviveClosedPipes();
@@ -167,7 +174,7 @@ int runHost(int argc, char** argv)
 
     QString notice;
     user->loadState(dataDir, &notice);
-    GK::CUiResource::instance()->setTheme(user->setting("theme", TC::getConfig()->theme()).toString());
+    applyStoredTheme();
 
     // SIGTERM, SIGINT and SIGHUP end the terminal through the orderly shutdown, without the question.
     SignalBridge::install([] {

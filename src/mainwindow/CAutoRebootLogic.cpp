@@ -1,5 +1,6 @@
 #include "mainwindow/CAutoRebootLogic.h"
 
+#include "core/ModuleSwitches.h"
 #include "mainwindow/RestartSchedule.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
@@ -63,7 +64,7 @@ void CAutoRebootLogic::updateResetTimer()
         return;
     }
     QStringList times = user->restartTimes();
-    if (luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_mesk_control_resettime"})) {
+    if (authOn("mdl_auth_mesk_control_resettime")) {
         const auto console = user->getAutoResetData();
         if (console && console->enabled && !console->times.empty())
             times = mergeConsoleRestartTimes(times, console->times);

@@ -30,21 +30,25 @@ CKickUserDialog::CKickUserDialog(QWidget* parent)
 
 void CKickUserDialog::buildLayout()
 {
+    // Every place is measured from the frame: T is its title strip, B its border.
+    takeFrame();
+    const int t = titleBarHeight();
+    const int b = frameWidth();
     GK::CUiResource* ui = GK::CUiResource::instance();
-    setFixedSize(kContentWidth, kContentHeight);
+    setFixedSize(kContentWidth + 2 * b, kContentHeight + t + 2 * b);
     auto* image = new QLabel(this);
     image->setPixmap(ui->getPixmap("img_crash_tag", QSize(50, 50)));
-    image->setGeometry(30, 20, 51, 51);
+    image->setGeometry(b + 30, t + b + 20, 51, 51);
     auto* text = new QLabel(QStringLiteral("您已被管理员强制登出"), this);
     text->setFont(ui->getFont("fnt_Lock_dlg_label"));
-    text->move(90, 30);
+    text->move(b + 90, t + b + 30);
     text->setFixedWidth(width() - 100);
     m_countdown = new QLabel(QStringLiteral("15秒后自动退出"), this);
     m_countdown->setFont(ui->getFont("fnt_Lock_dlg_label"));
-    m_countdown->setGeometry(90, 75, 211, 16);
+    m_countdown->setGeometry(b + 90, t + b + 75, 211, 16);
     m_ok = new QPushButton(QStringLiteral("确定"), this);
     m_ok->setProperty("buttonId", kOkButtonId);
-    m_ok->setGeometry(180, 138, 71, 23);
+    m_ok->setGeometry(b + 180, t + b + 138, 71, 23);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this,
             [this] { handleEvent(GK::ID_EVENT_BUTTON_CLICKED, kOkButtonId, 0, {}, nullptr); });

@@ -3,6 +3,7 @@
 
 #include "mainwindow/CMainWindow.h"
 
+#include "core/ModuleSwitches.h"
 #include "mainwindow/CNavigationWindow.h"
 #include "mainwindow/CTradeRiskNoticeDialog.h"
 
@@ -104,8 +105,7 @@ CMainWindow::CMainWindow(QWidget* parent)
     createStatusBar();
     CMainWindow::resetLayout(size()); // the frame is laid out before any subclass exists
     connectServices();
-    GK::IBaseTable::setExportDataAuth(
-        luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_export_table_data"}));
+    GK::IBaseTable::setExportDataAuth(authOn("mdl_auth_export_table_data"));
     GK::IBaseTable::setGetExportDirFunc(getOpenFileDir);
     GK::IBaseTable::setSetExportDirFunc(setOpenFileDir);
     GK::CParameterCell::setDrawRectWhiteList(
@@ -140,7 +140,7 @@ void CMainWindow::fillToolBar()
     if (!SOFT_CHECK(area))
         return;
     const CUserConfig* user = getUserConfig();
-    if (luawrapper::LuaModuleCtrl::checkModule({"mdl_order", "mdl_order_lyr_research"})) {
+    if (orderOn("mdl_order_lyr_research")) {
         auto* research = new CClientExecWidget(area);
         bar->addLauncher(research);
         connect(research, &CBaseClientExecWidget::sigResizeWidgetSize, bar,
@@ -397,7 +397,7 @@ void CMainWindow::slotTimerFirstShow()
     if (CMultiClientManager::isStartStrategyWithTradeClient() && !getMiniQuotePath().isEmpty() &&
         !getMiniUserDataPath().isEmpty())
         showMiniQuoteWindow();
-    if (luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_fund_risk_warning"))
+    if (authOn("mdl_auth_fund_risk_warning"))
         tryShowTradeRiskDialog();
     if (CAlgoParamDataHelper::getAlgoDataHelper()->except())
         slotCreateTrayIcon(QStringLiteral("三方算法权限获取失败"), QStringLiteral("建议您重新启动客户端！"));
@@ -463,9 +463,8 @@ void CMainWindow::showReservedMessage(const ttservice::CLastLoginInfo& info)
     const QString third = QString::fromStdString(info.messages[2]);
     // Without an active window the dialog hangs on the main window, so it goes with it.
     QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : this;
-    auto* dialog = new GK::CReservedMessageDialog(
-        true, first, QString(), second, third, parent,
-        !luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_hide_message_time"));
+    auto* dialog = new GK::CReservedMessageDialog(true, first, QString(), second, third, parent,
+                                                  !authOn("mdl_auth_hide_message_time"));
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     connect(dialog, &GK::CReservedMessageDialog::sigShowReserveMsg, this, &CMainWindow::slotShowReserveMsg);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -503,8 +502,16 @@ void CMainWindow::showMiniQuoteWindow()
 
 void CMainWindow::tryShowTradeRiskDialog()
 {
-    // The notice asks its switch itself, is made once per run and keeps no pointer here.
-    CTradeRiskNoticeDialog::createOncePerRun(this);
+    // Made once and kept, hidden: the notice shows itself when a warning needs showing. The
+    // first-show checks run once per run, so a notice that closed is not made again.
+    if (m_tradeRiskNotice || !authOn("mdl_auth_fund_risk_warning"))
+        return;
+    m_tradeRiskNotice = new CTradeRiskNoticeDialog(this);
+}
+
+CTradeRiskNoticeDialog* CMainWindow::tradeRiskNotice() const
+{
+    return m_tradeRiskNotice;
 }
 
 void CMainWindow::createNavigationWindow()

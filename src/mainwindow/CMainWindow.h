@@ -29,6 +29,7 @@ namespace TC {
 
 class CAutoRebootLogic;
 class CKickUserDialog;
+class CTradeRiskNoticeDialog;
 class CStatusBar;
 struct sSplitCmdInfo;
 
@@ -62,6 +63,8 @@ public:
     void showWebIndexDialog();
     void showMiniQuoteWindow();
     void tryShowTradeRiskDialog();
+    // The trade-risk notice this window made; null before, and once the notice closed itself.
+    CTradeRiskNoticeDialog* tradeRiskNotice() const;
 
     // Service dialogs.
     void showOrderServiceDialog(int kind) override;
@@ -220,6 +223,7 @@ private:
     QPointer<QWidget> m_navigationWindow;
     QSystemTrayIcon* m_trayIcon = nullptr;
     QPointer<CKickUserDialog> m_kickDialog;
+    QPointer<CTradeRiskNoticeDialog> m_tradeRiskNotice; // deletes itself when it closes
     boost::shared_ptr<CAutoRebootLogic> m_rebootLogic;
     std::list<boost::signals2::connection> m_connections;
     // Top-level windows hidden by the lock, shown again when it ends.

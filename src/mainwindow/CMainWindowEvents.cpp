@@ -4,6 +4,7 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
+#include "core/ModuleSwitches.h"
 #include "mainwindow/CStatusBar.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/panels/QuoteGraphPanel.h"
@@ -145,8 +146,7 @@ bool CMainWindow::handleEvent(int type, int id, int param, QString text, void* d
     switch (type) {
     case ID_EVENT_PANEL_OFFLINE_CHECK:
         if ((text == PANEL_KEY_PST || text == PANEL_KEY_ODR || text == PANEL_KEY_DAL) &&
-            !luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_show_offline_tips"}) &&
-            isProxyLoginFail(CProxyClient::getProxyLoginStatus())) {
+            !authOn("mdl_auth_show_offline_tips") && isProxyLoginFail(CProxyClient::getProxyLoginStatus())) {
             const CMsgSetting setting = getUserConfig()->getMsgSetting(MSG_TYPE_SYSTEM);
             getMsgService()->showMsg(tr("与") + getConfig()->productTitle() +
                                          QStringLiteral("服务的连接已断开, 系统正在自动重连!"),

@@ -3,6 +3,7 @@
 
 #include "mainwindow/CMainWindow.h"
 
+#include "core/ModuleSwitches.h"
 #include "mainwindow/CNavigationWindow.h"
 
 #include "core/CUiManager.h"
@@ -478,7 +479,7 @@ void CMainWindow::restart()
 
 void CMainWindow::setRestartFlag()
 {
-    if (!luawrapper::LuaModuleCtrl::checkModule(2, "mdl_auth_forbidden_remember_user_login_password"))
+    if (!authOn("mdl_auth_forbidden_remember_user_login_password"))
         return;
     const QString path = QDir(getUserDir(getUserConfig()->getUserNameQs())).filePath("accountInfo.ini");
     utils::Configuration config(path, getVroAppDataDir());

@@ -5,6 +5,7 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
+#include "core/ModuleSwitches.h"
 #include "mainwindow/CNavigationWindow.h"
 #include "mainwindow/CStatusBar.h"
 #include "platform/data/SharedConstants.h"
@@ -77,7 +78,7 @@ void CMainWindow::showOrderServiceDialog(int kind)
 
 QString CMainWindow::fileOrderTitle()
 {
-    if (luawrapper::LuaModuleCtrl::checkModule({"mdl_auth", "mdl_auth_order_service_rename"}))
+    if (authOn("mdl_auth_order_service_rename"))
         return QStringLiteral("便捷交易");
     return utils::CSingletonT<CUserManager>::instance()->getCustomField(0, QStringLiteral("文件单"));
 }

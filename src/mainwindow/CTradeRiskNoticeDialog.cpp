@@ -147,15 +147,6 @@ QString CTradeRiskNoticeDialog::builtinDisclaimer()
     return QString::fromUtf8(kDisclaimer);
 }
 
-void CTradeRiskNoticeDialog::createOncePerRun(QWidget* parent)
-{
-    static bool created = false;
-    if (created || !luawrapper::LuaModuleCtrl::checkModule(2, QStringLiteral("mdl_auth_fund_risk_warning")))
-        return;
-    created = true;
-    new CTradeRiskNoticeDialog(parent);
-}
-
 CTradeRiskNoticeDialog::CTradeRiskNoticeDialog(QWidget* parent)
     : CServiceDialog(parent), m_state(boost::make_shared<State>())
 {

@@ -32,11 +32,6 @@ public:
     explicit CTradeRiskNoticeDialog(QWidget* parent);
     ~CTradeRiskNoticeDialog() override;
 
-    // Creates the notice, hidden, the first time of a run when the user's switch
-    // allows it; later calls do nothing. The caller keeps no pointer: the notice
-    // deletes itself when it closes.
-    static void createOncePerRun(QWidget* parent);
-
     bool handleEvent(int type, int id, int param, QString text, void* data) override;
 
     static QString builtinDisclaimer();

@@ -389,6 +389,11 @@ bool CMainToolBar::layoutLocked() const
     return GK::CDockWindowManager::instance()->isLocked();
 }
 
+bool CMainToolBar::stayOnTop() const
+{
+    return window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
 void CMainToolBar::setTradeType(ttservice::EVroTraderType type)
 {
     m_tradeType = type;
@@ -519,8 +524,7 @@ GK::CMenu* CMainToolBar::buildSettingMenu()
     };
     if (isMain()) {
         add(QStringLiteral("面板复制"), SETTING_COPY, false);
-        // Shown checked while the window is not on top: kept as written for callers.
-        add(QStringLiteral("置顶"), SETTING_STAY_ON_TOP, !m_stayOnTop);
+        add(QStringLiteral("置顶"), SETTING_STAY_ON_TOP, stayOnTop());
         add(layoutLocked() ? QStringLiteral("解锁布局") : QStringLiteral("锁定布局"), SETTING_LOCK_LAYOUT,
             false);
         add(QStringLiteral("锁定终端"), SETTING_LOCK_TERMINAL, false);
@@ -552,8 +556,10 @@ void CMainToolBar::onSettingChosen(int code)
         raiseEvent(ID_EVENT_COPY_WINDOW);
         break;
     case SETTING_STAY_ON_TOP:
-        raiseEvent(ID_EVENT_STAY_ON_TOP, BUTTON_STAY_ON_TOP, m_stayOnTop ? 1 : 0);
-        m_stayOnTop = !m_stayOnTop;
+        // The item reads and asks for the window's own state, as the lock item does: a flag of the bar's
+        // own, started inverted, showed the item ticked while the window was not on top, and made its
+        // first choice ask for the state the window was already in.
+        raiseEvent(ID_EVENT_STAY_ON_TOP, BUTTON_STAY_ON_TOP, stayOnTop() ? 0 : 1);
         break;
     case SETTING_LOCK_LAYOUT:
         raiseEvent(ID_EVENT_LOCK_LAYOUT, BUTTON_LOCK_LAYOUT, layoutLocked() ? 0 : 1);

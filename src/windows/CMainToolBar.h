@@ -124,7 +124,8 @@ public:
     // The bar shows no lock button; its menu's lock item reads the docking engine's lock, the one flag
     // that the tabs' close buttons and the drag rules follow.
     bool layoutLocked() const;
-    bool stayOnTop() const { return m_stayOnTop; }
+    // Whether the bar's window stays on top, as its menu's item shows it.
+    bool stayOnTop() const;
     void setTradeType(ttservice::EVroTraderType type);
     ttservice::EVroTraderType tradeType() const { return m_tradeType; }
     void updateToolBarHeight();
@@ -186,7 +187,6 @@ private:
     std::function<void()> m_showObjectViewer;
     std::function<void()> m_showThreadViewer;
     QLabel* m_userName = nullptr;
-    bool m_stayOnTop = false;
     GK::CMenu* m_settingMenu = nullptr;
     GK::CMenu* m_themeMenu = nullptr;
 };

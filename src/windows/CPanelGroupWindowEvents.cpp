@@ -291,10 +291,6 @@ bool CPanelGroupWindow::handleEvent(int type, int id, int param, QString text, v
         return true;
     case ID_EVENT_ACTIVATE_TRADE_TYPE:
         activeTradeTypeWidget(param);
-        // The tab alone would say the window shows that business while its panels stay where they
-        // were: the group follows, as it does for a click on the tab.
-        if (m_tabRow)
-            ui_setTradeType(ttservice::EVroTraderType(param));
         return true;
     case ID_EVENT_SIGN_TRADE_TYPE:
         signTradeTypeWidget(param);

@@ -2,6 +2,7 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
+#include "core/ModuleSwitches.h"
 #include "platform/data/CompositeKey.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/dialogs/CommonDialogs.h"
@@ -198,9 +199,8 @@ void CPanelGroupWindow::buildPanelMenu()
     const ttservice::EVroTraderType t = tradeType();
     const bool fullQuery = t == ttservice::TRADER_TYPE_PB_FULL;
     auto allowed = [this, t](const QString& key) { return m_group->isAllowCreateWidget(key, t, false); };
-    // Open: some panel of the key is acquired, docked or floating. A copiable key is ticked too
-    // while one copy is open, so that no item says a panel on screen is closed; choosing it still
-    // opens another copy.
+    // Open: some panel of the key is acquired, docked or floating. Only a panel that exists once is
+    // ticked so: a copiable one's item stays unticked, since each choice opens another copy.
     auto open = [this](const QString& key) { return m_group->getFirstVisibleWidget(key) != nullptr; };
     auto addItem = [this](const QString& key, int id, bool checked) {
         auto* item = new GK::CParameterAction(getTitle(key, tradeType()), id, key, m_panelMenu);
@@ -239,7 +239,7 @@ void CPanelGroupWindow::buildPanelMenu()
     if (fullQuery) {
         for (int i = 0; i < SHORT_PANEL_KEY_COUNT; ++i)
             if (allowed(g_shortPanelKeys[i]) && isTradeDockWidgetCopiable(g_shortPanelKeys[i], t))
-                addItem(g_shortPanelKeys[i], i, open(g_shortPanelKeys[i]));
+                addItem(g_shortPanelKeys[i], i, false);
         return;
     }
     for (int i = 0; i < PANEL_KEY_COUNT; ++i) {
@@ -247,7 +247,7 @@ void CPanelGroupWindow::buildPanelMenu()
         if (key == PANEL_KEY_OPT && isIntegratedView(t))
             createIntegratedOptMenu(m_panelMenu);
         else if (allowed(key) && isTradeDockWidgetCopiable(key, t))
-            addItem(key, i, open(key));
+            addItem(key, i, false);
     }
 }
 
@@ -291,8 +291,7 @@ void CPanelGroupWindow::createIntegratedOptMenu(GK::CMenu* parent)
             continue;
         const QString key = CCompositeKey(PANEL_KEY_OPT, type).text();
         QString caption = tradeTypeNameOfIndex(i);
-        if (type == ttservice::TRADER_TYPE_NEEQ &&
-            luawrapper::LuaModuleCtrl::checkModule("mdl_auth", "mdl_auth_bj_merge_stock"))
+        if (type == ttservice::TRADER_TYPE_NEEQ && bjMergeStockOn())
             caption = QStringLiteral("全国股转");
         if (user()->isQuellan())
             caption = getTitle(key, ttservice::TRADER_TYPE_FAST_TRADE);

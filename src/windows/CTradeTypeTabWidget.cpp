@@ -1,5 +1,6 @@
 #include "windows/CTradeTypeTabWidget.h"
 
+#include "core/ModuleSwitches.h"
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/NavWidgets.h"
@@ -76,8 +77,7 @@ CTradeTypeTabWidget::CTradeTypeTabWidget(int, QWidget* parent) : GK::CWidgetList
 
 QString CTradeTypeTabWidget::getTradeTypeTabName(int type)
 {
-    return tabCaption(EVroTraderType(type),
-                      !luawrapper::LuaModuleCtrl::checkModule("mdl_auth", "mdl_auth_bj_merge_stock"));
+    return tabCaption(EVroTraderType(type), !bjMergeStockOn());
 }
 
 void CTradeTypeTabWidget::initTradeTypeSeq()

@@ -352,7 +352,10 @@ CFunctionVerdict judgeFunction(int tradeType, const CNavRow& row)
 CNavBuild buildNavigation(int tradeType, const AlwaysShownFunc& alwaysShown)
 {
     CNavBuild build;
-    const QVector<CNavRow>* table = navigationTable(tradeType);
+    // Securities lending has a table that its clicks use, but no tree: it stays empty and offers
+    // the always-shown dialog no keys, so that nothing there closes panels of a tree nobody sees.
+    const QVector<CNavRow>* table =
+        tradeType == ttservice::TRADER_TYPE_SEC_LENDING ? nullptr : navigationTable(tradeType);
     if (!table)
         return build;
     QVector<CNavNode> groups;

@@ -1,3 +1,4 @@
+#include "core/PanelRules.h"
 #include "core/CPanelGroup.h"
 #include "core/CoreFixture.h"
 #include "platform/services/Environment.h"
@@ -234,6 +235,7 @@ const RuleCase kRuleCases[] = {
     {"oirp", 0x10000000, "u200", true},
     {"fee", 0x1, "", false},
     {"fee", 0x1, "on:mdl_order_fee", true},
+    {"fee", 0x100, "on:mdl_order_fee", false},
     {"opst", 0x20, "", true},
     {"opst", 0x20, "on:mdl_auth_pb_broker", false},
     {"pfpst", 0x20000, "", false},
@@ -254,6 +256,8 @@ const RuleCase kRuleCases[] = {
     {"nsp", 0x1, "on:mdl_auth_pellory_plus", false},
     {"nsp", 0x100, "u102", false},
     {"nsp", 0x100, "u102 +accepterExecuteCommand", true},
+    {"nsp", 0x1, "on:mdl_auth_pb_broker", false},
+    {"nsp", 0x1, "on:mdl_auth_pb_broker on:mdl_order_newstock_purchase", true},
     {"crdact", 0x8, "", true},
     {"crdact", 0x8, "off:mdl_tradetype_credit", false},
     {"btr", 0x1, "", true},
@@ -324,74 +328,6 @@ const RuleCase kRuleCases[] = {
     {"odr", 0x400, "-mergeFuture", true},
 };
 
-// Every key that has a rule of its own.
-const char* const kRuleKeys[] = {
-    "gridorder",
-    "opt",
-    "ficcpurchase",
-    "ficcincash",
-    "ficcshagree",
-    "ficcszagree",
-    "ficcpledgerepo",
-    "ficcpledge",
-    "ficcconvertresale",
-    "ficcshconfirm",
-    "ficcszconfirm",
-    "pst",
-    "cad",
-    "ntsk",
-    "tsk",
-    "nbkt",
-    "cmd",
-    "gdct",
-    "mts",
-    "ms",
-    "hdg",
-    "bpa",
-    "chq",
-    "ast",
-    "prodast",
-    "pld",
-    "fdf",
-    "odmc",
-    "stlm",
-    "sgngrp",
-    "ibodr",
-    "ibdd",
-    "oipr",
-    "oir",
-    "oirp",
-    "fee",
-    "opst",
-    "pfpst",
-    "pfpublicstock",
-    "pfresstock",
-    "etfhdg",
-    "pomo",
-    "ntvt",
-    "nsp",
-    "crdact",
-    "btr",
-    "ff",
-    "st",
-    "fopt",
-    "dgop",
-    "positionreduction",
-    "ficcshcash",
-    "ficcszcash",
-    "ficcbjcash",
-    "ficcdealer",
-    "invest",
-    "elecp",
-    "crdam",
-    "crdaq",
-    "ficcrtgs",
-    "pricet",
-    "tbm",
-    "t0strategy",
-    "stkkeymonitor",
-};
-
 } // namespace
 
 TEST_F(PanelRules, EveryRuleKeyInTheTradeTypesThatDecideIt)
@@ -403,12 +339,12 @@ TEST_F(PanelRules, EveryRuleKeyInTheTradeTypesThatDecideIt)
             << c.key << " in 0x" << std::hex << c.type << " given \"" << c.given << '"';
     }
     // The table reaches every rule both ways ("ff" is never allowed).
-    for (const char* key : kRuleKeys) {
+    for (const QString& key : TC::panelRuleKeys()) {
         bool seen[2] = {false, false};
         for (const RuleCase& c : kRuleCases)
-            if (QLatin1String(c.key) == QLatin1String(key))
+            if (key == QLatin1String(c.key))
                 seen[c.allowed] = true;
-        EXPECT_TRUE(seen[0]) << key << " is never refused in the table";
-        EXPECT_TRUE(seen[1] || QLatin1String(key) == QLatin1String("ff")) << key << " is never allowed";
+        EXPECT_TRUE(seen[0]) << qPrintable(key) << " is never refused in the table";
+        EXPECT_TRUE(seen[1] || key == QLatin1String("ff")) << qPrintable(key) << " is never allowed";
     }
 }

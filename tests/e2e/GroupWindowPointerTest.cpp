@@ -206,12 +206,14 @@ TEST_F(GroupWindowPointer, TabsNodesPanelMenuAndACopy)
     QAction* deals = panelMenuItem(window->panelMenu(), "cmd");
     ASSERT_TRUE(deals);
     screenshot("panel-menu");
-    // The panels on screen are ticked, those that may be copied as well.
+    // The panels on screen are ticked, but for those that may be copied: each choice of theirs
+    // opens another copy.
     for (const char* key : {"opt", "odr", "dal", "pst"}) {
         ASSERT_TRUE(holds(window, key)) << key;
         QAction* item = panelMenuItem(window->panelMenu(), key);
         ASSERT_TRUE(item) << key;
-        EXPECT_TRUE(item->isChecked()) << key;
+        EXPECT_TRUE(item->isCheckable()) << key;
+        EXPECT_EQ(item->isChecked(), !window->isTradeDockWidgetCopiable(key, group->tradeType())) << key;
     }
     const bool wasOpen = deals->isChecked();
     auto dealsOpen = [group] {

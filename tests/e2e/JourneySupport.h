@@ -8,6 +8,7 @@
 #include "core/CUiManager.h"
 #include "core/CoreFixture.h"
 #include "e2e/Pointer.h"
+#include "host/Host.h"
 #include "mainwindow/CMainWindow.h"
 #include "platform/dock/DockDrag.h"
 #include "platform/panels/TablePanel.h"
@@ -72,6 +73,36 @@ inline QAction* menuAction(const QMenu* menu, const QString& text)
         if (action->text() == text)
             return action;
     return nullptr;
+}
+
+// Clicks `button`, and from inside the menu's own loop notes the items it shows ticked and clicks
+// the item `choose` (or closes the menu when `choose` is empty or missing). The ticked items, or
+// {"no menu"} when none came up.
+inline QStringList tickedItemsThenChoose(QWidget* button, const QString& choose = {})
+{
+    QStringList ticked{QStringLiteral("no menu")};
+    bool done = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || !menu->windowHandle() || !menu->windowHandle()->isExposed() ||
+            done)
+            return;
+        done = true;
+        poll.stop();
+        ticked.clear();
+        for (QAction* action : menu->actions())
+            if (action->isCheckable() && action->isChecked())
+                ticked << action->text();
+        if (choose.isEmpty() || !clickAction(menu, menuAction(menu, choose)))
+            menu->close();
+    });
+    poll.start();
+    if (!click(button) || !waitFor([&] { return done && !QApplication::activePopupWidget(); }, 10000))
+        return {QStringLiteral("no menu")};
+    settle(200);
+    return ticked;
 }
 
 template <class T> T* childWithText(QWidget* parent, const QString& text)
@@ -222,8 +253,7 @@ protected:
 
     TC::CMainWindow* startTerminal()
     {
-        GK::CUiResource::instance()->setTheme(
-            TC::getUserConfig()->setting("theme", TC::getConfig()->theme()).toString());
+        casement::applyStoredTheme();
         TC::CUiManager* manager = TC::CUiManager::instance();
         manager->init();
         manager->start();

@@ -8,8 +8,11 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QPixmap>
 #include <QPoint>
 #include <QProcess>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 
@@ -67,7 +70,9 @@ inline void screenshot(const QString& name)
 {
     settle(300); // what changed last is painted first
     const QString path = QStringLiteral("/tmp/e2e-%1.png").arg(name);
-    QProcess::execute("import", {"-window", "root", path});
+    // Without the image tools, the screen as this process's connection to it has it.
+    if (QProcess::execute("import", {"-window", "root", path}) != 0 && QGuiApplication::primaryScreen())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(path);
     std::printf("screenshot: %s\n", qPrintable(path));
 }
 

@@ -581,8 +581,8 @@ TEST_F(ClientExecTest, CustomPathThatDoesNotExistAsksForANewOneWithoutNetwork)
     EXPECT_EQ(m_server.hits("/pkg/vroclient.ini"), 0);
 }
 
-// The strategy button opens the mini quote window when both of its paths are known, else the
-// library page. The platform always knows both paths, so the button asks for the mini quote window.
+// The strategy button opens the mini quote window once the mini quote program is installed (both
+// of its folders are there), and the strategy library's download page before.
 TEST_F(ClientExecTest, StrategyButtonRaisesItsEvent)
 {
     struct Catcher : GK::CEventWidgetT<QWidget>
@@ -600,11 +600,13 @@ TEST_F(ClientExecTest, StrategyButtonRaisesItsEvent)
             return true;
         }
     } parent;
-    ASSERT_FALSE(TC::getMiniQuotePath().isEmpty());
-    ASSERT_FALSE(TC::getMiniUserDataPath().isEmpty());
     auto* strategy = new TC::CStrategyClientExecWidget(&parent);
+    const QString program = QDir(TC::getVroAppDataDir()).filePath("miniquote");
+    ASSERT_TRUE(QDir().mkpath(program));
     strategy->findChild<QPushButton*>()->click();
-    EXPECT_EQ(parent.events, std::vector<std::string>{"1295 0 0 '' 0"});
+    ASSERT_TRUE(QDir().mkpath(program + "/userdata"));
+    strategy->findChild<QPushButton*>()->click();
+    EXPECT_EQ(parent.events, (std::vector<std::string>{"1304 0 0 '' 0", "1295 0 0 '' 0"}));
 }
 
 // The launcher settings take the framework's event type 66 themselves: it reaches nothing

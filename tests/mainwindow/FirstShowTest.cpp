@@ -5,17 +5,21 @@
 #include "mainwindow/MainWindowFixture.h"
 
 #include "mainwindow/CClientExecWidget.h"
+#include "mainwindow/CTradeRiskNoticeDialog.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LoginNotices.h"
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/services/ClientServices.h"
+#include "platform/services/Environment.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/UserConfig.h"
 #include "windows/WindowEvents.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -24,6 +28,12 @@ using namespace TC;
 using namespace casement::test;
 
 namespace {
+
+// The mini quote program counts as installed once its folders are there.
+void installMiniQuote()
+{
+    ASSERT_TRUE(QDir().mkpath(QDir(getVroAppDataDir()).filePath("miniquote/userdata")));
+}
 
 void setIn(QJsonObject& root, const char* part, const char* key, const QJsonValue& value)
 {
@@ -117,6 +127,7 @@ TEST_F(MainWindowTest, FirstShowChecksFollowTheProfile)
     };
     for (const auto& c : cases) {
         loadEditedProfile("trader", c.edit);
+        installMiniQuote();
         GK::CGlobalMessageDialog::closeMessage();
         const int hintsBefore = CUpdateManager::instance()->hintsShown();
         const int sentBefore = QuoteSubClient::instance()->sentParams().count("showMainView");
@@ -134,6 +145,25 @@ TEST_F(MainWindowTest, FirstShowChecksFollowTheProfile)
 
 // The web index dialog names the address and says that there is no web engine; it is
 // made anew at each call, and freed with the main window.
+// The main window makes the trade-risk notice once, hidden, and keeps it while it lives; without
+// the switch there is none.
+TEST_F(MainWindowTest, TheTradeRiskNoticeIsMadeOnceAndKeptOnlyWithItsSwitch)
+{
+    CMainWindow* main = start();
+    ASSERT_TRUE(main);
+    main->tryShowTradeRiskDialog();
+    EXPECT_EQ(main->tradeRiskNotice(), nullptr);
+    luawrapper::LuaModuleCtrl::setSwitch("mdl_auth", "mdl_auth_fund_risk_warning", true);
+    main->tryShowTradeRiskDialog();
+    QPointer<CTradeRiskNoticeDialog> notice = main->tradeRiskNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->parentWidget(), main);
+    EXPECT_FALSE(notice->isVisible()) << "no warning asks for it";
+    main->tryShowTradeRiskDialog();
+    EXPECT_EQ(main->tradeRiskNotice(), notice.data());
+    EXPECT_EQ(main->findChildren<CTradeRiskNoticeDialog*>().size(), 1);
+}
+
 TEST_F(MainWindowTest, WebIndexDialogNamesTheAddressWithoutFakingAPage)
 {
     loadEditedProfile("trader", [](QJsonObject& r) {
@@ -253,8 +283,7 @@ TEST_F(MainWindowTest, ReservedMessageShowsAsTheRecordAndTheFlagSay)
 TEST_F(MainWindowTest, MiniQuoteAfterLogInFollowsTheBoxTickedInTheStrategySettings)
 {
     loadEditedProfile("trader", [](QJsonObject&) {});
-    ASSERT_FALSE(getMiniQuotePath().isEmpty());
-    ASSERT_FALSE(getMiniUserDataPath().isEmpty());
+    installMiniQuote();
     auto miniQuoteAsks = [] { return QuoteSubClient::instance()->sentParams().count("showMainView"); };
     const int before = miniQuoteAsks();
     {

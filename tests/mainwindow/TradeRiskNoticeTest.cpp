@@ -337,16 +337,4 @@ TEST_F(TradeRiskNoticeTest, TheRiskProfileBringsItsWarnings)
     EXPECT_TRUE(notice.doNotRemindBox()->isVisibleTo(&notice));
 }
 
-TEST_F(TradeRiskNoticeTest, MadeOncePerRunAndOnlyWhenTheSwitchIsOn)
-{
-    auto notices = [] { return QApplication::topLevelWidgets().count(); };
-    const int start = notices();
-    TC::CTradeRiskNoticeDialog::createOncePerRun(nullptr);
-    EXPECT_EQ(notices(), start);
-    luawrapper::LuaModuleCtrl::setSwitch("mdl_auth", "mdl_auth_fund_risk_warning", true);
-    TC::CTradeRiskNoticeDialog::createOncePerRun(nullptr);
-    TC::CTradeRiskNoticeDialog::createOncePerRun(nullptr);
-    EXPECT_EQ(notices(), start + 1);
-}
-
 } // namespace

@@ -223,6 +223,23 @@ TEST_F(Navigation, AlwaysShownMapHidesAndStillOffersTheKey)
     EXPECT_TRUE(fast.offeredKeys.count("odr|16777216"));
 }
 
+// Securities lending builds no tree: nothing shows, no key is offered, an always-shown choice closes
+// nothing; its table still serves a click.
+TEST_F(Navigation, SecuritiesLendingHasNoTreeYetItsClicksWork)
+{
+    getUserConfig()->setAlwaysShown(0x20000000, "dal", false);
+    const CNavBuild lending = build(0x20000000);
+    EXPECT_TRUE(shown(lending).isEmpty());
+    EXPECT_TRUE(lending.offeredKeys.empty());
+    EXPECT_TRUE(lending.closedKeys.isEmpty());
+    const QVector<CNavRow>* table = navigationTable(0x20000000);
+    ASSERT_TRUE(table && !table->isEmpty());
+    bool clickable = false;
+    for (const CNavRow& row : *table)
+        clickable = clickable || (!row.key.isEmpty() && !navClickSteps(0x20000000, row.id).isEmpty());
+    EXPECT_TRUE(clickable);
+}
+
 TEST_F(Navigation, TitlesFollowSwitchesAndUserType)
 {
     const std::pair<int, const char*> cases[] = {

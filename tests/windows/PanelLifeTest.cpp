@@ -120,8 +120,9 @@ TEST_F(PanelLife, AReloadLetsGoOfTheQuoteTreeTheWindowMadeItself)
     window->close();
 }
 
-// A tick in the panel menu says that the panel is open, docked or floating, copiable or not, in
-// every trade type; no tick says that it is not.
+// A tick in the panel menu says that a panel of one copy is open, docked or floating, in every
+// trade type; no tick says that it is not. A copiable panel's item opens another copy at each
+// choice: it is never ticked.
 TEST_F(PanelLife, ThePanelMenuTicksExactlyThePanelsThatAreOpen)
 {
     CPanelGroupWindow* window = openGroupWindow(3);
@@ -142,7 +143,9 @@ TEST_F(PanelLife, ThePanelMenuTicksExactlyThePanelsThatAreOpen)
             if (!item || item->parameter().isEmpty())
                 continue;
             offered << item->parameter();
-            EXPECT_EQ(item->isChecked(), open.contains(item->parameter()))
+            const bool copiable = window->isTradeDockWidgetCopiable(item->parameter(), type);
+            EXPECT_TRUE(item->isCheckable());
+            EXPECT_EQ(item->isChecked(), !copiable && open.contains(item->parameter()))
                 << "type " << int(type) << ": " << item->parameter().toStdString();
         }
         EXPECT_TRUE(offered.intersects(open)) << "type " << int(type);

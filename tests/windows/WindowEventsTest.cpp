@@ -191,6 +191,20 @@ TEST_F(WindowEvents, TheShownTradeTypeIsOneAWindowMayShow)
     }
 }
 
+// Another module activates a trade type's tab: the tab row marks it (adding the tab when there is
+// none); the group stays where it is until the user or a module switches it.
+TEST_F(WindowEvents, ActivatingATradeTypeMarksItsTabAndLeavesTheGroup)
+{
+    const EVroTraderType before = window->tradeType();
+    const QVector<EVroTraderType> tabs = window->tabRow()->getTraderTypes();
+    const EVroTraderType other = tabs.value(tabs.indexOf(before) == 0 ? 1 : 0);
+    ASSERT_NE(other, before);
+    EXPECT_TRUE(window->handleEvent(ID_EVENT_ACTIVATE_TRADE_TYPE, 0, int(other), QString(), nullptr));
+    EXPECT_EQ(window->tabRow()->buttonList()->checkedId(), int(other));
+    EXPECT_EQ(window->tabRow()->tradeType(), other);
+    EXPECT_EQ(window->tradeType(), before);
+}
+
 // The next tab's type, wrapping after the last; a type without a tab moves nowhere.
 TEST_F(WindowEvents, SwitchingGoesToTheNextTabAndWraps)
 {

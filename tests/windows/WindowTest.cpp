@@ -394,19 +394,24 @@ TEST_F(GroupWindow, ToolBarMenusAndTheirFirstChoices)
     EXPECT_EQ(actionTexts(main.buildSettingMenu()),
               QStringList({"面板复制", "置顶", "解锁布局", "锁定终端", "对象查看器", "线程查看器", "刷新",
                            "数据管理"}));
-    EXPECT_TRUE(actionNamed(main.buildSettingMenu(), "置顶")->isChecked());
+    // The stay-on-top item says whether the window stays on top, and its choice asks for the other state.
+    EXPECT_FALSE(actionNamed(main.buildSettingMenu(), "置顶")->isChecked());
     main.onSettingChosen(CMainToolBar::SETTING_STAY_ON_TOP);
     main.onSettingChosen(CMainToolBar::SETTING_LOCK_LAYOUT);
     ASSERT_EQ(sink.events.size(), 2);
     EXPECT_EQ(sink.events[0].type, ID_EVENT_STAY_ON_TOP);
-    EXPECT_EQ(sink.events[0].param, 0);
+    EXPECT_EQ(sink.events[0].param, 1);
     EXPECT_EQ(sink.events[1].type, ID_EVENT_LOCK_LAYOUT);
     EXPECT_EQ(sink.events[1].param, 0);
     docking->setLocked(false);
+    sink.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     EXPECT_EQ(actionTexts(main.buildSettingMenu()).at(2), "锁定布局");
+    EXPECT_TRUE(actionNamed(main.buildSettingMenu(), "置顶")->isChecked());
     main.onSettingChosen(CMainToolBar::SETTING_LOCK_LAYOUT);
-    ASSERT_EQ(sink.events.size(), 3);
+    main.onSettingChosen(CMainToolBar::SETTING_STAY_ON_TOP);
+    ASSERT_EQ(sink.events.size(), 4);
     EXPECT_EQ(sink.events[2].param, 1);
+    EXPECT_EQ(sink.events[3].param, 0);
 
     // The data-query button switches once; a second press does nothing more.
     sink.events.clear();

@@ -1,5 +1,7 @@
 #include "platform/dialogs/CommonDialog.h"
 
+#include "platform/widgets/DialogFrame.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -39,6 +41,21 @@ void CCommonDialog::setInnerWidget(QWidget* widget)
 int CCommonDialog::frameHeight() const
 {
     return 2 * kInnerMargin + kFrameExtra;
+}
+
+int CCommonDialog::titleBarHeight()
+{
+    return CDialogFrame::titleBarHeight();
+}
+
+int CCommonDialog::frameWidth()
+{
+    return CDialogFrame::borderWidth();
+}
+
+void CCommonDialog::takeFrame()
+{
+    CDialogFrame::attach(this);
 }
 
 void widgetCenterScreen(QWidget* anchor, QWidget* dialog)

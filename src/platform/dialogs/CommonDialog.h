@@ -21,6 +21,11 @@ public:
     void setInnerWidget(QWidget* widget);
     // The height the frame takes around the inner widget.
     int frameHeight() const;
+    // The terminal's frame: its title strip's height and its border's width. A dialog that places
+    // its widgets itself takes the frame at once, and places them inside it.
+    static int titleBarHeight();
+    static int frameWidth();
+    void takeFrame();
 
 private:
     QVBoxLayout* m_innerLayout = nullptr;

@@ -265,38 +265,6 @@ CTransferPositionDialog* CTransferPositionDialog::getDialog(QWidget* parent)
 
 // --- Account-group page -------------------------------------------------------------------
 
-namespace {
-
-// The broker types whose accounts a market's page groups.
-// The market of each account-group page: its name and the trade type whose accounts it lists.
-struct CMarketPage
-{
-    int page;
-    const char* name;
-    int tradeType;
-};
-const CMarketPage kMarketPages[] = {
-    {ID_SETTING_NAVI_STOCK_ACCGROUPCFG, "股票", ttservice::TRADER_TYPE_STOCK},
-    {ID_SETTING_NAVI_FUTURE_ACCGROUPCFG, "期货", ttservice::TRADER_TYPE_FUTURE},
-    {ID_SETTING_NAVI_CREDIT_ACCGROUPCFG, "信用", ttservice::TRADER_TYPE_CREDIT},
-    {ID_SETTING_NAVI_OPTION_ACCGROUPCFG, "股票期权", ttservice::TRADER_TYPE_STOCK_OPTION},
-    {ID_SETTING_NAVI_HKSTOCK_ACCGROUPCFG, "港股通", ttservice::TRADER_TYPE_HGT},
-    {ID_SETTING_NAVI_SKSTOCK_ACCGROUPCFG, "深港通", ttservice::TRADER_TYPE_SGT},
-    {ID_SETTING_NAVI_NEEQ_ACCGROUPCFG, "股转", ttservice::TRADER_TYPE_NEEQ},
-    {ID_SETTING_NAVI_FT_OPTION_ACCGROUPCFG, "期货期权", ttservice::TRADER_TYPE_FUTURE_OPTION},
-    {ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG, "外盘", ttservice::TRADER_TYPE_OUTER},
-};
-
-const CMarketPage* marketOf(int page)
-{
-    for (const CMarketPage& market : kMarketPages)
-        if (market.page == page)
-            return &market;
-    return nullptr;
-}
-
-} // namespace
-
 CAccountGroupPage::CAccountGroupPage(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("账户分组"));
@@ -318,9 +286,9 @@ CAccountGroupPage::CAccountGroupPage(QWidget* parent) : QWidget(parent)
 
 void CAccountGroupPage::setMarketPage(int marketPage)
 {
-    const CMarketPage* market = marketOf(marketPage);
+    const CAccountGroupMarket* market = accountGroupMarketOfPage(marketPage);
     if (!market)
-        market = marketOf(ID_SETTING_NAVI_STOCK_ACCGROUPCFG);
+        market = accountGroupMarketOfPage(ID_SETTING_NAVI_STOCK_ACCGROUPCFG);
     m_market = market->page;
     m_heading->setText(QStringLiteral("账户分组设置 - %1").arg(QString::fromUtf8(market->name)));
     while (QLayoutItem* item = m_accounts->takeAt(0)) {

@@ -3,6 +3,7 @@
 // and check boxes that raise UI events, the input dialog, the password hash,
 // the about box and the dialogs that need a trading back end.
 
+#include "platform/data/SettingPages.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/dialogs/PasswordDialogs.h"
 #include "platform/widgets/BaseWidget.h"
@@ -132,21 +133,6 @@ public:
 
 private:
     explicit CTransferPositionDialog(QWidget* parent);
-};
-
-// Account-group pages of the settings, by market.
-enum EAccountGroupSettingPage
-{
-    ID_SETTING_NAVI_ACCOUNTGROUP = 300,
-    ID_SETTING_NAVI_STOCK_ACCGROUPCFG = 301,
-    ID_SETTING_NAVI_FUTURE_ACCGROUPCFG = 302,
-    ID_SETTING_NAVI_CREDIT_ACCGROUPCFG = 303,
-    ID_SETTING_NAVI_OPTION_ACCGROUPCFG = 304,
-    ID_SETTING_NAVI_HKSTOCK_ACCGROUPCFG = 305,
-    ID_SETTING_NAVI_SKSTOCK_ACCGROUPCFG = 306,
-    ID_SETTING_NAVI_NEEQ_ACCGROUPCFG = 307,
-    ID_SETTING_NAVI_FT_OPTION_ACCGROUPCFG = 308,
-    ID_SETTING_NAVI_OUTSTOCK_ACCGROUPCFG = 309,
 };
 
 // The account-group page of the settings, set to one market (its group-configuration page

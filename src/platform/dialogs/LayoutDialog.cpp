@@ -251,8 +251,12 @@ void CTradeTypeManageWidget::load()
         row->addWidget(common);
         row->addWidget(open);
         row->addStretch(1);
-        connect(open, &QToolButton::clicked, this,
-                [this, type] { GK::CEventDeliverer::deliverEvent(this, kEventActivateTradeType, 0, type); });
+        // Opening a business marks its tab (adding it when missing) and then switches to it, as a
+        // click on that tab does.
+        connect(open, &QToolButton::clicked, this, [this, type] {
+            GK::CEventDeliverer::deliverEvent(this, kEventActivateTradeType, 0, type);
+            GK::CEventDeliverer::deliverEvent(this, GK::ID_EVENT_TAB_CLICKED, type, type);
+        });
         connect(common, &QCheckBox::toggled, this, [this, shadow, type](bool on) {
             shadow->setTraderType(type, on);
             GK::CEventDeliverer::deliverEvent(this, kEventSignTradeType, 0, type);

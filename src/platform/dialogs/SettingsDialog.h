@@ -4,6 +4,7 @@
 // navigation style, window stick, password). Applying raises the settings
 // event with the bits of what changed, up to the window that owns the dialog.
 
+#include "platform/data/SettingPages.h"
 #include "platform/dialogs/CommonDialog.h"
 
 #include <boost/signals2/signal.hpp>
@@ -25,21 +26,6 @@ namespace TC {
 class CAccountGroupPage;
 
 class IUiManager;
-
-// Pages of the settings dialog.
-enum ESettingPage
-{
-    ID_SETTING_NAVI_TRADE = 1,
-    ID_SETTING_NAVI_TRADE_AUTOLOCK = 101,
-    ID_SETTING_NAVI_TRADE_AUTORESTART = 102,
-    ID_SETTING_NAVI_TRADE_REFRESH = 103,
-    ID_SETTING_NAVI_TRADE_CANCEL = 104,
-    ID_SETTING_NAVI_TRADE_WINDOW = 105,
-    ID_SETTING_NAVI_TRADE_PASSWORD = 106,
-    ID_SETTING_NAVI_TRADE_CONSTANTS = 107,
-    ID_SETTING_NAVI_PYTHONLIB_DOWNLOAD_SETTING = 108,
-    ID_SETTING_NAVI_THEME = 109,
-};
 
 // The settings event and its bits that this dialog raises.
 enum ESettingEvent

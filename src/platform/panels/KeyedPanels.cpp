@@ -1,10 +1,15 @@
 #include "platform/panels/KeyedPanels.h"
 
+#include "platform/data/SettingPages.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/dock/Dock.h"
 #include "platform/services/AssistCenter.h"
+#include "platform/services/ProxyClient.h"
 #include "platform/services/SampleRecords.h"
+#include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
+#include "platform/utils/Log.h"
+#include "platform/widgets/EventWidget.h"
 #include "platform/widgets/SeriesChart.h"
 #include "platform/widgets/UiResource.h"
 
@@ -89,6 +94,9 @@ TC::CPortfolioRevolvingParam revolvingOf(const QVariantMap& record)
     return param;
 }
 
+// The shell's event by which a panel of orders, deals or positions reports that it is offline.
+constexpr int kPanelOfflineCheckEvent = 131;
+
 } // namespace
 
 // --- Accounts, orders, deals, positions ------------------------------------------------
@@ -98,6 +106,15 @@ CAccountsPanelNew::CAccountsPanelNew(int id, int tradeType, QWidget* parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, &CAccountsPanelNew::onRowActivated);
+    // The accounts of this panel's market are grouped on that market's page.
+    setSettingsAction(
+        {QStringLiteral("账户分组设置…"),
+         [this] {
+             const CAccountGroupMarket* market = accountGroupMarketOfTradeType(this->tradeType());
+             const int page = market ? market->page : int(ID_SETTING_NAVI_STOCK_ACCGROUPCFG);
+             Q_EMIT sig_showSettingPageWithParam(ID_SETTING_NAVI_ACCOUNTGROUP, QString::number(page));
+         },
+         nullptr});
 }
 
 QList<QVariantMap> CAccountsPanelNew::sourceRecords() const
@@ -139,6 +156,12 @@ void CAccountsPanelNew::onRowActivated(int row)
 CTradeRecordsPanel::CTradeRecordsPanel(const char* key, int id, int tradeType, QWidget* parent)
     : CTablePanel(panelSpec(key), id, tradeType, parent)
 {
+    // Orders, deals and positions on screen stop being current when the trading proxy's login
+    // fails: the panel says so to the window that shows it, which tells the user.
+    connect(getProxyClient(), &CProxyClient::sig_loginStatus, this, [this](EProxyConnectionStatus status) {
+        if (isProxyLoginFail(status) && isVisible())
+            GK::CEventDeliverer::deliverEvent(this, kPanelOfflineCheckEvent, 0, 0, panelKey());
+    });
     registerPanelMetaTypes();
 }
 
@@ -211,12 +234,30 @@ CPositionsPanel::CPositionsPanel(int id, int tradeType, QWidget* parent)
     // A double click asks the order entry to close the position.
     connect(this, &CTablePanel::sigRowActivated, this,
             [this](int row) { Q_EMIT sigClosePosition(positionAt(row), false, false); });
+    auto chosen = [this] { return hasSelection(); };
+    addActions({
+        {QStringLiteral("平仓"), [this] { Q_EMIT sigClosePosition(positionAt(currentRow()), false, false); },
+         chosen},
+        {QStringLiteral("批量平仓"), [this] { Q_EMIT sigClosePositions(selectedPositions(), false, false); },
+         chosen},
+        {QStringLiteral("篮子批量平仓"),
+         [this] { Q_EMIT sigBatchPositions(selectedPositions(), TEMP_BATCH_ORDER_CLOSE); },
+         [this] { return hasSelection() && this->tradeType() == ttservice::TRADER_TYPE_COMPOSE; }},
+    });
 }
 
 TC::CPositionParam CPositionsPanel::positionAt(int row) const
 {
     const QVariantMap record = rowRecord(row);
     return positionOf(record, accountInfo(record.value(kAccount).toString().toStdString()));
+}
+
+QVector<TC::CPositionParam> CPositionsPanel::selectedPositions() const
+{
+    QVector<TC::CPositionParam> positions;
+    for (int row : selectedRows())
+        positions << positionAt(row);
+    return positions;
 }
 
 // --- Quotes, instruments, messages -------------------------------------------------------
@@ -268,6 +309,40 @@ CInstrumentsPanel::CInstrumentsPanel(int id, int tradeType, QWidget* parent)
         Q_EMIT sigSelectStock(code);
         Q_EMIT sigRefreshCommandPanel(code);
     });
+    connect(CTradeClient::instance(), &CTradeClient::sigBondTenderState, this,
+            &CInstrumentsPanel::onBondTenderState);
+}
+
+void CInstrumentsPanel::onBondTenderState(const QString& code, const QString& state, const QString& amount)
+{
+    if (tradeType() != ttservice::TRADER_TYPE_BTD)
+        return;
+    // The trading service's states of a tendered bond, each with the signal that hands it on.
+    struct CTenderState
+    {
+        const char* state;
+        void (CInstrumentsPanel::*signal)(QString);
+    };
+    static const CTenderState kStates[] = {
+        {"AllocationDealFinished", &CInstrumentsPanel::sigBondAllocationDealFinishedTenderBond},
+        {"AllocationSettleFinished", &CInstrumentsPanel::sigBondAllocationSettleFinishedTenderBond},
+        {"AllocationLocked", &CInstrumentsPanel::sigBondAllocationLockedTenderBond},
+        {"AllocationApproving", &CInstrumentsPanel::sigBondAllocationApprovingTenderBond},
+        {"AllocationRunning", &CInstrumentsPanel::sigBondAllocationRunningTenderBond},
+        {"AllocationStopped", &CInstrumentsPanel::sigBondAllocationStoppedTenderBond},
+        {"ExecutionLocked", &CInstrumentsPanel::sigBondExecutionLockedTenderBond},
+        {"ExecutionDealFinished", &CInstrumentsPanel::sigBondExecutionDealFinishedTenderBond},
+        {"ExecutionApproving", &CInstrumentsPanel::sigBondExecutionApprovingTenderBond},
+        {"ExecutionRunning", &CInstrumentsPanel::sigBondExecutionRunningTenderBond},
+        {"ExecutionStopped", &CInstrumentsPanel::sigBondExecutionStoppedTenderBond},
+        {"ExecutionSettleFinished", &CInstrumentsPanel::sigBondExecutionSettleFinishedTenderBond},
+    };
+    for (const CTenderState& entry : kStates)
+        if (state == QLatin1String(entry.state)) {
+            Q_EMIT(this->*entry.signal)(amount.isEmpty() ? code : code + QLatin1Char('|') + amount);
+            return;
+        }
+    TLOG_ERROR("Bond tender state %1% of %2% is none that the instruments panel knows.", state, code);
 }
 
 void CInstrumentsPanel::updateOptionalStatus(int, int op, const QSet<QString>& codes)
@@ -401,6 +476,27 @@ CCommandsPanelBase::CCommandsPanelBase(const char* key, int id, int tradeType, Q
         set<int> ids{record.value(QStringLiteral("commandId")).toInt()};
         Q_EMIT sigLinkageTask(ids);
     });
+    auto chosen = [this] { return hasSelection(); };
+    // Basket and ETF commands take patches: what is left of them ordered again.
+    auto patchable = [this] {
+        const int type = this->tradeType();
+        return hasSelection() &&
+               (type == ttservice::TRADER_TYPE_COMPOSE || type == ttservice::TRADER_TYPE_ETF);
+    };
+    addActions({
+        {QStringLiteral("结束执行"), [this] { Q_EMIT sigCmdFinished(chosenCommandKey(), true); }, chosen},
+        {QStringLiteral("恢复执行"), [this] { Q_EMIT sigCmdFinished(chosenCommandKey(), false); }, chosen},
+        {QStringLiteral("补单"),
+         [this] { Q_EMIT sigPatchCommand(QString::fromStdString(chosenCommandKey())); }, patchable},
+        {QStringLiteral("组合补单"),
+         [this] { Q_EMIT sigPatchCommandForCompose(QString::fromStdString(chosenCommandKey())); }, patchable},
+    });
+}
+
+std::string CCommandsPanelBase::chosenCommandKey() const
+{
+    const QVariantMap record = rowRecord(currentRow());
+    return record.isEmpty() ? std::string() : commandFromRecord(record)->getKey();
 }
 
 void CCommandsPanelBase::setAutoAccept(bool on)
@@ -544,6 +640,16 @@ CBasketsPanel::CBasketsPanel(int id, int tradeType, QWidget* parent)
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
         m_current = rowRecord(row).value(QStringLiteral("篮子名称")).toString();
         Q_EMIT sigFillComposeLastBasket(m_current);
+    });
+    // The baskets are read again from the trading service; the order entries follow.
+    addActions({
+        {QStringLiteral("重新载入篮子设置"), [this] { Q_EMIT sigBasketSettingChanged(); }, nullptr},
+        {QStringLiteral("重新载入篮子成分"),
+         [this] {
+             refresh();
+             Q_EMIT sigBasketContentChanged();
+         },
+         nullptr},
     });
 }
 

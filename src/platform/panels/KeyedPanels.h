@@ -104,6 +104,7 @@ public:
     CPositionsPanel(int id, int tradeType, QWidget* parent = nullptr);
     // The position of a shown row, as the order entry takes it.
     TC::CPositionParam positionAt(int row) const;
+    QVector<TC::CPositionParam> selectedPositions() const;
 
 Q_SIGNALS:
     void sigClosePosition(TC::CPositionParam position, bool direct, bool quick);
@@ -175,6 +176,8 @@ protected:
     QList<QVariantMap> sourceRecords() const override;
 
 private:
+    // A state of a tendered bond from the trading service, handed on by the signal of that state.
+    void onBondTenderState(const QString& code, const QString& state, const QString& amount);
     QSet<QString> m_optional;
     QMap<QString, QVariantMap> m_tender; // code -> figures
 };
@@ -232,6 +235,8 @@ protected:
 
 private:
     void onRowActivated(int row);
+    // The key of the command chosen; empty when none is.
+    std::string chosenCommandKey() const;
     QCheckBox* m_accept;
     QCheckBox* m_cancel;
     QCheckBox* m_dispatch;

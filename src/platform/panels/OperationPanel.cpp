@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "platform/data/SettingPages.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/data/TradeOperations.h"
 #include "platform/services/TradeClient.h"
@@ -65,6 +66,38 @@ COperationPanel::COperationPanel(const QString& key, int id, int tradeType, cons
     registerPanelMetaTypes();
     build();
     COperationPanel::setTradeType(tradeType);
+    addEntryActions();
+}
+
+void COperationPanel::addEntryActions()
+{
+    auto of = [this](const QVector<int>& types) {
+        return [this, types] { return types.contains(this->tradeType()); };
+    };
+    using namespace ttservice;
+    addActions({
+        // The order entries of these trade types share their form: one asks the others to follow.
+        {QStringLiteral("刷新全部下单界面"), [this] { Q_EMIT sigUpdateUi(); },
+         of({TRADER_TYPE_STOCK, TRADER_TYPE_FUTURE, TRADER_TYPE_CREDIT, TRADER_TYPE_OUTER})},
+        {QStringLiteral("查看负债"), [this] { Q_EMIT sigShowTab(QString::fromLatin1(PANEL_KEY_DBT)); },
+         of({TRADER_TYPE_CREDIT})},
+        {QStringLiteral("查看备兑持仓"), [this] { Q_EMIT sigShowTab(QString::fromLatin1(PANEL_KEY_OPC)); },
+         of({TRADER_TYPE_STOCK_OPTION})},
+        {QStringLiteral("查看篮子"),
+         [this] {
+             Q_EMIT sigActiveWidget(QString::fromLatin1(PANEL_KEY_BSK),
+                                    QVariantMap{{QStringLiteral("basketname"), m_lastBasket}});
+         },
+         of({TRADER_TYPE_COMPOSE})},
+        {QStringLiteral("查看委托"),
+         [this] { Q_EMIT sigActiveWidget(QString::fromLatin1(PANEL_KEY_ODR), {}); }, nullptr},
+    });
+    setSettingsAction({QStringLiteral("下单设置…"),
+                       [this] {
+                           Q_EMIT sig_showSettingPageWithSubPage(ID_SETTING_NAVI_TRADE,
+                                                                 ID_SETTING_NAVI_TRADE_CANCEL, QString());
+                       },
+                       nullptr});
 }
 
 void COperationPanel::build()
@@ -149,6 +182,9 @@ void COperationPanel::setTradeType(int type)
 void COperationPanel::setSelectStock(const QString& code)
 {
     m_selectStock = code;
+    // The covered positions follow the option the user trades.
+    if (tradeType() == ttservice::TRADER_TYPE_STOCK_OPTION && !code.isEmpty())
+        Q_EMIT sigSelectSecuCode(code);
     QString text = code.isEmpty() ? kNoInstrument : code;
     for (const QVariantMap& quote : getUserConfig()->sampleRecords(QStringLiteral("quotes")))
         if (quote.value(QStringLiteral("key")).toString() == code) {
@@ -231,6 +267,9 @@ void COperationPanel::setSplitCommand(std::string commandKey, const TC::sSplitCm
 void COperationPanel::setEnableCmdOrder(std::string commandKey, bool enabled)
 {
     m_commandOrder[commandKey] = enabled;
+    const QString key = QString::fromStdString(commandKey);
+    setStatus(enabled ? QStringLiteral("指令 %1 可继续下单").arg(key)
+                      : QStringLiteral("指令 %1 已结束执行").arg(key));
 }
 
 bool COperationPanel::isCommandOrderEnabled(const std::string& commandKey) const
@@ -281,6 +320,7 @@ void COperationPanel::showTypeUi(int type)
 void COperationPanel::updateOpWidgetUi()
 {
     ++m_uiUpdates;
+    doUpdateAccountAvailable();
 }
 
 void COperationPanel::updateOpAccountToolBar()
@@ -428,6 +468,10 @@ void COperationPanel::onAccountChosen()
     // The positions panel follows the account the user trades in.
     set<string> keys{currentAccountKey()};
     Q_EMIT sigLinkagePosition(keys);
+    // Option order entries say which accounts they trade in.
+    const int type = tradeType();
+    if (type == ttservice::TRADER_TYPE_STOCK_OPTION || type == ttservice::TRADER_TYPE_FUTURE_OPTION)
+        Q_EMIT sigAccountCheck(QSet<QString>{QString::fromStdString(currentAccountKey())}, true);
 }
 
 // --- Order entries by trade type ----------------------------------------------------

@@ -51,8 +51,8 @@ public:
     virtual void updateOpAccountToolBar();
     virtual void switchStock(const QString& code);
     virtual void setPortfolioTradeParam(const QVariantMap& param) { m_portfolioTradeParam = param; }
-    virtual void doSlotBasketSettingChanged() {}
-    virtual void doSlotBasketContentChanged() {}
+    virtual void doSlotBasketSettingChanged() { setStatus(QStringLiteral("篮子设置已更新")); }
+    virtual void doSlotBasketContentChanged() { setStatus(QStringLiteral("篮子成分已更新")); }
     virtual void doSlotCanOrderNum(int count) { m_canOrderNum = count; }
     virtual void doSlotFillComposeLastBasket(QString basket) { m_lastBasket = basket; }
     virtual void handleSendPairEvent(int event, const QString& text);
@@ -120,6 +120,7 @@ protected:
 
 private:
     void build();
+    void addEntryActions();
     void fillOperations();
     void onAccountChosen();
 

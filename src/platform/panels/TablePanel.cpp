@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace TC {
@@ -36,6 +37,9 @@ int shownTradeTypes(int type)
                TRADER_TYPE_HGT | TRADER_TYPE_SGT;
     if (type == TRADER_TYPE_PORTFOLIO_REVOLVING)
         return TRADER_TYPE_STOCK | TRADER_TYPE_PORTFOLIO_REVOLVING;
+    // Baskets trade stocks: the basket view shows the stock business of its accounts.
+    if (type == TRADER_TYPE_COMPOSE)
+        return TRADER_TYPE_STOCK | TRADER_TYPE_COMPOSE;
     // The query views look across every business of the accounts they were handed.
     if (type == TRADER_TYPE_RISK_CONTROL || type == TRADER_TYPE_PB_FULL)
         return TRADER_TYPE_ALL;
@@ -484,6 +488,28 @@ int CTablePanel::currentRow() const
 {
     const QModelIndexList rows = m_view->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+QList<int> CTablePanel::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_view->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+bool CTablePanel::hasSelection() const
+{
+    return m_view->selectionModel()->hasSelection();
+}
+
+void CTablePanel::selectRows(const QList<int>& rows)
+{
+    m_view->clearSelection();
+    for (int row : rows)
+        m_view->selectionModel()->select(m_model->index(row, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 bool CTablePanel::isEmptyNoticeShown() const

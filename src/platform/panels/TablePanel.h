@@ -102,6 +102,11 @@ public:
     bool selectRowWhere(const char* field, const QVariant& value);
     // The selected row, -1 when none.
     int currentRow() const;
+    // Every selected row, in order; and whether any is.
+    QList<int> selectedRows() const;
+    bool hasSelection() const;
+    // Selects these rows (and only these), as the user would.
+    void selectRows(const QList<int>& rows);
     // Whether the empty notice shows, and what it says.
     bool isEmptyNoticeShown() const;
     QString emptyNotice() const;

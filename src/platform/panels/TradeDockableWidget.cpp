@@ -1,11 +1,16 @@
 #include "platform/panels/TradeDockableWidget.h"
 
 #include "platform/data/CompositeKey.h"
+#include "platform/data/SettingPages.h"
 #include "platform/data/SharedConstants.h"
 #include "platform/dock/Dock.h"
 #include "platform/dock/DockDrag.h"
+#include "platform/dock/LayoutTree.h"
 #include "platform/panels/TablePanel.h"
 #include "platform/services/UserConfig.h"
+#include "platform/widgets/NavWidgets.h"
+
+#include <QContextMenuEvent>
 
 namespace TC {
 
@@ -18,6 +23,8 @@ ITradeDockableWidget::ITradeDockableWidget(const QString& key, int widgetId, int
         return true;
     }();
     Q_UNUSED(registered);
+    m_settings = {QStringLiteral("刷新设置…"),
+                  [this] { Q_EMIT sig_showSettingPage(ID_SETTING_NAVI_TRADE_REFRESH); }, nullptr};
 }
 
 ITradeDockableWidget::~ITradeDockableWidget()
@@ -128,6 +135,73 @@ void ITradeDockableWidget::deliverRelease()
         GK::CDockDrag::pruneIfEmpty(holder);
     }
     release();
+}
+
+void ITradeDockableWidget::addActions(const QVector<CPanelAction>& actions)
+{
+    m_actions += actions;
+}
+
+QVector<CPanelAction> ITradeDockableWidget::applicableActions() const
+{
+    QVector<CPanelAction> all = m_actions;
+    all << CPanelAction{QStringLiteral("复制到新窗口"),
+                        [this] { const_cast<ITradeDockableWidget*>(this)->askForCopy(); },
+                        [this] { return copiable() && m_copyDelegate; }};
+    all << m_settings;
+    QVector<CPanelAction> now;
+    for (const CPanelAction& action : all)
+        if (action.run && (!action.applies || action.applies()))
+            now << action;
+    return now;
+}
+
+QStringList ITradeDockableWidget::actionTexts() const
+{
+    QStringList texts;
+    for (const CPanelAction& action : applicableActions())
+        texts << action.text;
+    return texts;
+}
+
+bool ITradeDockableWidget::runAction(const QString& text)
+{
+    for (const CPanelAction& action : applicableActions())
+        if (action.text == text) {
+            action.run();
+            return true;
+        }
+    return false;
+}
+
+void ITradeDockableWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QVector<CPanelAction> actions = applicableActions();
+    if (actions.isEmpty())
+        return;
+    GK::CMenu menu(this);
+    for (int i = 0; i < actions.size(); ++i)
+        menu.addAction(actions[i].text)->setData(i);
+    // The entry runs after the menu closed: it may take the panel elsewhere.
+    event->accept();
+    if (const QAction* chosen = menu.exec(event->globalPos()))
+        actions[chosen->data().toInt()].run();
+}
+
+void ITradeDockableWidget::askForCopy()
+{
+    GK::CLayoutPage page;
+    page.panelId = id();
+    page.param = param();
+    page.pairId = QStringLiteral("0");
+    ITradeDockableWidget* copy =
+        m_copyDelegate->acquireWidget(panelGroupID(), &page, ttservice::EVroTraderType(getTradeType()));
+    if (!copy || copy == this)
+        return;
+    // The copy shows what this panel shows: the same accounts.
+    for (const ttservice::CAccountInfo& account : m_accounts)
+        copy->requestAccount(account);
+    GK::CDockDrag::floatWidget(copy, mapToGlobal(QPoint(width() / 2, height() / 4)));
 }
 
 int ITradeDockableWidget::subscribeDestruct(DestructHandler handler)

@@ -8,6 +8,8 @@
 #include <QFlags>
 #include <QList>
 #include <QSize>
+#include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <string>
@@ -50,6 +52,15 @@ public:
 
 protected:
     ~ICopyDelegate() = default;
+};
+
+// One entry of a panel's context menu: what the user reads, what it asks of the group, and
+// whether it applies now (null: always).
+struct CPanelAction
+{
+    QString text;
+    std::function<void()> run;
+    std::function<bool()> applies;
 };
 
 class ITradeDockableWidget : public GK::IDockableWidget
@@ -113,6 +124,12 @@ public:
     static bool getDockWidgetInfo(const QString& key, TC::CDockWidgetInfo& info);
     static bool hasAuthTradeType(const QString& key, int type);
 
+    // The texts of the context-menu entries that apply now, in order: the panel's own, then the
+    // copy (copiable panels) and the settings entry.
+    QStringList actionTexts() const;
+    // Runs the entry of that text when it applies now; false otherwise.
+    bool runAction(const QString& text);
+
 Q_SIGNALS:
     // The accounts of the panel changed.
     void sigAccountsChanged();
@@ -123,8 +140,18 @@ Q_SIGNALS:
 
 protected:
     virtual void onAccountsChanged() {}
+    void addActions(const QVector<CPanelAction>& actions);
+    // The settings entry (by default the refresh page of the settings).
+    void setSettingsAction(CPanelAction action) { m_settings = std::move(action); }
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QVector<CPanelAction> applicableActions() const;
+    // Asks the copy delegate for another copy of this panel in its group and floats it beside.
+    void askForCopy();
+
+    QVector<CPanelAction> m_actions;
+    CPanelAction m_settings;
     int m_tradeType;
     bool m_temporary = false;
     bool m_pendRelease = false;

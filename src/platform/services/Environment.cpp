@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 #include <QStandardPaths>
@@ -230,14 +231,18 @@ QString getUserDir(const QString& user)
     return QDir(getVroAppDataDir()).filePath(QStringLiteral("users/") + user);
 }
 
+// The mini quote program's folders, empty while it is not installed (its folder is missing).
 QString getMiniQuotePath()
 {
-    return QDir(getVroAppDataDir()).filePath("miniquote");
+    const QString path = QDir(getVroAppDataDir()).filePath("miniquote");
+    return QFileInfo(path).isDir() ? path : QString();
 }
 
 QString getMiniUserDataPath()
 {
-    return QDir(getMiniQuotePath()).filePath("userdata");
+    const QString program = getMiniQuotePath();
+    const QString path = program.isEmpty() ? QString() : QDir(program).filePath("userdata");
+    return !path.isEmpty() && QFileInfo(path).isDir() ? path : QString();
 }
 
 QString getOpenFileDir()

@@ -169,6 +169,7 @@ CFlushableConfig* getLocalConfig();
 void setDataRoot(const QString& dir);
 QString getVroAppDataDir();
 QString getUserDir(const QString& user);
+// The mini quote program's folder and its user data folder; empty while either is missing.
 QString getMiniQuotePath();
 QString getMiniUserDataPath();
 QString vroTradeTypeToString(int type, int option = 0);

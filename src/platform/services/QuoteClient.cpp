@@ -6,6 +6,10 @@
 #include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QToolTip>
+
 namespace TC {
 
 namespace {
@@ -159,8 +163,30 @@ QuoteSubClient* QuoteSubClient::instance()
 void QuoteSubClient::sendInteractiveParam(const std::string& param)
 {
     TLOG_INFO("Quote subscription message sent: %1%", param);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_sent << QString::fromStdString(param);
+    }
+    // The requests a user makes by a click; the mini quote program would open the window named.
+    static const struct
+    {
+        const char* param;
+        const char* window;
+    } kShown[] = {{"showGridStrategy", "双向网格"}, {"showOptionStrategy", "期权调仓"}};
+    for (const auto& shown : kShown)
+        if (param == shown.param) {
+            const QString text =
+                QStringLiteral("已请迷你行情程序打开“%1”").arg(QString::fromUtf8(shown.window));
+            QMetaObject::invokeMethod(qApp, [text] { QToolTip::showText(QCursor::pos(), text); });
+            QMutexLocker lock(&m_mutex);
+            m_shown = text;
+        }
+}
+
+QString QuoteSubClient::lastShown() const
+{
     QMutexLocker lock(&m_mutex);
-    m_sent << QString::fromStdString(param);
+    return m_shown;
 }
 
 QStringList QuoteSubClient::sentParams() const

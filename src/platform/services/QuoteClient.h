@@ -89,10 +89,13 @@ public:
     static QuoteSubClient* instance();
     void sendInteractiveParam(const std::string& param);
     QStringList sentParams() const;
+    // What the user was last shown of a request of theirs (a tip at the pointer).
+    QString lastShown() const;
 
 private:
     mutable QMutex m_mutex;
     QStringList m_sent;
+    QString m_shown;
 };
 
 } // namespace TC

@@ -79,6 +79,9 @@ const std::vector<CEventSpec>& eventSpecs()
         {"trade", "sigNewStopLoss", {{"text", ARG_TEXT, true}}},
         {"trade", "sigShowSystemTips", {{"title", ARG_TEXT, false}, {"text", ARG_TEXT, true}}},
         {"trade", "sigSignTraderType", {{"type", ARG_INT, true, 1, kMaxInt}, {"on", ARG_BOOL, true}}},
+        {"trade",
+         "sigBondTenderState",
+         {{"code", ARG_TEXT, true}, {"state", ARG_TEXT, true}, {"amount", ARG_TEXT, false}}},
         {"quote", "sigStatus", {{"server", ARG_SERVER, true}, {"state", ARG_INT, true, 0, 1}}},
         {"message",
          "sigPopInfo",
@@ -325,6 +328,11 @@ void CServiceEventScript::raise(const CServiceEvent& event)
             trade->runOnWorker([a] {
                 CTradeStatistics::instance()->signTraderType(
                     ttservice::EVroTraderType(a.value("type").toInt()), a.value("on").toBool());
+            });
+        else if (name == "sigBondTenderState")
+            trade->runOnWorker([trade, a] {
+                Q_EMIT trade->sigBondTenderState(a.value("code").toString(), a.value("state").toString(),
+                                                 a.value("amount").toString());
             });
         return;
     }

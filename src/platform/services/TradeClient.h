@@ -150,6 +150,9 @@ Q_SIGNALS:
     void sigStockUnitChange();
     void sigChangeCommonRadio();
     void sigChangePanelUI();
+    // A tendered bond moved to another state of its allocation or execution ("AllocationLocked",
+    // "ExecutionDealFinished", ...); `amount` is the figure that came with it, as text.
+    void sigBondTenderState(QString code, QString state, QString amount);
 
 private:
     CTradeClient();

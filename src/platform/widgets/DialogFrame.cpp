@@ -86,7 +86,17 @@ CDialogFrame::CDialogFrame(QDialog* dialog)
 
 int CDialogFrame::titleHeight() const
 {
+    return titleBarHeight();
+}
+
+int CDialogFrame::titleBarHeight()
+{
     return ui()->getSize("siz_window_title_height");
+}
+
+int CDialogFrame::borderWidth()
+{
+    return kBorder;
 }
 
 void CDialogFrame::placeCloseButton()

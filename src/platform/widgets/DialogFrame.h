@@ -22,6 +22,9 @@ public:
     // Gives one dialog its frame now (once); the watcher calls it for every dialog.
     static void attach(QDialog* dialog);
     static bool hasFrame(const QDialog* dialog);
+    // The frame's measures: the title strip across the top, and the border on the other sides.
+    static int titleBarHeight();
+    static int borderWidth();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
