@@ -132,7 +132,7 @@ void CPanelGroupWindow::createWidgets()
     m_navWidget->hide();
     m_dragList->addFixedWidget(m_navWidget);
     m_dragList->installEventFilter(this);
-    m_dragList->setSplitterColor(ui()->getColor("clr_graph_background"));
+    m_dragList->setSplitterColorKey("clr_graph_background");
     m_dockPanel->show();
     m_dockPanel->setParent(m_dragList);
     m_dragList->addStretchWidget(m_dockPanel, kDockStretch);
@@ -167,7 +167,7 @@ void CPanelGroupWindow::createQuoteArea()
     m_navigationTree = new CNavigationTreeWidget(0, m_quoteDragList);
     m_navigationTree->resize(qRound(kNavigationTreeWidth * ui()->scale()), m_navigationTree->height());
     m_quoteDragList->addFixedWidget(m_navigationTree);
-    m_quoteDragList->setSplitterColor(ui()->getColor("clr_graph_background"));
+    m_quoteDragList->setSplitterColorKey("clr_graph_background");
     m_quoteGraphPanel->show();
     m_quoteGraphPanel->setParent(m_quoteDragList);
     m_quoteDragList->addStretchWidget(m_quoteGraphPanel, kDockStretch);
