@@ -169,3 +169,31 @@ TEST_F(WindowsInSight, ServiceWindowsOpenBesideEachOtherAndStayAboveTheMainWindo
             window->close();
     }
 }
+
+// "Minimise all" hides the windows and keeps the navigation bar, the one way back; "maximise all"
+// brings back what it hid, the main window that the user had brought up included.
+TEST_F(WindowsInSight, MinimiseAllKeepsTheBarAndMaximiseAllBringsBackWhatItHid)
+{
+    loadProfile("revolving");
+    CMainWindow* main = startTerminal();
+    ASSERT_TRUE(main);
+    CNavigationWindow* bar = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
+    settle(600); // the bar raises itself once after its first show
+    auto press = [bar](int id) { return click(buttonOf<GK::CPushButton>(bar, id)); };
+    ASSERT_TRUE(press(CNavigationWindow::ID_OPTION_ORDER_ENTRY));
+    ASSERT_TRUE(waitFor([&] { return floats(main).size() == 1 && exposed(floats(main).front()); }));
+    QPointer<QWidget> entry = floats(main).front();
+    ASSERT_TRUE(press(CNavigationWindow::ID_OPTION_ORDERS));
+    ASSERT_TRUE(waitFor([main] { return exposed(main); }));
+
+    ASSERT_TRUE(press(CNavigationWindow::ID_OPTION_MIN));
+    ASSERT_TRUE(waitFor([&] { return !main->isVisible() && entry && !entry->isVisible(); }));
+    settle(400);
+    EXPECT_TRUE(exposed(bar) && !bar->isMinimized());
+    screenshot("in-sight-minimise-all");
+
+    ASSERT_TRUE(press(CNavigationWindow::ID_OPTION_MAX));
+    EXPECT_TRUE(waitFor([&] { return exposed(main) && entry && exposed(entry); }));
+    screenshot("in-sight-maximise-all");
+}
