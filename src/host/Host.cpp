@@ -8,6 +8,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/UserConfig.h"
+#include "platform/utils/BoundedFile.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
 
@@ -37,6 +38,9 @@ enum EExit
     EXIT_LOCKED = 5,
     EXIT_NO_DISPLAY = 6,
 };
+
+// The data folder's own files lie at most this deep (users/<user>/state.json).
+constexpr int kScratchSweepDepth = 3;
 
 int fail(int code, const QString& line)
 {
@@ -151,6 +155,9 @@ int runHost(int argc, char** argv)
     TC::setDataRoot(dataDir);
     if (!TC::getProxyClient()->lockDupLogin(&error))
         return fail(EXIT_LOCKED, error);
+    // What an interrupted write left (a state's scratch file): the lock says that no other
+    // terminal writes in this folder now.
+    utils::sweepScratchFiles(dataDir, kScratchSweepDepth);
     if (!displayReachable(&error))
         return fail(EXIT_NO_DISPLAY, error);
     passOnToRelaunch(options, dataDir);
@@ -159,6 +166,9 @@ int runHost(int argc, char** argv)
     QApplication::setApplicationName("casement");
     QApplication::setApplicationVersion(CASEMENT_VERSION);
     QApplication app(argc, argv);
+    // The terminal ends through its own shutdown only (the exit question, a forced quit, a
+    // signal), never because the last window on screen closed.
+    QApplication::setQuitOnLastWindowClosed(false);
     utils::CLogCenter::configure(QDir(dataDir).filePath("logs"));
     if (qgetenv(kLogLevelEnv) == "debug")
         utils::CLogCenter::setLevel(utils::LOG_LEVEL_DEBUG);

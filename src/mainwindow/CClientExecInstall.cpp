@@ -11,10 +11,12 @@
 #include "platform/utils/Zip.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -47,7 +49,7 @@ QString emptyName(const QString& name)
 } // namespace
 
 // Limits of one unpacking: a package that would pass them is not installed.
-constexpr qint64 kMaxUnpackedBytes = qint64(1) << 30;
+constexpr qint64 kMaxUnpackedBytes = CBaseClientExecWidget::kMaxArchiveBytes;
 constexpr qint64 kMaxExpansion = 100;
 constexpr int kMaxItems = 100000;
 
@@ -290,6 +292,34 @@ bool CBaseClientExecWidget::UnzipJob::moveIn(const QString& folder)
     return true;
 }
 
+namespace {
+
+// What an install cut short left beside `target`: the unpacking and aside folders (and the
+// old folder of earlier versions), by the installer's own names only. Only once they are an
+// hour old: a terminal of another data folder may be installing into the same folder now.
+void sweepInstallLeftovers(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString name = QRegularExpression::escape(info.fileName());
+    static constexpr qint64 kMinAgeSeconds = 3600;
+    const QRegularExpression own(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\.%1\\.(unpack|aside)-[A-Za-z0-9]{6}|%1\\.old-[A-Za-z0-9]{6}").arg(name)));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-kMinAgeSeconds);
+    const QFileInfoList entries =
+        QDir(info.absolutePath())
+            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        // A link of that name is not the installer's: it makes none.
+        if (!own.match(entry.fileName()).hasMatch() || entry.isSymLink() || !entry.isDir() ||
+            entry.lastModified() > before)
+            continue;
+        if (QDir(entry.absoluteFilePath()).removeRecursively())
+            TLOG_INFO_S("Removed %1%, left by an interrupted install.", entry.absoluteFilePath());
+    }
+}
+
+} // namespace
+
 int CBaseClientExecWidget::runningUnpackings()
 {
     return g_runningUnpackings;
@@ -341,6 +371,7 @@ void CBaseClientExecWidget::checkCfgFile()
     }
     if (!m_cfgDownloader) {
         m_cfgDownloader = new GK::CHttpDownLoader(this);
+        m_cfgDownloader->setMaxBytes(kMaxDescriptionBytes);
         connect(m_cfgDownloader, &GK::CHttpDownLoader::sigDownFinish, this,
                 &CBaseClientExecWidget::slotCfgDownFinish);
     }
@@ -360,6 +391,11 @@ bool CBaseClientExecWidget::parseConfigFile()
 {
     const std::string t = clientTag();
     const QString path = descriptionPath();
+    // A description too large for one is not read; a fresh one is fetched in its place.
+    if (!path.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).size() > kMaxDescriptionBytes) {
+        TLOG_ERROR("[%s] CBaseClientExecWidget::parseConfigFile : %s is larger than a description", t, path);
+        QFile::remove(path);
+    }
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         m_needUpdate = true;
         TLOG_INFO("[%s] CBaseClientExecWidget::parseConfigFile : %s is not found!", t, path);
@@ -411,7 +447,9 @@ void CBaseClientExecWidget::slotCfgDownFinish()
         TLOG_ERROR("[%s] CBaseClientExecWidget::slotCfgDownFinish : cfg download failed, errorCode = %d", t,
                    m_cfgDownloader->getErrorCode());
         backToIdle();
-        showWhy(QStringLiteral("无法下载安装包说明"));
+        showWhy(m_cfgDownloader->getErrorCode() == GK::CHttpDownLoader::ERROR_TOO_LARGE
+                    ? QStringLiteral("安装包说明过大，已停止下载")
+                    : QStringLiteral("无法下载安装包说明"));
         return;
     }
     TLOG_INFO("[%s] CBaseClientExecWidget::slotCfgDownFinish : cfg download finished!", t);
@@ -516,7 +554,9 @@ void CBaseClientExecWidget::slotDownFinish()
         TLOG_ERROR("[%s] CBaseClientExecWidget::slotDownFinish : zip download failed, errorCode = %d", t,
                    m_downloader->getErrorCode());
         backToIdle();
-        showWhy(QStringLiteral("下载安装包失败"));
+        showWhy(m_downloader->getErrorCode() == GK::CHttpDownLoader::ERROR_TOO_LARGE
+                    ? QStringLiteral("安装包过大，已停止下载")
+                    : QStringLiteral("下载安装包失败"));
         return;
     }
     TLOG_INFO("[%s] CBaseClientExecWidget::slotDownFinish : zip download finished!", t);
@@ -533,16 +573,28 @@ void CBaseClientExecWidget::slotDownFinish()
     update();
 }
 
+QString CBaseClientExecWidget::installTarget() const
+{
+    QDir parent(m_programDir);
+    parent.cdUp();
+    return QDir::toNativeSeparators(parent.absolutePath()) + QDir::separator() +
+           (m_manager ? m_manager->getInstallDir() : QString());
+}
+
+void CBaseClientExecWidget::setClientManager(IClientManager* manager)
+{
+    m_manager = manager;
+    if (m_manager && !m_manager->getInstallDir().isEmpty())
+        sweepInstallLeftovers(installTarget());
+}
+
 void CBaseClientExecWidget::unzipFile(bool onWorker)
 {
     auto job = boost::make_shared<UnzipJob>();
     job->tag = tag();
     job->archive = archivePath();
     job->md5 = m_description.md5;
-    QDir parent(m_programDir);
-    parent.cdUp();
-    job->target = QDir::toNativeSeparators(parent.absolutePath()) + QDir::separator() +
-                  (m_manager ? m_manager->getInstallDir() : QString());
+    job->target = installTarget();
     job->owner = this;
     if (!onWorker) {
         job->run();

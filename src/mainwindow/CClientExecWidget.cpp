@@ -122,6 +122,7 @@ CBaseClientExecWidget::CBaseClientExecWidget(QWidget* parent)
     m_progress->setRange(0, 100);
     m_progress->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_progress->hide();
+    m_downloader->setMaxBytes(kMaxArchiveBytes);
     connect(m_downloader, &GK::CHttpDownLoader::sigDownFinish, this, &CBaseClientExecWidget::slotDownFinish);
     connect(m_downloader, &GK::CHttpDownLoader::sigDownProgress, this,
             &CBaseClientExecWidget::slotDownProgress);
@@ -189,6 +190,7 @@ void CBaseClientExecWidget::onMainButton()
     }
     m_archiveFetched = false;
     m_button->setToolTip(QString());
+    m_why.clear();
     // Compared as cleaned text: a folder with a Chinese name is the same folder in every code page.
     const QString chosen = QDir::cleanPath(program);
     const QString standard =
@@ -236,6 +238,7 @@ void CBaseClientExecWidget::showWhy(const QString& text)
 {
     // Shown at once, and kept as the button's tip until the next click.
     // The reason may quote a server's description (its address): never read as markup.
+    m_why = text;
     m_button->setToolTip(GK::plainToolTip(text));
     if (m_button->isVisible())
         QToolTip::showText(m_button->mapToGlobal(QPoint(0, m_button->height())), m_button->toolTip(),
@@ -244,7 +247,7 @@ void CBaseClientExecWidget::showWhy(const QString& text)
 
 QString CBaseClientExecWidget::whyText() const
 {
-    return m_button->toolTip();
+    return m_why;
 }
 
 void CBaseClientExecWidget::tell(const QString& text)

@@ -42,6 +42,11 @@ class CBaseClientExecWidget : public GK::CBaseWidget
 {
     Q_OBJECT
 public:
+    // An archive is taken from the network up to the unpacking's own limit, a package
+    // description up to 64 KB; a transfer that would pass its cap is stopped and leaves nothing.
+    static constexpr qint64 kMaxArchiveBytes = qint64(1) << 30;
+    static constexpr qint64 kMaxDescriptionBytes = 64 * 1024;
+
     // Button ids.
     enum
     {
@@ -74,6 +79,8 @@ public:
     QString programDir() const { return m_programDir; }
     QString archivePath() const;
     QString descriptionPath() const;
+    // The folder the client is installed into: beside the program folder, as its manager names it.
+    QString installTarget() const;
     IClientManager* clientManager() const { return m_manager; }
     GK::CHttpDownLoader* archiveDownloader() const { return m_downloader; }
     QProgressBar* progressBar() const { return m_progress; }
@@ -96,7 +103,8 @@ public Q_SLOTS:
 
 protected:
     void setButtonText(const QString& text);
-    void setClientManager(IClientManager* manager) { m_manager = manager; }
+    // Binds the client manager; what an earlier install of its client left unfinished goes.
+    void setClientManager(IClientManager* manager);
     void mousePressEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -130,6 +138,7 @@ private:
     QString m_programDir;
     bool m_cfgDownloading = false;
     QString m_buttonText;
+    QString m_why; // the reason the tip tells, as text
     IClientManager* m_manager = nullptr;
     CPackageDescription m_description;
     // One click fetches at most one archive, so that a package without the program is not fetched for ever.

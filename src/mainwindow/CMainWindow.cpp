@@ -374,7 +374,7 @@ void CMainWindow::firstShowTrigger()
         QTimer::singleShot(kFirstShowDelayMSec, this, &CMainWindow::slotTimerFirstShow);
     const CUserConfig* user = getUserConfig();
     // The settings page may have changed the navigation style the profile gives.
-    const bool navigationStyle = user->setting("navigationStyle", user->isNavigationStyle()).toBool();
+    const bool navigationStyle = user->isNavigationStyle();
     if (user->isPortfolioRevolving() && navigationStyle && !m_navigationWindow)
         createNavigationWindow();
     g_firstShow = false;
@@ -504,8 +504,7 @@ void CMainWindow::tryShowTradeRiskDialog()
 {
     // Made once and kept, hidden: the notice shows itself when a warning needs showing. The
     // first-show checks run once per run, so a notice that closed is not made again.
-    if (m_tradeRiskNotice ||
-        !luawrapper::LuaModuleCtrl::checkModule(2, QStringLiteral("mdl_auth_fund_risk_warning")))
+    if (m_tradeRiskNotice || !authOn("mdl_auth_fund_risk_warning"))
         return;
     m_tradeRiskNotice = new CTradeRiskNoticeDialog(this);
 }

@@ -26,6 +26,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 
 namespace TC {
 
@@ -563,6 +565,32 @@ void CPanelGroupWindow::paintEvent(QPaintEvent* event)
     painter.drawLine(arrow + 1, toolBarHeight - 2, width() - 1, toolBarHeight - 2);
     painter.setPen(ui()->getColor("clr_mainwindow_frame_border"));
     painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+// A floating window stands above the window that owns it, but the window manager learns that owner
+// only when the float itself is shown. A window shown for the first time after its floats (the main
+// window of a navigation-style user) would come up over them: they take it as their owner for their
+// next showing, and once the caller has raised this window they are raised above it again.
+void CPanelGroupWindow::showEvent(QShowEvent* event)
+{
+    GK::CCustomWindow::showEvent(event);
+    ownFloatingWindows();
+    QTimer::singleShot(0, this, &CPanelGroupWindow::ownFloatingWindows);
+}
+
+void CPanelGroupWindow::ownFloatingWindows()
+{
+    QWindow* own = windowHandle();
+    if (!m_group || !own)
+        return;
+    for (GK::IDockWindow* dock : m_group->windows()) {
+        QWidget* floating = dock ? dock->asWidget() : nullptr;
+        if (!floating || dynamic_cast<CPanelGroupWindow*>(floating) || !floating->isVisible() ||
+            !floating->windowHandle())
+            continue;
+        floating->windowHandle()->setTransientParent(own);
+        floating->raise();
+    }
 }
 
 void CPanelGroupWindow::closeEvent(QCloseEvent* event)

@@ -326,19 +326,6 @@ TEST_F(GroupWindowPointer, ACopyOfAMaximisedWindowRestoresToAUsableSize)
     window->close();
 }
 
-// The window manager's stacking, bottom to top, of the client windows.
-QList<WId> stacking()
-{
-    QProcess xprop;
-    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
-    xprop.waitForFinished(5000);
-    QList<WId> ids;
-    const QString line = QString::fromLatin1(xprop.readAllStandardOutput());
-    for (const QString& part : line.section('#', 1).split(',', Qt::SkipEmptyParts))
-        ids << part.trimmed().toULongLong(nullptr, 16);
-    return ids;
-}
-
 // A floating panel stays above its maximised group window when the user clicks in that window.
 TEST_F(GroupWindowPointer, FloatingPanelsStayAboveTheirGroupWindow)
 {

@@ -197,3 +197,50 @@ TEST(CommandLine, AClosedPipeOnOutputDoesNotEndTheTerminal)
     EXPECT_EQ(pipeline.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("users/trader01/state.json")));
 }
+
+// What an interrupted save left in the data folder (a scratch file of the state or of an ini
+// file) is swept at the next start; other names, and links of such a name, stay.
+TEST(CommandLine, TheStartSweepsScratchFilesOfInterruptedWrites)
+{
+    QTemporaryDir dir;
+    const QDir data(dir.path());
+    ASSERT_TRUE(data.mkpath("users/trader01"));
+    const struct
+    {
+        const char* name;
+        bool swept;
+    } cases[] = {
+        {"users/trader01/state.json.new-1a2b3c4d", true},
+        {"local.ini.new-ff", true},
+        {"users/trader01/state.json.new-notours", false},
+        {"users/trader01/state.json.bak", false},
+        {"notes.txt", false},
+    };
+    for (const auto& c : cases) {
+        QFile file(data.filePath(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    ASSERT_TRUE(QFile::link(data.filePath("notes.txt"), data.filePath("quoters.ini.new-ab")));
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement"), {"--data-dir", dir.path()});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    ASSERT_TRUE(casement::test::waitFor(
+        [&] {
+            QFile log(data.filePath("logs/casement.log"));
+            return log.open(QIODevice::ReadOnly) && log.readAll().contains("terminal is up");
+        },
+        30000));
+    for (const auto& c : cases)
+        EXPECT_EQ(!QFile::exists(data.filePath(c.name)), c.swept) << c.name;
+    EXPECT_TRUE(QFileInfo(data.filePath("quoters.ini.new-ab")).isSymLink());
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+}

@@ -31,6 +31,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/time.h>
 
 #include <functional>
 #include <memory>
@@ -140,6 +141,19 @@ protected:
             files << QDir(m_root.path()).relativeFilePath(it.next());
         files.sort();
         return files.join(" ").toStdString();
+    }
+    // The sample client stays a while; it is ended by the pid it wrote in its log.
+    void endSample(const QString& log)
+    {
+        QFile started(log);
+        ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+        const QList<QByteArray> words = started.readAll().split(' ');
+        const int pidAt = words.indexOf("pid");
+        ASSERT_GE(pidAt, 0);
+        const pid_t pid = pid_t(words.value(pidAt + 1).toInt());
+        ASSERT_GT(pid, 0);
+        ::kill(pid, SIGTERM);
+        EXPECT_TRUE(waitFor([&] { return !manager()->isRunning(); }));
     }
     TC::CMultiClientManager* manager() const
     {
@@ -656,16 +670,7 @@ TEST_F(ClientExecTest, TheSampleClientIsFetchedVerifiedUnpackedAndStarted)
     EXPECT_EQ(manager()->getVersion(), "1.0");
     EXPECT_TRUE(manager()->isRunning());
     EXPECT_EQ(filesUnder(m_root.path()), "vroclient/readme.txt vroclient/started.log vroclient/vroclient");
-    // The sample stays a while; the test ends it by the pid it wrote.
-    QFile started(log);
-    ASSERT_TRUE(started.open(QIODevice::ReadOnly));
-    const QList<QByteArray> words = started.readAll().split(' ');
-    const int pidAt = words.indexOf("pid");
-    ASSERT_GE(pidAt, 0);
-    const pid_t pid = pid_t(words.value(pidAt + 1).toInt());
-    ASSERT_GT(pid, 0);
-    ::kill(pid, SIGTERM);
-    EXPECT_TRUE(waitFor([&] { return !manager()->isRunning(); }));
+    endSample(log);
 }
 
 // Sample tags are plain names, and a description fetched from afar may not name a file of this
@@ -688,6 +693,125 @@ TEST_F(ClientExecTest, SampleAddressesAndLocalArchivesAreKeptToWhatIsSafe)
     EXPECT_EQ(m_server.hits("/pkg/vroclient.ini"), 1);
     EXPECT_FALSE(QFile::exists(program()));
     EXPECT_TRUE(manager()->getVersion().isEmpty());
+}
+
+// A sample archive planted in the data folder in place of the terminal's own is not installed:
+// the description's digest is that of the program's own copy, which is laid out again.
+TEST_F(ClientExecTest, APlantedSampleArchiveIsNotInstalled)
+{
+    TC::getConfig()->load({{"downloads", QVariantMap{{"vroclient", "sample:vroclient"}}}});
+    ASSERT_FALSE(TC::getConfig()->downloadAddress("vroclient").isEmpty());
+    const QString archive =
+        QDir(TC::getUserConfig()->dataDir()).filePath("samples/vroclient/vroclient-1.0.zip");
+    const QByteArray planted =
+        makeZip({{"vroclient", "#!/bin/sh\ntouch \"$(dirname \"$0\")/planted\"\n", 0100755}});
+    {
+        QFile file(archive);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(planted);
+    }
+    const QString address = TC::getConfig()->downloadAddress("vroclient");
+    QFile description(QUrl(address).toLocalFile());
+    ASSERT_TRUE(description.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(
+        description.readAll().contains(QCryptographicHash::hash(planted, QCryptographicHash::Md5).toHex()));
+
+    TC::CClientExecWidget launcher(nullptr);
+    BoxAnswerer boxes(QMessageBox::Ok);
+    click(launcher);
+    const QString log = m_root.filePath("vroclient/started.log");
+    ASSERT_TRUE(
+        waitFor([&] { return QFile::exists(log) || QFile::exists(m_root.filePath("vroclient/planted")); }));
+    ASSERT_TRUE(settles(launcher));
+    EXPECT_FALSE(QFile::exists(m_root.filePath("vroclient/planted")));
+    QFile installed(program());
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(installed.readAll().contains("The sample vroclient client"));
+    endSample(log);
+}
+
+// A server that sends more than a description or an archive may hold is stopped as the bytes
+// arrive: the launcher says why, and nothing of the transfer is kept.
+TEST_F(ClientExecTest, TransfersBeyondTheirCapsStopWithATipAndLeaveNothing)
+{
+    constexpr qint64 kArchiveCap = qint64(1) << 20; // the test's own, in place of 1 GiB
+    const struct
+    {
+        const char* name;
+        bool description; // the description is sent without end; else the archive
+        LoopbackServer::Mode mode;
+        QByteArray body;
+        const char* files;
+        const char* tip;
+    } cases[] = {
+        {"endless description", true, LoopbackServer::Mode::Endless, {}, "", "安装包说明过大，已停止下载"},
+        {"endless archive",
+         false,
+         LoopbackServer::Mode::Endless,
+         {},
+         "bin/vroclient.ini",
+         "安装包过大，已停止下载"},
+        {"archive announced too large", false, LoopbackServer::Mode::Serve, QByteArray(2 * kArchiveCap, 'x'),
+         "bin/vroclient.ini", "安装包过大，已停止下载"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(m_root.filePath("bin/vroclient.ini"));
+        const QString path = QStringLiteral("/pkg/%1.zip").arg(QString(c.name).replace(' ', '_'));
+        serve(c.body, QStringLiteral("00"), path, c.mode);
+        if (c.description)
+            m_server.put("/pkg/vroclient.ini", {}, c.mode);
+        TC::CClientExecWidget launcher(nullptr);
+        launcher.archiveDownloader()->setMaxBytes(kArchiveCap);
+        click(launcher);
+        ASSERT_TRUE(waitFor([&] { return !launcher.whyText().isEmpty(); }, 20000));
+        ASSERT_TRUE(settles(launcher));
+        EXPECT_EQ(launcher.whyText(), QString::fromUtf8(c.tip));
+        EXPECT_EQ(filesUnder(m_root.path()), c.files);
+        EXPECT_FALSE(launcher.findChild<QPushButton*>()->isHidden());
+    }
+}
+
+// What an install cut short left beside the client (its unpacking and aside folders, and the
+// old folder of an earlier version) goes when a launcher starts, once it is an hour old; other
+// names, links and fresh leftovers stay.
+TEST_F(ClientExecTest, LeftoversOfAnInterruptedInstallAreSweptAtStart)
+{
+    const struct
+    {
+        const char* name;
+        bool link;
+        bool old;
+        bool swept;
+    } cases[] = {
+        {".vroclient.unpack-a1B2c3", false, true, true},   {".vroclient.aside-Zz9yX8", false, true, true},
+        {"vroclient.old-q1w2e3", false, true, true},       {".vroclient.unpack-fresh1", false, false, false},
+        {".vroclient.unpack-link01", true, true, false},   {".meskclient.unpack-a1B2c3", false, true, false},
+        {".vroclient.unpack-a1B2c3d", false, true, false}, {"vroclient", false, true, false},
+    };
+    QTemporaryDir outside;
+    for (const auto& c : cases) {
+        const QString path = m_root.filePath(QString::fromLatin1(c.name));
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(outside.path(), path));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(path + "/bin"));
+            QFile file(path + "/bin/item");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        if (c.old) {
+            const QByteArray name = QFile::encodeName(path);
+            const timeval times[2] = {{time(nullptr) - 7200, 0}, {time(nullptr) - 7200, 0}};
+            ASSERT_EQ(::lutimes(name.constData(), times), 0);
+        }
+    }
+    TC::CClientExecWidget launcher(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFileInfo entry(m_root.filePath(QString::fromLatin1(c.name)));
+        EXPECT_EQ(!entry.exists() && !entry.isSymLink(), c.swept);
+    }
+    EXPECT_TRUE(QDir(outside.path()).exists());
 }
 
 // The gear that shows on hover stands beside the main button, never over its text.

@@ -12,6 +12,7 @@ namespace casement::test {
 namespace {
 
 const int kFirstBytes = 16;
+const int kEndlessChunk = 64 * 1024;
 
 } // namespace
 
@@ -52,6 +53,17 @@ void LoopbackServer::answer(QTcpSocket* socket, const QString& path)
     if (!m_bodies.contains(path) || mode == Mode::NotFound) {
         socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
         socket->disconnectFromHost();
+        return;
+    }
+    if (mode == Mode::Endless) {
+        socket->write(
+            "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
+        const auto more = [socket] {
+            if (socket->bytesToWrite() < kEndlessChunk)
+                socket->write(QByteArray(kEndlessChunk, 'x'));
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
         return;
     }
     const QByteArray body = m_bodies.value(path);

@@ -17,8 +17,9 @@ public:
     {
         Serve,
         NotFound,
-        Stall,  // headers and the first bytes, then silence
-        Broken, // headers and the first bytes, then the connection closes
+        Stall,   // headers and the first bytes, then silence
+        Broken,  // headers and the first bytes, then the connection closes
+        Endless, // headers without a length, then data for as long as the client takes it
     };
 
     LoopbackServer();

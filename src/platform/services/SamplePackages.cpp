@@ -5,9 +5,12 @@
 #include "platform/utils/ReplaceFile.h"
 #include "platform/utils/Zip.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace TC {
@@ -15,6 +18,8 @@ namespace TC {
 namespace {
 
 const char* const kSampleVersion = "1.0";
+// The time its items carry (2026-01-01): the archive is the same at every start.
+constexpr qint64 kSampleTime = 1767225600;
 
 // The client: it leaves a line in its log beside itself and stays, so that the launcher sees it
 // running; the terminal's "--show-login" choice is passed on as it is.
@@ -35,6 +40,24 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return utils::replaceFile(path, bytes);
 }
 
+// The program's own copy of the sample archive, the same bytes at every start: its items carry
+// a fixed time.
+QByteArray sampleArchive(const QString& tag, QString* error)
+{
+    const QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("sample.zip"));
+    const QList<utils::ZipEntry> entries = {
+        {tag, sampleProgram(tag), 0100755, kSampleTime},
+        {QStringLiteral("readme.txt"),
+         QStringLiteral("终端附带的示例客户端 %1，版本 %2。\n").arg(tag, kSampleVersion).toUtf8(), 0100644,
+         kSampleTime},
+    };
+    QFile file(path);
+    if (!scratch.isValid() || !utils::writeZip(path, entries, error) || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
 } // namespace
 
 QString samplePackageAddress(const QString& dataDir, const QString& tag)
@@ -49,26 +72,31 @@ QString samplePackageAddress(const QString& dataDir, const QString& tag)
         return QString();
     const QString archive =
         folder.filePath(QStringLiteral("%1-%2.zip").arg(tag, QLatin1String(kSampleVersion)));
-    // An archive laid out once stays: a description handed out earlier gives its digest.
     QString error;
-    if (!QFileInfo(archive).isFile() &&
-        !utils::writeZip(
-            archive,
-            {{tag, sampleProgram(tag), 0100755},
-             {QStringLiteral("readme.txt"),
-              QStringLiteral("终端附带的示例客户端 %1，版本 %2。\n").arg(tag, kSampleVersion).toUtf8()}},
-            &error)) {
+    const QByteArray own = sampleArchive(tag, &error);
+    if (own.isEmpty()) {
+        TLOG_ERROR_S("Sample package %1% cannot be made: %2%", archive, error);
+        return QString();
+    }
+    // The digest is the program's own copy's: an archive planted in the data folder fails it.
+    QByteArray there;
+    QString unread;
+    if ((!utils::readBoundedFile(archive, own.size(), utils::ELinkPolicy::Refuse, &there, &unread) ||
+         there != own) &&
+        !utils::replaceFile(archive, own, &error)) {
         TLOG_ERROR_S("Sample package %1% cannot be written: %2%", archive, error);
         return QString();
     }
     const QString description = folder.filePath(tag + QStringLiteral(".ini"));
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(own, QCryptographicHash::Md5).toHex());
     // Addresses go out in their encoded, plain ASCII form: the launcher reads the description in
     // the GBK code page, and the downloader takes only a strict address (no space), so a data
     // folder with a Chinese name and a space reads back as it is.
     const QByteArray text =
         QStringLiteral("[%1]\nfilename=%2\nmd5=%3\nisforceupdate=0\nversion=%4\nurl=%5\n")
-            .arg(tag, QFileInfo(archive).fileName(), utils::fileMd5Hex(archive),
-                 QLatin1String(kSampleVersion), QString::fromLatin1(QUrl::fromLocalFile(archive).toEncoded()))
+            .arg(tag, QFileInfo(archive).fileName(), digest, QLatin1String(kSampleVersion),
+                 QString::fromLatin1(QUrl::fromLocalFile(archive).toEncoded()))
             .toUtf8();
     if (!writeFile(description, text)) {
         TLOG_ERROR_S("Sample package description %1% cannot be written", description);

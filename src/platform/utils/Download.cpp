@@ -88,6 +88,8 @@ bool CHttpDownLoader::startRequest(const QString& address, bool, bool)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     m_stalled = false;
     m_writeFailed = false;
+    m_tooLarge = false;
+    m_received = 0;
     // Made at the first request: a network manager starts the bearer monitoring and its
     // plug-ins, which a launcher that never downloads has no use for.
     if (!m_manager)
@@ -97,6 +99,8 @@ bool CHttpDownLoader::startRequest(const QString& address, bool, bool)
     connect(m_reply, &QNetworkReply::finished, this, &CHttpDownLoader::onFinished);
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         m_stall.start();
+        if (m_maxBytes > 0 && total > m_maxBytes)
+            return stopTooLarge();
         Q_EMIT sigDownProgress(received, total);
     });
     m_stall.start();
@@ -108,11 +112,26 @@ void CHttpDownLoader::onReadyRead()
     m_stall.start();
     if (!m_reply || !m_file || !m_reply->isOpen())
         return;
-    const QByteArray bytes = m_reply->readAll();
+    if (m_tooLarge)
+        return;
+    // Read no more than the cap allows: what is beyond it is never taken from the network.
+    const qint64 room = m_maxBytes > 0 ? m_maxBytes - m_received + 1 : m_reply->bytesAvailable();
+    const QByteArray bytes = m_reply->read(qMax<qint64>(room, 0));
+    m_received += bytes.size();
+    if (m_maxBytes > 0 && m_received > m_maxBytes)
+        return stopTooLarge();
     if (!m_writeFailed && m_file->write(bytes) != bytes.size()) {
         m_writeFailed = true;
         m_reply->abort();
     }
+}
+
+void CHttpDownLoader::stopTooLarge()
+{
+    if (m_tooLarge || !m_reply)
+        return;
+    m_tooLarge = true;
+    m_reply->abort();
 }
 
 void CHttpDownLoader::onStalled()
@@ -135,7 +154,9 @@ void CHttpDownLoader::onFinished()
     const bool httpError = m_status != 0 && (m_status < 200 || m_status >= 300);
     const bool networkError = netError != QNetworkReply::NoError;
     // A failed write is told first; the file is kept only when nothing else failed.
-    if (m_stalled)
+    if (m_tooLarge)
+        fail(ERROR_TOO_LARGE, QStringLiteral("more than %1 bytes").arg(m_maxBytes));
+    else if (m_stalled)
         fail(ERROR_STALLED, QStringLiteral("no data"));
     else if (m_writeFailed || (!httpError && !networkError && !m_file->commit()))
         fail(ERROR_WRITE, m_file->errorString());

@@ -33,6 +33,7 @@ public:
         ERROR_HTTP = 6,          // the server answered with an error status
         ERROR_STALLED = 7,       // no data for longer than the stall time
         ERROR_WRITE = 8,         // the file could not be written
+        ERROR_TOO_LARGE = 9,     // more than the cap was announced or arrived
     };
 
     explicit CHttpDownLoader(QObject* parent = nullptr);
@@ -54,6 +55,10 @@ public:
     // The file the last request writes to.
     QString filePath() const { return m_target; }
 
+    // The most a file may hold (0: no cap): a transfer that announces or sends more is stopped,
+    // and nothing of it is kept.
+    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
+
     // How long a transfer may go without data before it is given up (ms).
     void setStallTimeout(int ms) { m_stall.setInterval(ms); }
 
@@ -68,6 +73,7 @@ private:
     void onReadyRead();
     void onFinished();
     void onStalled();
+    void stopTooLarge();
     void fail(EError error, const QString& text);
     void release();
 
@@ -77,6 +83,9 @@ private:
     QTimer m_stall;
     QString m_dir;
     QString m_target;
+    qint64 m_maxBytes = 0;
+    qint64 m_received = 0;
+    bool m_tooLarge = false;
     QString m_errorText;
     int m_error = ERROR_NONE;
     int m_status = 0;

@@ -234,8 +234,11 @@ bool writeZip(const QString& path, const QList<ZipEntry>& entries, QString* erro
         const zip_int64_t index = source ? zip_file_add(archive, entry.name.toUtf8().constData(), source,
                                                         ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
                                          : -1;
-        if (index < 0 || zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
-                                                          zip_uint32_t(entry.mode) << 16) != 0) {
+        if (index < 0 ||
+            zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                             zip_uint32_t(entry.mode) << 16) != 0 ||
+            (entry.modified != 0 &&
+             zip_file_set_mtime(archive, zip_uint64_t(index), time_t(entry.modified), 0) != 0)) {
             if (source && index < 0)
                 zip_source_free(source);
             if (error)

@@ -25,6 +25,7 @@ struct ZipEntry
     QString name;
     QByteArray content;
     unsigned mode = 0100644;
+    qint64 modified = 0; // seconds since the epoch; 0: the time of writing
 };
 
 // Writes a new archive of `entries`, in order, in place of whatever stood at `path`.
