@@ -217,10 +217,21 @@ void CPanelGroup::closeWindows()
 
 void CPanelGroup::topWindows(bool top)
 {
-    forEachBaseWindow(m_windows, [top](GK::IDockWindow*, GK::CBaseWindow* window) {
+    // A flag change rebuilds a native window: the group window goes first, so that each float,
+    // rebuilt after it, is owned by the group window's new one and stays above it.
+    QList<GK::CBaseWindow*> floating;
+    auto setTop = [top](GK::CBaseWindow* window) {
         window->setWindowFlag(Qt::WindowStaysOnTopHint, top);
         window->show();
+    };
+    forEachBaseWindow(m_windows, [&](GK::IDockWindow*, GK::CBaseWindow* window) {
+        if (dynamic_cast<CPanelGroupWindow*>(window))
+            setTop(window);
+        else
+            floating << window;
     });
+    for (GK::CBaseWindow* window : floating)
+        setTop(window);
 }
 
 void CPanelGroup::raiseAllWindow()

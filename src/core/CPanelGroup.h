@@ -256,6 +256,7 @@ protected:
     // The steps of a layout load for one window record: the group's own window (false when
     // there is none), and a floating window made for a record with its tree.
     bool placeMainRecord(const CLayoutWindow& record, GK::IDockElement* tree);
+    void showQuoteTree(CPanelGroupWindow* window);
     void placeFloatingRecord(const CLayoutWindow& record, GK::IDockElement* tree);
     void saveLayoutElement();
     void releaseWindowsElement();

@@ -208,6 +208,10 @@ void CPanelGroup::loadLayoutFromConfig()
             placeFloatingRecord(record, tree);
     }
     CPanelGroupWindow* main = mainWindow();
+    // A copy whose main record holds no tree still shows the quote tree it keeps: left hidden,
+    // the next save would take it for one the window replaced, and drop it with its panels.
+    if (!mainHandled && main)
+        showQuoteTree(main);
     TLOG_INFO("Panel group %1% load layout, bMainWindowShown = %2%, mainWindowPtr = %3%", m_groupId,
               mainHandled, static_cast<const void*>(main));
     if (m_groupId == GK::ID_PANEL_GROUP_MAIN && !mainHandled && main)
@@ -219,17 +223,9 @@ bool CPanelGroup::placeMainRecord(const CLayoutWindow& record, GK::IDockElement*
     CPanelGroupWindow* window = mainWindow();
     if (!window)
         return false;
-    CUserConfig* user = getUserConfig();
     window->dockPanel()->setRootElement(tree);
     window->dockPanel()->setPanelGroupID(window->panelGroupID());
-    if (user->hasUserAuth(USER_AUTH_QUOTE_GRAPH)) {
-        // A quote tree the window made itself is held by nobody else: it goes when replaced.
-        GK::CDockPanel* quotePanel = window->quoteDockPanel();
-        GK::IDockElement* shownQuote = quotePanel ? quotePanel->rootElement() : nullptr;
-        if (shownQuote && shownQuote != m_quoteRootElement)
-            shownQuote->deleteLater();
-        window->setQuoteRootElement(m_quoteRootElement);
-    }
+    showQuoteTree(window);
     window->uiSetTradeType(m_tradeType);
     window->setFirstWidgetActive();
     updateTradeUi();
@@ -249,6 +245,18 @@ bool CPanelGroup::placeMainRecord(const CLayoutWindow& record, GK::IDockElement*
     }
     addWindow(window);
     return true;
+}
+
+void CPanelGroup::showQuoteTree(CPanelGroupWindow* window)
+{
+    if (!getUserConfig()->hasUserAuth(USER_AUTH_QUOTE_GRAPH))
+        return;
+    // A quote tree the window made itself is held by nobody else: it goes when replaced.
+    GK::CDockPanel* quotePanel = window->quoteDockPanel();
+    GK::IDockElement* shownQuote = quotePanel ? quotePanel->rootElement() : nullptr;
+    if (shownQuote && shownQuote != m_quoteRootElement)
+        shownQuote->deleteLater();
+    window->setQuoteRootElement(m_quoteRootElement);
 }
 
 void CPanelGroup::placeFloatingRecord(const CLayoutWindow& record, GK::IDockElement* tree)

@@ -166,6 +166,9 @@ int runHost(int argc, char** argv)
     QApplication::setApplicationName("casement");
     QApplication::setApplicationVersion(CASEMENT_VERSION);
     QApplication app(argc, argv);
+    // The terminal ends through its own shutdown only (the exit question, a forced quit, a
+    // signal), never because the last window on screen closed.
+    QApplication::setQuitOnLastWindowClosed(false);
     utils::CLogCenter::configure(QDir(dataDir).filePath("logs"));
     if (qgetenv(kLogLevelEnv) == "debug")
         utils::CLogCenter::setLevel(utils::LOG_LEVEL_DEBUG);

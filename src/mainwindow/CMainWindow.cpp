@@ -374,7 +374,7 @@ void CMainWindow::firstShowTrigger()
         QTimer::singleShot(kFirstShowDelayMSec, this, &CMainWindow::slotTimerFirstShow);
     const CUserConfig* user = getUserConfig();
     // The settings page may have changed the navigation style the profile gives.
-    const bool navigationStyle = user->setting("navigationStyle", user->isNavigationStyle()).toBool();
+    const bool navigationStyle = user->isNavigationStyle();
     if (user->isPortfolioRevolving() && navigationStyle && !m_navigationWindow)
         createNavigationWindow();
     g_firstShow = false;

@@ -9,6 +9,7 @@
 #include "core/CUiManager.h"
 #include "mainwindow/CAutoRebootLogic.h"
 #include "mainwindow/CKickUserDialog.h"
+#include "mainwindow/CStatusBar.h"
 #include "mainwindow/LocalTasks.h"
 #include "platform/dialogs/CountDownDialog.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
@@ -431,10 +432,18 @@ void CMainWindow::slotDoRestart()
     const CMsgSetting setting = getUserConfig()->getMsgSetting(MSG_TYPE_SYSTEM);
     getMsgService()->showMsg(QStringLiteral("%1将于10秒后重启.").arg(title()), MSG_TYPE_SYSTEM,
                              MSG_LEVEL_WARNING, setting.popDialog, setting.sound, QString(), true);
+    // The status bar says what the count-down says, second by second, and what became of it.
+    auto showInStatusBar = [this](const QString& text) {
+        if (m_statusBar)
+            m_statusBar->showMessage(text);
+    };
     const int answer = GK::CReBootCountDownDialog::getChooseResult(
         0, this, QStringLiteral("系统提示"), title() + QStringLiteral("将于"), kRestartNoticeSeconds,
         QStringLiteral("秒后重新初始化"), 0, true, QStringLiteral("立即初始化"),
-        QStringLiteral("取消重新初始化"), QString(), false);
+        QStringLiteral("取消重新初始化"), QString(), false,
+        [&](int left) { showInStatusBar(QStringLiteral("%1将于%2秒后重启.").arg(title()).arg(left)); });
+    if (answer == RESTART_SKIP || answer == RESTART_SKIP_AND_SET)
+        showInStatusBar(QStringLiteral("%1已取消本次重新初始化.").arg(title()));
     switch (answer) {
     case RESTART_TIMEOUT:
     case RESTART_NOW:

@@ -374,7 +374,7 @@ void CMainWindow::slotTwinkleIcon(TC::EMsgTypeDef type)
 void CMainWindow::changeNavigationStyle()
 {
     const CUserConfig* user = getUserConfig();
-    const bool navigationStyle = user->setting("navigationStyle", user->isNavigationStyle()).toBool();
+    const bool navigationStyle = user->isNavigationStyle();
     if (user->isPortfolioRevolving() && navigationStyle) {
         createNavigationWindow();
         // Without a navigation bar the main window stays: the user must keep a way in.

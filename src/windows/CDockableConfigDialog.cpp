@@ -4,6 +4,7 @@
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/services/UserConfig.h"
 #include "platform/widgets/UiResource.h"
+#include "windows/NavigationTables.h"
 #include "windows/WindowEvents.h"
 
 #include <QScrollArea>
@@ -27,6 +28,20 @@ GK::CMediumNormalButton* button(int id, const QString& text, QWidget* parent)
     b->setText(text);
     b->setFixedSize(scaled(kButtonSize.width()), scaled(kButtonSize.height()));
     return b;
+}
+
+// What the user reads for a key: the catalogue's title or, for an entry that opens no panel of the
+// catalogue (a strategy window), the title its navigation row shows.
+QString shownTitle(const QString& key, int tradeType)
+{
+    const QString title = getTitle(key, tradeType);
+    if (title != key)
+        return title;
+    if (const QVector<CNavRow>* rows = navigationTable(tradeType))
+        for (const CNavRow& row : *rows)
+            if (row.key == key && !row.title.isEmpty())
+                return row.title;
+    return key;
 }
 
 GK::CWidgetList* row(QWidget* parent)
@@ -76,7 +91,7 @@ void CDockableConfigDialog::buildContent()
             // The quote graph's own panels are not the navigation's to hide.
             if (it.key() == PANEL_KEY_QUOGRAPH || it.key() == PANEL_KEY_QUOSTARRY)
                 continue;
-            auto* box = new GK::CCheckBox(index++, it.key(), getTitle(it.key(), m_tradeType), column);
+            auto* box = new GK::CCheckBox(index++, it.key(), shownTitle(it.key(), m_tradeType), column);
             // A long title widens the box rather than being cut.
             box->setFixedSize(qMax(scaled(kCheckBoxSize.width()), box->sizeHint().width()),
                               qMax(scaled(kCheckBoxSize.height()), box->sizeHint().height()));

@@ -26,6 +26,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 
 namespace TC {
 
@@ -130,7 +132,7 @@ void CPanelGroupWindow::createWidgets()
     m_navWidget->hide();
     m_dragList->addFixedWidget(m_navWidget);
     m_dragList->installEventFilter(this);
-    m_dragList->setSplitterColor(ui()->getColor("clr_graph_background"));
+    m_dragList->setSplitterColorKey("clr_graph_background");
     m_dockPanel->show();
     m_dockPanel->setParent(m_dragList);
     m_dragList->addStretchWidget(m_dockPanel, kDockStretch);
@@ -165,7 +167,7 @@ void CPanelGroupWindow::createQuoteArea()
     m_navigationTree = new CNavigationTreeWidget(0, m_quoteDragList);
     m_navigationTree->resize(qRound(kNavigationTreeWidth * ui()->scale()), m_navigationTree->height());
     m_quoteDragList->addFixedWidget(m_navigationTree);
-    m_quoteDragList->setSplitterColor(ui()->getColor("clr_graph_background"));
+    m_quoteDragList->setSplitterColorKey("clr_graph_background");
     m_quoteGraphPanel->show();
     m_quoteGraphPanel->setParent(m_quoteDragList);
     m_quoteDragList->addStretchWidget(m_quoteGraphPanel, kDockStretch);
@@ -563,6 +565,32 @@ void CPanelGroupWindow::paintEvent(QPaintEvent* event)
     painter.drawLine(arrow + 1, toolBarHeight - 2, width() - 1, toolBarHeight - 2);
     painter.setPen(ui()->getColor("clr_mainwindow_frame_border"));
     painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+// A floating window stands above the window that owns it, but the window manager learns that owner
+// only when the float itself is shown. A window shown for the first time after its floats (the main
+// window of a navigation-style user) would come up over them: they take it as their owner for their
+// next showing, and once the caller has raised this window they are raised above it again.
+void CPanelGroupWindow::showEvent(QShowEvent* event)
+{
+    GK::CCustomWindow::showEvent(event);
+    ownFloatingWindows();
+    QTimer::singleShot(0, this, &CPanelGroupWindow::ownFloatingWindows);
+}
+
+void CPanelGroupWindow::ownFloatingWindows()
+{
+    QWindow* own = windowHandle();
+    if (!m_group || !own)
+        return;
+    for (GK::IDockWindow* dock : m_group->windows()) {
+        QWidget* floating = dock ? dock->asWidget() : nullptr;
+        if (!floating || dynamic_cast<CPanelGroupWindow*>(floating) || !floating->isVisible() ||
+            !floating->windowHandle())
+            continue;
+        floating->windowHandle()->setTransientParent(own);
+        floating->raise();
+    }
 }
 
 void CPanelGroupWindow::closeEvent(QCloseEvent* event)

@@ -142,6 +142,7 @@ protected:
     void resetLayout(QSize size) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool isMoveArea(const QPoint& pos) const override;
@@ -151,6 +152,8 @@ protected:
     void testRefreshData();
 
 private:
+    // The group's shown floating windows take this window as their owner again, and so stand above it.
+    void ownFloatingWindows();
     void createSystemBtns();
     void createWidgets();
     void createQuoteArea();

@@ -267,4 +267,18 @@ TEST_F(PanelActions, OptionAndBondTenderRoadsRun)
     ASSERT_EQ(allocation->rowCount(), 1);
     EXPECT_EQ(allocation->rowRecord(0).value("证券代码").toString(), "019547");
     EXPECT_EQ(allocation->rowRecord(0).value("金额").toDouble(), 12.3457);
+
+    // The allocation hands the chosen bond on to the execution, and its amount to the instruments.
+    allocation->selectRows({0});
+    ASSERT_TRUE(allocation->runAction("转入执行"));
+    auto* execution =
+        dynamic_cast<CPanelBondTenderExecutionPanel*>(main()->getWidget("btdexec", main()->tradeType()));
+    ASSERT_TRUE(execution);
+    ASSERT_EQ(execution->rowCount(), 1);
+    EXPECT_EQ(execution->rowRecord(0).value("状态").toString(), "待执行");
+    ASSERT_TRUE(allocation->runAction("回填中标金额"));
+    execution->selectRows({0});
+    ASSERT_TRUE(execution->runAction("查看分配"));
+    EXPECT_EQ(allocation->rowRecord(0).value("状态").toString(), "待分配");
+    ASSERT_TRUE(execution->runAction("回填申报数据"));
 }

@@ -391,6 +391,49 @@ TEST_F(Workspace, AReplacedQuoteTreeIsReleasedAndNeverPointedAt)
     EXPECT_EQ(group->mainWindow()->quoteDockPanel()->rootElement(), second.data());
 }
 
+// A copy reloaded from a record whose main window holds no tree (a type where the user closed
+// every panel) still shows the quote tree it builds: kept hidden, the copy's next save would
+// drop that tree with its acquired quote graph.
+TEST_F(Workspace, ACopyWithAnEmptyMainRecordShowsAndKeepsItsQuoteTree)
+{
+    auto pages = std::make_unique<GK::CLayoutPages>();
+    pages->pages << GK::CLayoutPage{"quograph", "", "0"};
+    CLayoutWindow quote;
+    quote.setDockElement(std::move(pages));
+    getUserConfig()->layoutSetting(0).quoteWindows = {quote};
+    start();
+    CPanelGroupWindow* copy = main()->mainWindow()->copyWindow();
+    ASSERT_TRUE(copy);
+    CPanelGroup* group = CPanelGroup::findGroup(copy->groupID());
+    ASSERT_TRUE(group);
+    CLayoutWindow emptied;
+    emptied.isMainWindow = true;
+    emptied.shown = true;
+    CPanelGroupLayoutSetting& record = getUserConfig()->layoutSetting(copy->groupID());
+    record.typedLayouts[group->tradeType()].windows = {emptied};
+    record.quoteWindows = {quote};
+
+    group->loadAllWindows();
+    group->loadLayoutFromConfig();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(group->quoteRootElement());
+    EXPECT_EQ(copy->quoteDockPanel()->rootElement(), group->quoteRootElement());
+    const QList<GK::IDockableWidget*> graphs = group->quoteRootElement()->getDockableWidgets();
+    ASSERT_EQ(graphs.size(), 1);
+    const int graphId = graphs.front()->widgetID();
+
+    const ttservice::EVroTraderType first = group->tradeType();
+    group->setTradeType(first == ttservice::TRADER_TYPE_FUTURE ? ttservice::TRADER_TYPE_STOCK
+                                                               : ttservice::TRADER_TYPE_FUTURE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    expectConsistent(group);
+    ASSERT_TRUE(group->quoteRootElement());
+    ASSERT_EQ(group->quoteRootElement()->getDockableWidgets().size(), 1);
+    EXPECT_EQ(group->quoteRootElement()->getDockableWidgets().front()->widgetID(), graphId);
+    EXPECT_EQ(getUserConfig()->layoutSetting(copy->groupID()).quoteWindows.size(), 1);
+    copy->close();
+}
+
 TEST_F(Workspace, ReuseNeverTakesAPanelShownInAWindowOfItsOwn)
 {
     start();

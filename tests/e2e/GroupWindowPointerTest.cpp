@@ -29,6 +29,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -324,19 +326,6 @@ TEST_F(GroupWindowPointer, ACopyOfAMaximisedWindowRestoresToAUsableSize)
     window->close();
 }
 
-// The window manager's stacking, bottom to top, of the client windows.
-QList<WId> stacking()
-{
-    QProcess xprop;
-    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
-    xprop.waitForFinished(5000);
-    QList<WId> ids;
-    const QString line = QString::fromLatin1(xprop.readAllStandardOutput());
-    for (const QString& part : line.section('#', 1).split(',', Qt::SkipEmptyParts))
-        ids << part.trimmed().toULongLong(nullptr, 16);
-    return ids;
-}
-
 // A floating panel stays above its maximised group window when the user clicks in that window.
 TEST_F(GroupWindowPointer, FloatingPanelsStayAboveTheirGroupWindow)
 {
@@ -490,6 +479,17 @@ TEST_F(GroupWindowPointer, TemplatesAndTheAlwaysShownDialogByPointerAndKeys)
     ASSERT_TRUE(rightClickAt(centreOf(nav->tree())));
     ASSERT_TRUE(waitFor([nav] { return nav->menu()->isVisible(); }));
     whenModal<CDockableConfigDialog>([](CDockableConfigDialog* dialog) {
+        // The wheel turned down over the list scrolls it down, and every entry reads as a title.
+        auto* scroll = dialog->findChild<QScrollArea*>();
+        if (scroll && scroll->verticalScrollBar()->maximum() > 0) {
+            pointerAt(centreOf(scroll->viewport()));
+            xdo({"click", "5"});
+            EXPECT_TRUE(waitFor([scroll] { return scroll->verticalScrollBar()->value() > 0; }, 3000));
+            screenshot("always-shown-scrolled");
+            scroll->verticalScrollBar()->setValue(0);
+        }
+        for (GK::CCheckBox* box : dialog->checkBoxes())
+            EXPECT_NE(box->text(), box->sid());
         for (GK::CCheckBox* box : dialog->checkBoxes())
             if (box->sid() == "dal") {
                 // On the box's mark: the rest of its fixed width is no part of the button.

@@ -206,6 +206,31 @@ inline QPoint tabPoint(GK::IDockableWidget* panel)
     return {};
 }
 
+// The window manager's stacking, bottom to top, of the client windows.
+inline QList<WId> stacking()
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    xprop.waitForFinished(5000);
+    QList<WId> ids;
+    const QString line = QString::fromLatin1(xprop.readAllStandardOutput());
+    for (const QString& part : line.section('#', 1).split(',', Qt::SkipEmptyParts))
+        ids << part.trimmed().toULongLong(nullptr, 16);
+    return ids;
+}
+
+// Whether the window manager stacks `upper` above `lower`. The ids are asked of the native windows:
+// a widget's own id stays the old one for a while after a flag change rebuilt its window.
+inline bool stackedAbove(QWidget* upper, QWidget* lower)
+{
+    if (!upper->windowHandle() || !lower->windowHandle())
+        return false;
+    const WId up = upper->windowHandle()->winId();
+    const WId down = lower->windowHandle()->winId();
+    const QList<WId> order = stacking();
+    return order.contains(up) && order.contains(down) && order.indexOf(up) > order.indexOf(down);
+}
+
 inline bool exposed(QWidget* window)
 {
     return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();

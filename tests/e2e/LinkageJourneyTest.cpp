@@ -8,11 +8,16 @@
 
 #include "platform/panels/Panels.h"
 #include "platform/widgets/NavWidgets.h"
+#include "platform/widgets/UiResource.h"
 #include "windows/CTradeTypeTabWidget.h"
+#include "windows/WindowEvents.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QTableView>
 
 using namespace TC;
 using namespace casement::journey;
@@ -84,6 +89,18 @@ protected:
         xdo({"windowsize", "--sync", id, "440", "300"});
         xdo({"windowmove", "--sync", id, QString::number(at.x()), QString::number(at.y())});
         return waitFor([window, at] { return window->frameGeometry().left() >= at.x() - 1; });
+    }
+
+    // Opens a table panel's context menu over a row and chooses the entry of that text.
+    bool chooseFromMenu(CTablePanel* panel, int row, const QString& text)
+    {
+        if (!casement::e2e::rightClickAt(rowPoint(panel, row)))
+            return false;
+        QMenu* menu = nullptr;
+        if (!waitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
+            return false;
+        settle(100);
+        return clickAction(menu, menuAction(menu, text));
     }
 
     bool chooseAccount(const QString& key)
@@ -185,4 +202,67 @@ TEST_F(LinkageJourney, StockViewThenFastTradeView)
     ASSERT_TRUE(waitFor([fastEntry] { return fastEntry->singleCommand() == "CMD-102"; }));
     EXPECT_TRUE(fastEntry->isVisible());
     EXPECT_TRUE(fastEntry->statusText().contains("指令组")) << fastEntry->statusText().toStdString();
+}
+
+// The panels' context menus in the running terminal: closing a chosen position by hand sends it
+// to the order entry, and a copy of the quotes opens in a window of its own, showing the same.
+TEST_F(LinkageJourney, ContextMenusOfThePanels)
+{
+    CMainWindow* main = startTerminal();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(waitFor([main] { return exposed(main); }));
+    auto* entry = shown<COperationPanel>("opt");
+    auto* positions = shown<CTablePanel>("pst");
+    ASSERT_TRUE(entry && positions);
+    ASSERT_TRUE(clickTab(positions));
+    const int row = rowWhere(positions, "证券代码", "600000");
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(chooseFromMenu(positions, row, "批量平仓"));
+    ASSERT_TRUE(waitFor([entry] { return entry->manualCloseType() == ttservice::TRADER_TYPE_STOCK; }));
+    EXPECT_TRUE(shownText(entry).contains("手动平仓：股票")) << shownText(entry).toStdString();
+    screenshot("journey-menu-close");
+
+    auto* quotes = shown<CTablePanel>("qte");
+    ASSERT_TRUE(quotes);
+    ASSERT_TRUE(chooseFromMenu(quotes, 0, "复制到新窗口"));
+    CTablePanel* copy = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            for (CTablePanel* panel : window->findChildren<CTablePanel*>())
+                if (panel != quotes && panel->id() == "qte" && window != main && exposed(window))
+                    copy = panel;
+        return copy != nullptr;
+    }));
+    EXPECT_EQ(copy->rowCount(), quotes->rowCount());
+    EXPECT_GT(copy->rowCount(), 0);
+    screenshot("journey-menu-copy");
+}
+
+// Switched live, every theme shows its own colours: the figures' rise and fall and the stripe
+// between the tree and the panels.
+TEST_F(LinkageJourney, FiguresFollowALiveSwitchOfTheme)
+{
+    CMainWindow* main = startTerminal();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(waitFor([main] { return exposed(main); }));
+    auto* quotes = shown<CTablePanel>("qte");
+    ASSERT_TRUE(quotes);
+    const int rise = rowWhere(quotes, "证券代码", "600000");
+    ASSERT_GE(rise, 0);
+    const QAbstractItemModel* model = quotes->findChild<QTableView*>()->model();
+    GK::CUiResource* theme = GK::CUiResource::instance();
+    // The ids of the theme menu's entries: 5 sea blue, 6 sky blue, 7 dark.
+    const struct
+    {
+        int id;
+        const char* name;
+    } themes[] = {{7, "dark"}, {6, "skyblue"}, {5, "new"}};
+    for (const auto& t : themes) {
+        SCOPED_TRACE(t.name);
+        main->handleEvent(ID_EVENT_SET_THEME, t.id, 0, QString(), nullptr);
+        settle(300);
+        EXPECT_EQ(model->data(model->index(rise, 3), Qt::ForegroundRole).value<QBrush>().color(),
+                  theme->getColor("clr_global_rise"));
+        screenshot(QStringLiteral("journey-theme-%1").arg(t.name));
+    }
 }

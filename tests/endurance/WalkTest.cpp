@@ -233,9 +233,13 @@ private:
         }
     }
 
+    // The workspace check between steps, and every warning raised inside the step (a save that
+    // the layout check refused sees a state the check between steps may no longer find).
     bool verify(const QString& action)
     {
-        const QStringList problems = checkWorkspace();
+        QStringList problems = casement::test::unexpectedWarnings().mid(m_warningsSeen);
+        m_warningsSeen += problems.size();
+        problems << checkWorkspace();
         if (problems.isEmpty())
             return true;
         ADD_FAILURE() << "step " << m_step << " of seed " << m_seed << " (" << action.toStdString()
@@ -602,6 +606,7 @@ private:
     quint64 m_seed;
     std::mt19937_64 m_random;
     int m_step = 0;
+    int m_warningsSeen = 0;
     bool m_locked = false;
     QStringList m_recent;
     const bool m_trace = qEnvironmentVariableIsSet(kTraceVariable);

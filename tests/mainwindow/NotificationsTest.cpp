@@ -3,6 +3,8 @@
 
 #include "mainwindow/MainWindowFixture.h"
 
+#include "core/CPanelGroup.h"
+
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/LockDialog.h"
 #include "platform/services/Environment.h"
@@ -97,6 +99,31 @@ TEST_F(NotificationsTest, OfflineNoticeOnlyForTradingPanelsWhileTheProxyLoginFai
     }
     getProxyClient()->raiseLoginStatus(PROXY_STATUS_LOGIN_SUCCESS, QString());
     getProxyClient()->drain();
+}
+
+// In the running terminal the shown panels of orders, deals and positions raise the notice
+// themselves when the proxy login fails: one notice for each shown, none for a hidden one.
+TEST_F(NotificationsTest, ShownTradingPanelsRaiseTheOfflineNoticeWhenTheProxyLoginFails)
+{
+    useProfile();
+    CMainWindow* main = start();
+    ASSERT_TRUE(main);
+    main->show();
+    int shownPanels = 0;
+    for (const char* key : {"odr", "dal", "pst"})
+        if (auto* panel = CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN)->getFirstVisibleWidget(key))
+            shownPanels += panel->isVisible() ? 1 : 0;
+    ASSERT_GE(shownPanels, 1);
+    const int before = getMsgService()->shownMessages().size();
+    getProxyClient()->raiseLoginStatus(PROXY_STATUS_LOGIN_FAILED, QString());
+    getProxyClient()->drain();
+    ASSERT_TRUE(waitFor([&] { return getMsgService()->shownMessages().size() == before + shownPanels; }));
+    EXPECT_EQ(getMsgService()->lastMessage().text, QStringLiteral("与") + getConfig()->productTitle() +
+                                                       QStringLiteral("服务的连接已断开, 系统正在自动重连!"));
+    getProxyClient()->raiseLoginStatus(PROXY_STATUS_LOGIN_SUCCESS, QString());
+    getProxyClient()->drain();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(getMsgService()->shownMessages().size(), before + shownPanels);
 }
 
 // A rotation user of the sibling product never sees a pop-up about products, nor the word

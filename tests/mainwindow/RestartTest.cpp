@@ -6,7 +6,9 @@
 
 #include "mainwindow/CAutoRebootLogic.h"
 #include "mainwindow/CKickUserDialog.h"
+#include "mainwindow/CStatusBar.h"
 #include "mainwindow/RestartSchedule.h"
+#include "platform/dialogs/CountDownDialog.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/services/Environment.h"
 #include "platform/services/IndexConfig.h"
@@ -146,10 +148,24 @@ TEST_F(MainWindowTest, CountDownAnswersRestartPostponeOrFailWithoutEnding)
         return launchWorks;
     });
 
+    // The status bar follows the count-down, and then says that it was declined.
+    QStringList shownWhileCounting;
     {
-        ModalAnswer skip(press(QStringLiteral("取消重新初始化")));
+        ModalAnswer skip([&](QWidget* dialog) {
+            auto* countDown = qobject_cast<GK::CReBootCountDownDialog*>(dialog);
+            ASSERT_TRUE(countDown);
+            shownWhileCounting << main->statusBar()->message();
+            countDown->tick();
+            countDown->tick();
+            shownWhileCounting << main->statusBar()->message();
+            press(QStringLiteral("取消重新初始化"))(dialog);
+        });
         main->slotDoRestart();
     }
+    const QString product = getConfig()->productTitle();
+    EXPECT_EQ(shownWhileCounting, (QStringList{QStringLiteral("%1将于10秒后重启.").arg(product),
+                                               QStringLiteral("%1将于8秒后重启.").arg(product)}));
+    EXPECT_EQ(main->statusBar()->message(), QStringLiteral("%1已取消本次重新初始化.").arg(product));
     EXPECT_EQ(launches, 0);
     EXPECT_EQ(logic->pendingSeconds(), 3600) << "postponed to the next time";
 

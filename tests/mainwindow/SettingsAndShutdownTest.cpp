@@ -381,6 +381,43 @@ TEST_F(MainWindowTest, NavigationStylePopsTheDockedPanelsOut)
     static_cast<IUiManager*>(CUiManager::instance())->saveLayoutToConfig();
 }
 
+bool navigationBarShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("导航栏"))
+            return true;
+    return false;
+}
+
+// The navigation style is the user's setting, the profile's right its default: turned off,
+// the main window comes back at once and the navigation bar goes.
+TEST_F(MainWindowTest, NavigationStyleTurnedOffShowsTheMainWindow)
+{
+    loadProfile("revolving");
+    ASSERT_TRUE(getUserConfig()->isNavigationStyle());
+    CMainWindow* main = start();
+    main->firstShowTrigger();
+    settingsChanged(main, 0x800);
+    ASSERT_FALSE(main->isVisible());
+    ASSERT_TRUE(navigationBarShown());
+    getUserConfig()->setSetting("navigationStyle", false);
+    settingsChanged(main, 0x800);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(navigationBarShown());
+}
+
+// A terminal started with the style turned off shows its main window and no navigation bar.
+TEST_F(MainWindowTest, NavigationStyleTurnedOffBeforeTheStartShowsTheMainWindow)
+{
+    loadProfile("revolving");
+    getUserConfig()->setSetting("navigationStyle", false);
+    CMainWindow* main = start();
+    main->firstShowTrigger();
+    CUiManager::instance()->raiseAllWindow();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(navigationBarShown());
+}
+
 // The construction takes the user's own keys and the number of pop-ups that may stand.
 TEST_F(MainWindowTest, ConstructionTakesTheUsersKeysAndThePopUpNumber)
 {

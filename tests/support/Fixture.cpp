@@ -30,7 +30,7 @@ const char* const kAllowedWarnings[] = {
 QMutex g_mutex;
 QStringList g_allowed;
 QStringList g_expected;
-int g_unexpected = 0;
+QStringList g_unexpected;
 
 bool allowed(const QString& text)
 {
@@ -58,7 +58,7 @@ void handler(QtMsgType type, const QMessageLogContext&, const QString& text)
             return;
         }
     }
-    ++g_unexpected;
+    g_unexpected << text;
     std::fprintf(stderr, "Qt warning: %s\n", qPrintable(text));
     ADD_FAILURE() << "Qt warning: " << text.toStdString();
     if (type == QtFatalMsg)
@@ -99,6 +99,12 @@ QStringList takeAllowedWarnings()
     QStringList out = g_allowed;
     g_allowed.clear();
     return out;
+}
+
+QStringList unexpectedWarnings()
+{
+    QMutexLocker lock(&g_mutex);
+    return g_unexpected;
 }
 
 void expectWarning(const QString& text)

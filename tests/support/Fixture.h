@@ -23,6 +23,8 @@ QStringList takeAllowedWarnings();
 void expectWarning(const QString& text);
 // Fails the running test for every expected warning that did not come.
 void checkExpectedWarnings();
+// The warnings that failed the test so far, in order (for a test that must say where one came).
+QStringList unexpectedWarnings();
 
 // Processes events until `condition` holds or `timeoutMs` passes; false on time-out.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);

@@ -34,9 +34,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSplitter>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <QJsonArray>
 
@@ -759,6 +762,44 @@ TEST_F(GroupWindow, AlwaysShownDialogWritesEveryListedKeyOnlyWhenConfirmed)
     for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
         EXPECT_NE(panel->panelKey(), "dal");
     window->close();
+}
+
+// Every entry reads as the navigation names it, a strategy window too; a list longer than the
+// dialog scrolls down as the wheel turns down and the bar goes down.
+TEST_F(GroupWindow, AlwaysShownDialogNamesEveryEntryAndScrollsItsList)
+{
+    std::set<QString> keys{"sgydg"};
+    for (const char* key :
+         {"act",       "dal",     "odr",    "pst",    "qte",     "itm", "cmd", "ntsk", "ast", "fdf",  "stlm",
+          "blacklist", "storage", "sgngrp", "invest", "prodast", "mts", "ms",  "st",   "nsp", "ntvt", "gdct"})
+        keys.insert(key);
+    CDockableConfigDialog dialog(0x1, keys, nullptr);
+    QStringList titles;
+    for (GK::CCheckBox* box : dialog.checkBoxes()) {
+        EXPECT_NE(box->text(), box->sid()) << "a raw key";
+        titles << box->text();
+    }
+    EXPECT_TRUE(titles.contains("双向网格")) << titles.join(' ').toStdString();
+
+    dialog.show();
+    QApplication::processEvents();
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the list is longer than the dialog";
+    GK::CCheckBox* first = dialog.checkBoxes().first();
+    const int top = first->mapTo(scroll->viewport(), QPoint(0, 0)).y();
+    QWheelEvent down(QPointF(10, 10), QPointF(scroll->viewport()->mapToGlobal(QPoint(10, 10))), QPoint(),
+                     QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(scroll->viewport(), &down);
+    EXPECT_GT(bar->value(), 0) << "the wheel scrolls";
+    EXPECT_LT(first->mapTo(scroll->viewport(), QPoint(0, 0)).y(), top)
+        << "the list moves up as it scrolls down";
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    GK::CCheckBox* last = dialog.checkBoxes().last();
+    EXPECT_LE(last->mapTo(scroll->viewport(), QPoint(0, last->height())).y(), scroll->viewport()->height())
+        << "at the bottom of the bar the last entry shows";
 }
 
 // Hiding every panel of a holder (the stock layout's orders and deals) takes the holder out too,

@@ -48,6 +48,8 @@ void CReBootCountDownDialog::tick()
         return;
     }
     updateText();
+    if (m_onCount)
+        m_onCount(m_remaining);
 }
 
 void CReBootCountDownDialog::updateText()
@@ -55,12 +57,22 @@ void CReBootCountDownDialog::updateText()
     m_text->setText(m_before + QString::number(m_remaining) + m_after);
 }
 
+int CReBootCountDownDialog::getChooseResult(int style, QWidget* parent, const QString& title,
+                                            const QString& before, int seconds, const QString& after,
+                                            int countDownType, bool topmost, const QString& first,
+                                            const QString& second, const QString& third, bool flag)
+{
+    return getChooseResult(style, parent, title, before, seconds, after, countDownType, topmost, first,
+                           second, third, flag, nullptr);
+}
+
 int CReBootCountDownDialog::getChooseResult(int, QWidget* parent, const QString& title, const QString& before,
                                             int seconds, const QString& after, int, bool topmost,
                                             const QString& first, const QString& second, const QString& third,
-                                            bool)
+                                            bool, const std::function<void(int)>& onCount)
 {
     CReBootCountDownDialog dialog(parent, title, before, seconds, after, first, second, third);
+    dialog.m_onCount = onCount;
     if (topmost)
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.exec();

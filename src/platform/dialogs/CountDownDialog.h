@@ -4,6 +4,8 @@
 
 #include "platform/dialogs/CommonDialog.h"
 
+#include <functional>
+
 class QLabel;
 class QTimer;
 
@@ -30,6 +32,11 @@ public:
     static int getChooseResult(int style, QWidget* parent, const QString& title, const QString& before,
                                int seconds, const QString& after, int countDownType, bool topmost,
                                const QString& first, const QString& second, const QString& third, bool flag);
+    // The same, and `onCount` hears every second left as the count goes down.
+    static int getChooseResult(int style, QWidget* parent, const QString& title, const QString& before,
+                               int seconds, const QString& after, int countDownType, bool topmost,
+                               const QString& first, const QString& second, const QString& third, bool flag,
+                               const std::function<void(int)>& onCount);
 
     // Closing the window counts as declining: only the count or the first button restart.
     int choice() const { return m_choice; }
@@ -39,6 +46,7 @@ public:
 private:
     void updateText();
     void choose(int result);
+    std::function<void(int)> m_onCount;
     QLabel* m_text;
     QTimer* m_timer;
     QString m_before;

@@ -334,7 +334,7 @@ void CSettingDialogNew::load()
     m_intervalA->setValue(user->configuredIntervalA());
     m_intervalB->setValue(user->configuredIntervalB());
     m_confirmCancel->setChecked(user->setting("confirmCancelOrder", true).toBool());
-    m_navigationStyle->setChecked(user->setting("navigationStyle", user->isNavigationStyle()).toBool());
+    m_navigationStyle->setChecked(user->isNavigationStyle());
     const QMap<QString, bool> stick = user->windowStickMap();
     for (QCheckBox* box : m_stick)
         box->setChecked(stick.value(box->property("panelKey").toString(), false));

@@ -830,9 +830,24 @@ QList<QVariantMap> COffIpoRunPanel::sourceRecords() const
     return m_hasHanded ? m_handed : CTablePanel::sourceRecords();
 }
 
+// The text by which the tender panels hand a chosen bond on: its code and amount, after a bar.
+QString tenderText(const QVariantMap& record)
+{
+    return record.value(kCode).toString() + QLatin1Char('|') +
+           record.value(QStringLiteral("金额")).toString();
+}
+
 CPanelBondTenderAllocationPanel::CPanelBondTenderAllocationPanel(int id, QWidget* parent)
     : CTablePanel(panelSpec(PANEL_KEY_BTDALLO), id, ttservice::TRADER_TYPE_BTD, parent)
-{}
+{
+    auto chosen = [this] { return hasSelection(); };
+    addActions({
+        {QStringLiteral("转入执行"),
+         [this] { Q_EMIT sigBondExecutionShowTab(tenderText(rowRecord(currentRow()))); }, chosen},
+        {QStringLiteral("回填中标金额"),
+         [this] { Q_EMIT sigRefreshBondTenderWinBidAmount(tenderText(rowRecord(currentRow()))); }, chosen},
+    });
+}
 
 void CPanelBondTenderAllocationPanel::put(const QString& code, double amount, const QString& state)
 {
@@ -865,7 +880,20 @@ void CPanelBondTenderAllocationPanel::clearAllocationPanel()
 
 CPanelBondTenderExecutionPanel::CPanelBondTenderExecutionPanel(int id, QWidget* parent)
     : CTablePanel(panelSpec(PANEL_KEY_BTDEXEC), id, ttservice::TRADER_TYPE_BTD, parent)
-{}
+{
+    auto chosen = [this] { return hasSelection(); };
+    addActions({
+        {QStringLiteral("查看分配"),
+         [this] { Q_EMIT sigBondAllocationShowTab(tenderText(rowRecord(currentRow()))); }, chosen},
+        // The report carries the amount and the rate; the stand-in knows no rate and sends 0.
+        {QStringLiteral("回填申报数据"),
+         [this] {
+             Q_EMIT sigRefreshBondTenderReportData(tenderText(rowRecord(currentRow())) +
+                                                   QStringLiteral("|0"));
+         },
+         chosen},
+    });
+}
 
 void CPanelBondTenderExecutionPanel::refreshExecutionPanel(const QString& code, double amount,
                                                            bool fromAllocation)

@@ -204,6 +204,8 @@ CTablePanel::CTablePanel(const CPanelSpec& definition, int widgetId, int tradeTy
             [this](const QModelIndex& index) { Q_EMIT sigRowActivated(index.row()); });
     connect(m_view, &QTableView::clicked, this,
             [this](const QModelIndex& index) { Q_EMIT sigRowClicked(index.row()); });
+    // Figures take their colours from the theme: a switch of theme paints them again.
+    connect(GK::CUiResource::instance(), &GK::CUiResource::sigThemeChanged, this, [this] { rebuild(); });
     const int meta = metaOfKey(definition.key);
     if (meta == kDataTableMeta)
         m_dataTable = std::make_unique<CPanelDataTable>(this, meta);

@@ -179,13 +179,13 @@ void ITradeDockableWidget::contextMenuEvent(QContextMenuEvent* event)
     const QVector<CPanelAction> actions = applicableActions();
     if (actions.isEmpty())
         return;
-    GK::CMenu menu(this);
-    for (int i = 0; i < actions.size(); ++i)
-        menu.addAction(actions[i].text)->setData(i);
-    // The entry runs after the menu closed: it may take the panel elsewhere.
     event->accept();
-    if (const QAction* chosen = menu.exec(event->globalPos()))
-        actions[chosen->data().toInt()].run();
+    auto* menu = new GK::CMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // An entry runs once the menu has closed: it may take the panel elsewhere.
+    for (const CPanelAction& action : actions)
+        connect(menu->addAction(action.text), &QAction::triggered, this, action.run, Qt::QueuedConnection);
+    menu->popup(event->globalPos());
 }
 
 void ITradeDockableWidget::askForCopy()

@@ -113,7 +113,11 @@ public:
     QVariant profileValue(const QString& key) const { return m_settings.value(key); }
 
     bool isPortfolioRevolving() const { return hasRight("portfolioRevolving"); }
-    bool isNavigationStyle() const { return hasRight("navigationStyle"); }
+    // The user's choice in the settings; the profile's right is its default.
+    bool isNavigationStyle() const
+    {
+        return setting(QStringLiteral("navigationStyle"), hasRight("navigationStyle")).toBool();
+    }
     bool isRiskTypedUser() const { return hasRight("riskTyped"); }
     bool hasTraderApproveOnly() const { return hasRight("traderApproveOnly"); }
     bool isPbManager() const { return hasRight("pbManager"); }

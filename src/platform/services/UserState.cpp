@@ -3,6 +3,7 @@
 
 #include "platform/services/UserConfig.h"
 
+#include "platform/dock/Dock.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProfileSchema.h"
 #include "platform/utils/BoundedFile.h"
@@ -228,6 +229,10 @@ bool CUserConfig::readStateFile(const QString& path, QString* reason, QStringLis
     if (!problems.isEmpty())
         TLOG_INFO("User state %1%: parts dropped: %2%", path, problems.join("; "));
     *dropped << problems;
+    // The terminal's main window is made from the main group's record: a state without one
+    // (an empty layout map) takes it from the defaults.
+    if (!m_layouts.contains(GK::ID_PANEL_GROUP_MAIN))
+        fillDefaultLayouts();
     return true;
 }
 

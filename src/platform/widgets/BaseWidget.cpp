@@ -593,6 +593,15 @@ void CDragWidgetList::setSplitterColor(const QColor& color)
         m_splitter->handle(i)->update();
 }
 
+void CDragWidgetList::setSplitterColorKey(const QString& key)
+{
+    if (m_splitterColorKey.isEmpty())
+        connect(ui(), &CUiResource::sigThemeChanged, this,
+                [this] { setSplitterColor(ui()->getColor(m_splitterColorKey)); });
+    m_splitterColorKey = key;
+    setSplitterColor(ui()->getColor(key));
+}
+
 void CDragWidgetList::resizeEvent(QResizeEvent* event)
 {
     CBaseWidget::resizeEvent(event);

@@ -170,6 +170,8 @@ public:
     void updateLength();
     void setDragEnabled(bool enabled);
     void setSplitterColor(const QColor& color);
+    // The handles take the theme colour of `key`, now and at every change of theme.
+    void setSplitterColorKey(const QString& key);
     QSplitter* splitter() const { return m_splitter; }
     bool isDragEnabled() const { return m_dragEnabled; }
 
@@ -178,6 +180,7 @@ protected:
 
 private:
     void applyDragEnabled();
+    QString m_splitterColorKey;
     void applyLengths();
     void storeFixedLengths();
     QSplitter* m_splitter;

@@ -1,9 +1,11 @@
 #include "platform/panels/Panels.h"
 #include "platform/services/UserConfig.h"
+#include "platform/widgets/BaseWidget.h"
 #include "platform/widgets/SeriesChart.h"
 #include "platform/widgets/UiResource.h"
 #include "support/Fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QJsonObject>
 #include <QPushButton>
@@ -434,6 +436,43 @@ TEST_F(PanelsTest, MessagePanelSelectsAndFiltersByLevel)
     messages.showMessage(message);
     EXPECT_EQ(messages.rowCount(), 3); // all levels again
     EXPECT_EQ(messages.currentRow(), 1);
+}
+
+// A live switch of theme paints the figures and the splitter handles in the new theme's colours,
+// there and back.
+TEST_F(PanelsTest, FiguresAndSplittersFollowALiveSwitchOfTheme)
+{
+    CQuotesPanel quotes(1, TRADER_TYPE_STOCK);
+    ASSERT_GT(quotes.rowCount(), 0);
+    const QAbstractItemModel* model = quotes.findChild<QTableView*>()->model();
+    auto riseOrFall = [&] {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString change = quotes.cellText(row, "涨跌");
+            if (!change.isEmpty() && change != "0")
+                return std::make_pair(
+                    model->data(model->index(row, 3), Qt::ForegroundRole).value<QBrush>().color(),
+                    change.startsWith('-'));
+        }
+        return std::make_pair(QColor(), false);
+    };
+    GK::CDragWidgetList list(Qt::Horizontal);
+    list.addFixedWidget(new QWidget);
+    list.addStretchWidget(new QWidget, 1);
+    list.resize(300, 50);
+    list.setSplitterColorKey("clr_graph_background");
+    list.show();
+    GK::CUiResource* theme = GK::CUiResource::instance();
+    for (const char* name : {"dark", "new", "dark"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(theme->setTheme(name));
+        QApplication::processEvents();
+        const auto [colour, fall] = riseOrFall();
+        EXPECT_EQ(colour, theme->getColor(fall ? "clr_global_fall" : "clr_global_rise"));
+        const QImage image = list.splitter()->handle(1)->grab().toImage();
+        EXPECT_EQ(QColor(image.pixel(image.width() / 2, image.height() / 2)),
+                  theme->getColor("clr_graph_background"));
+    }
+    theme->setTheme("new");
 }
 
 TEST_F(PanelsTest, QuotesAndInstrumentsMarkOptionalCodes)

@@ -8,10 +8,12 @@
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QThread>
+#include <QToolTip>
 
 #include <atomic>
 #include <sys/wait.h>
@@ -103,10 +105,18 @@ TEST_F(ServicesTest, RequestsWithoutBackEndAreRecorded)
     EXPECT_EQ(TC::CTradeClient::instance()->requests().mid(0, 2),
               (QStringList{"cancel O-0001 option -1", "refresh"}));
 
+    // A request the user made by a click is shown to the user at the pointer; the others are not.
     TC::QuoteSubClient::instance()->sendInteractiveParam("showGridStrategy");
     TC::QuoteSubClient::instance()->sendInteractiveParam("showMainView");
     EXPECT_EQ(TC::QuoteSubClient::instance()->sentParams(),
               (QStringList{"showGridStrategy", "showMainView"}));
+    QCoreApplication::processEvents();
+    const QString grid = QStringLiteral("已请迷你行情程序打开“双向网格”");
+    EXPECT_EQ(TC::QuoteSubClient::instance()->lastShown(), grid);
+    EXPECT_EQ(QToolTip::text(), grid);
+    TC::QuoteSubClient::instance()->sendInteractiveParam("showOptionStrategy");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("已请迷你行情程序打开“期权调仓”"));
 
     ASSERT_TRUE(TC::CTradeClient::getCommandByKey("CMD-102"));
     EXPECT_EQ(TC::CTradeClient::getCommandByKey("CMD-102")->commandId, 102);

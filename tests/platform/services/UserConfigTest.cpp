@@ -410,6 +410,32 @@ TEST_F(UserConfigTest, StateFieldsThatAreWrongAreSetAsideWithANotice)
     EXPECT_TRUE(notice.contains(config->stateFile())) << notice.toStdString();
 }
 
+// The main window is made from the main group's record: a state that lacks it, whether its
+// layout map is empty or holds a copy's record only, takes it from the defaults and keeps the rest.
+TEST_F(UserConfigTest, AStateWithoutTheMainRecordTakesItFromTheDefaults)
+{
+    TC::CUserConfig* config = TC::getUserConfig();
+    const QJsonObject copy = config->layoutSetting(0).toJson();
+    const struct
+    {
+        const char* what;
+        QJsonObject layouts;
+    } cases[] = {{"empty", {}}, {"only a copy", {{"1", copy}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(config->stateFile(),
+                  QJsonDocument(
+                      QJsonObject{{"version", 1}, {"user", config->getUserName()}, {"layouts", c.layouts}})
+                      .toJson());
+        QString notice;
+        config->loadState(dataDir(), &notice);
+        EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+        ASSERT_TRUE(config->layoutSettings().contains(0));
+        EXPECT_FALSE(config->layoutSetting(0).typedLayouts.isEmpty());
+        EXPECT_EQ(config->layoutSettings().contains(1), !c.layouts.isEmpty());
+    }
+}
+
 TEST_F(UserConfigTest, StateRoundTrip)
 {
     TC::CUserConfig* config = TC::getUserConfig();

@@ -1,0 +1,94 @@
+// Windows stay where the user can see them: floating windows stay above the
+// main window through a stay-on-top change of the maximised main window, and
+// above the main window that a navigation-style user brings up after them.
+
+#include "e2e/JourneySupport.h"
+
+#include "mainwindow/CNavigationWindow.h"
+#include "platform/data/SharedConstants.h"
+#include "platform/panels/OperationPanel.h"
+#include "windows/CMainToolBar.h"
+
+using namespace TC;
+using namespace casement::journey;
+
+namespace {
+
+class WindowsInSight : public Journey
+{
+protected:
+    // The shown floating windows of the main group.
+    static QList<QWidget*> floats(QWidget* main)
+    {
+        QList<QWidget*> found;
+        for (GK::IDockWindow* window : mainGroup()->windows())
+            if (QWidget* widget = window ? window->asWidget() : nullptr;
+                widget && widget != main && widget->isVisible())
+                found << widget;
+        return found;
+    }
+};
+
+CNavigationWindow* navigationBar()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* bar = qobject_cast<CNavigationWindow*>(w))
+            return bar;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(WindowsInSight, FloatsStayAboveTheMaximisedMainWindowThroughStayOnTop)
+{
+    CMainWindow* main = startTerminal();
+    ASSERT_TRUE(main);
+    main->showMaximized();
+    ASSERT_TRUE(waitFor([main] { return exposed(main) && main->isMaximized(); }, 10000));
+    for (const char* key : {PANEL_KEY_STKKEYMONITOR, PANEL_KEY_GRIDORDER})
+        ASSERT_TRUE(mainGroup()->activateWidget(key, true, false)) << key;
+    ASSERT_TRUE(waitFor([main] {
+        const QList<QWidget*> shown = floats(main);
+        return shown.size() == 2 && exposed(shown[0]) && exposed(shown[1]);
+    }));
+    QWidget* settings = buttonOf<GK::CPushButton>(main->toolBar(), CMainToolBar::BUTTON_SETTINGS_MENU);
+    for (bool top : {true, false}) {
+        SCOPED_TRACE(top ? "on top" : "no longer on top");
+        tickedItemsThenChoose(settings, QStringLiteral("置顶"));
+        ASSERT_TRUE(waitFor(
+            [&] { return exposed(main) && main->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == top; }));
+        settle(400);
+        const QList<QWidget*> shown = floats(main);
+        EXPECT_EQ(shown.size(), 2);
+        for (QWidget* floating : shown) {
+            EXPECT_TRUE(waitFor([&] { return exposed(floating) && stackedAbove(floating, main); }))
+                << floating->windowTitle().toStdString();
+        }
+        EXPECT_TRUE(main->isMaximized());
+    }
+    screenshot("in-sight-stay-on-top");
+}
+
+TEST_F(WindowsInSight, TheOrderEntryStaysAboveTheMainWindowThatTheOrdersButtonBringsUp)
+{
+    loadProfile("revolving");
+    CMainWindow* main = startTerminal();
+    ASSERT_TRUE(main);
+    CNavigationWindow* bar = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
+    settle(600); // the bar raises itself once after its first show
+    ASSERT_TRUE(click(buttonOf<GK::CPushButton>(bar, CNavigationWindow::ID_OPTION_ORDER_ENTRY)));
+    QWidget* entry = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (QWidget* floating : floats(main))
+            if (floating->windowTitle() == QStringLiteral("下单") && exposed(floating))
+                entry = floating;
+        return entry != nullptr;
+    }));
+    ASSERT_FALSE(main->isVisible());
+    ASSERT_TRUE(click(buttonOf<GK::CPushButton>(bar, CNavigationWindow::ID_OPTION_ORDERS)));
+    ASSERT_TRUE(waitFor([main] { return exposed(main); }));
+    settle(400);
+    EXPECT_TRUE(waitFor([&] { return stackedAbove(entry, main); }));
+    screenshot("in-sight-revolving-orders");
+}
