@@ -349,9 +349,7 @@ void CMainWindow::slotShowOrderService()
 void CMainWindow::slotForceQuit(QString text)
 {
     GK::CMessageBox::information(this, QStringLiteral("通知"), text);
-    m_askBeforeQuit = false;
-    m_forceQuit = true;
-    close();
+    quitWithoutQuestion();
 }
 
 void CMainWindow::onForceQuit(QString text)
@@ -359,18 +357,14 @@ void CMainWindow::onForceQuit(QString text)
     GK::CMessageBox::information(this, QStringLiteral("通知"), text);
     if (m_settingDialog)
         m_settingDialog->close();
-    m_askBeforeQuit = false;
-    m_forceQuit = true;
-    close();
+    quitWithoutQuestion();
 }
 
 void CMainWindow::slotQuitClientImmediately()
 {
     if (m_settingDialog)
         m_settingDialog->close();
-    m_askBeforeQuit = false;
-    m_forceQuit = true;
-    close();
+    quitWithoutQuestion();
 }
 
 void CMainWindow::slotForceClose(std::string)
@@ -379,8 +373,7 @@ void CMainWindow::slotForceClose(std::string)
         m_kickDialog = new CKickUserDialog(this);
     TLOG_INFO("User Kciked Out By Admin.");
     m_kickDialog->exec();
-    m_askBeforeQuit = false;
-    close();
+    quitWithoutQuestion();
 }
 
 void CMainWindow::onKickedOut(QString text)

@@ -288,20 +288,41 @@ TEST_F(MainWindowTest, ShutdownStepsRunInOrderAndLeaveTheirState)
         EXPECT_TRUE(saved.contains(text)) << text;
 }
 
-// Notifications of the services and the remaining events reach what they name.
-// An orderly end asked for (as a signal from the system does) while the quit question waits for
-// the user is not held up by it: the question gives way and the terminal ends.
-TEST_F(MainWindowTest, AnOrderlyEndGoesOnWhileTheQuitQuestionWaits)
+// An orderly end asked for while the quit question waits for the user (a signal from the system,
+// the update manager's quit at once) is not held up by it: the question gives way and the
+// terminal ends.
+void endsWhileTheQuitQuestionWaits(CMainWindow* main, const std::function<void()>& end)
 {
-    CMainWindow* main = start();
     main->show();
     QPointer<CMainWindow> guard(main);
+    bool asked = false;
     {
-        ModalAnswer interrupt([main](QWidget*) { main->quitWithoutQuestion(); });
+        ModalAnswer answer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!asked && box && box->text().contains(QStringLiteral("退出"))) {
+                asked = true;
+                end();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->done(box ? int(QMessageBox::Ok) : 0); // the notice and the kick-out read
+            }
+        });
         main->close();
-        EXPECT_EQ(interrupt.count(), 1);
     }
-    EXPECT_TRUE(waitFor([&] { return !guard || !guard->isVisible(); }));
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(waitFor([&] { return !guard || !guard->isVisible(); }, 2000));
+    EXPECT_FALSE(CUiManager::instance()->inited());
+}
+
+TEST_F(MainWindowTest, ASignalEndsTheTerminalWhileTheQuitQuestionWaits)
+{
+    CMainWindow* main = start();
+    endsWhileTheQuitQuestionWaits(main, [main] { main->quitWithoutQuestion(); });
+}
+
+TEST_F(MainWindowTest, TheUpdatesQuitAtOnceEndsTheTerminalWhileTheQuitQuestionWaits)
+{
+    CMainWindow* main = start();
+    endsWhileTheQuitQuestionWaits(main, [main] { main->slotQuitClientImmediately(); });
 }
 
 TEST_F(MainWindowTest, ServiceSignalsAndEventsReachTheirTargets)
