@@ -5,6 +5,7 @@
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/SampleRecords.h"
+#include "platform/services/ServiceWorker.h"
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
@@ -264,4 +265,27 @@ TEST_F(ServicesTest, ProxyStatusSignalsByName)
     }
     proxy->stop();
     EXPECT_EQ(TC::CProxyClient::getProxyLoginStatus(), TC::PROXY_STATUS_DISCONNECTED);
+}
+
+// At the host's end every service worker stops: the job that runs is let finish before the call
+// returns (nothing of the process is torn down under it), what waits is dropped, and nothing
+// posted afterwards runs.
+TEST_F(CasementTest, StoppingTheWorkersLetsTheRunningJobEndAndRunsNothingMore)
+{
+    TC::CServiceWorker worker;
+    std::atomic<bool> started{false}, finished{false}, waiting{false}, late{false};
+    worker.post([&] {
+        started = true;
+        QThread::msleep(200);
+        finished = true;
+    });
+    worker.post([&] { waiting = true; });
+    ASSERT_TRUE(waitFor([&] { return started.load(); }, 5000));
+    TC::CServiceWorker::stopAll();
+    EXPECT_TRUE(finished);
+    worker.post([&] { late = true; });
+    worker.drain();
+    QThread::msleep(50);
+    EXPECT_FALSE(waiting);
+    EXPECT_FALSE(late);
 }
