@@ -66,6 +66,11 @@ public:
     static int nextGroupID();
     static std::map<int, CPanelGroup*> s_allGroups;
 
+    // A window the lock hid counts as shown in a saved layout: the unlock shows it again, and a
+    // terminal that saves while locked (a restart, a quit) brings it back where it stood.
+    static void setHiddenByLock(QWidget* window, bool hidden);
+    static bool hiddenByLock(const QWidget* window);
+
     int groupID() const { return m_groupId; }
     EVroTraderType tradeType() const { return m_tradeType; }
     void setTradeType(EVroTraderType type);

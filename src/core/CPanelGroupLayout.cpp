@@ -281,6 +281,21 @@ void CPanelGroup::placeFloatingRecord(const CLayoutWindow& record, GK::IDockElem
     addWindow(window);
 }
 
+namespace {
+const char* const kHiddenByLockProperty = "casementHiddenByLock";
+} // namespace
+
+void CPanelGroup::setHiddenByLock(QWidget* window, bool hidden)
+{
+    if (window)
+        window->setProperty(kHiddenByLockProperty, hidden);
+}
+
+bool CPanelGroup::hiddenByLock(const QWidget* window)
+{
+    return window && window->property(kHiddenByLockProperty).toBool();
+}
+
 void CPanelGroup::saveLayoutToConfig()
 {
     // A layout whose trees are unsound, or disagree with the table, would come back broken:
@@ -309,7 +324,7 @@ void CPanelGroup::saveLayoutToConfig()
             stored.screen = base->currentScreen();
             stored.maximized = base->maximized();
             stored.geometry = base->normalRect();
-            stored.shown = base->shown();
+            stored.shown = base->shown() || hiddenByLock(base);
         }
         auto* groupWindow = dynamic_cast<CPanelGroupWindow*>(window->asWidget());
         if (stored.isMainWindow && groupWindow) {

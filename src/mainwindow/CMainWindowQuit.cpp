@@ -6,6 +6,7 @@
 #include "core/ModuleSwitches.h"
 #include "mainwindow/CNavigationWindow.h"
 
+#include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
 #include "mainwindow/CAutoRebootLogic.h"
 #include "mainwindow/CKickUserDialog.h"
@@ -293,8 +294,10 @@ void CMainWindow::hideForLock()
     }
     CUiManager::instance()->showWindows(false);
     for (const auto& hidden : m_hiddenByLock)
-        if (hidden.first)
+        if (hidden.first) {
+            CPanelGroup::setHiddenByLock(hidden.first, true);
             hidden.first->hide();
+        }
 }
 
 void CMainWindow::showAfterLock()
@@ -304,6 +307,7 @@ void CMainWindow::showAfterLock()
     // itself is not placed anew.
     const QWidget* orderDialogs[] = {m_interfaceDialog, m_fileDialog, m_signalDialog};
     for (const auto& [window, place] : m_hiddenByLock) {
+        CPanelGroup::setHiddenByLock(window, false);
         // The order dialogs come back only when the lock dialog's "订单服务" asks for them.
         if (!window || std::find(std::begin(orderDialogs), std::end(orderDialogs), window.data()) !=
                            std::end(orderDialogs))

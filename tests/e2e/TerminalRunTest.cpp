@@ -223,7 +223,8 @@ TEST(TerminalRun, IdleLockHidesTheTerminalUntilThePasswordIsTyped)
 }
 
 // A scheduled restart while locked: no count-down shows above the lock, and the new process
-// comes back locked, its main window hidden until the password is typed.
+// comes back locked, its main window hidden until the password is typed, and then shown where
+// the first process had it.
 TEST(TerminalRun, ARestartWhileLockedComesBackLocked)
 {
     QTemporaryDir dir;
@@ -239,6 +240,14 @@ TEST(TerminalRun, ARestartWhileLockedComesBackLocked)
     terminal.start(kProgram, {"--profile", profile, "--data-dir", dir.path()});
     ASSERT_TRUE(terminal.waitForStarted(5000));
     const qint64 first = terminal.processId();
+    QRect before;
+    ASSERT_TRUE(casement::test::waitFor(
+        [&] {
+            const QString main = casement::e2e::firstVisibleWindow(kMainTitle);
+            before = main.isEmpty() ? QRect() : casement::e2e::windowGeometry(main);
+            return before.isValid();
+        },
+        20000));
     ASSERT_TRUE(casement::test::waitFor(
         [] { return !casement::e2e::firstVisibleWindow(kLockTitle).isEmpty(); }, 20000));
 
@@ -270,8 +279,15 @@ TEST(TerminalRun, ARestartWhileLockedComesBackLocked)
     ASSERT_TRUE(xdo({"windowactivate", "--sync", lock}));
     ASSERT_TRUE(xdo({"type", "casement-sample"}));
     ASSERT_TRUE(xdo({"key", "Return"}));
+    QString main;
     EXPECT_TRUE(casement::test::waitFor(
-        [] { return !casement::e2e::firstVisibleWindow(kMainTitle).isEmpty(); }, 10000));
+        [&] { return !(main = casement::e2e::firstVisibleWindow(kMainTitle)).isEmpty(); }, 10000));
+    // It comes back where the first process showed it, not at the corner in its smallest size.
+    casement::test::waitFor([] { return false; }, 500);
+    EXPECT_EQ(casement::e2e::windowGeometry(main), before);
+    if (!qEnvironmentVariableIsEmpty("CASEMENT_SHOTS"))
+        QProcess::execute("import", {"-window", "root",
+                                     qEnvironmentVariable("CASEMENT_SHOTS") + "/relaunched-unlocked.png"});
     ::kill(pid_t(second), SIGTERM);
     EXPECT_TRUE(casement::test::waitFor([&] { return !processAlive(second); }, 15000));
 }
