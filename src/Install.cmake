@@ -3,12 +3,14 @@
 # library needs no file beside it.
 
 # What a host includes: the headers of the exported classes, and those of the platform calls
-# with which a host starts the terminal (profile, data folder, start lock, log, theme).
+# with which a host starts and ends the terminal (profile, data folder, start lock, log, theme,
+# the services' workers).
 set(CASEMENT_PUBLIC_HEADERS
   core/CUiManager.h core/CPanelGroup.h core/CPanelGroupCenter.h core/CQuotePanelGroup.h
   windows/CPanelGroupWindow.h windows/CPanelGroupNavWidget.h windows/CTradeTypeTabWidget.h
   mainwindow/CMainWindow.h mainwindow/CNavigationWindow.h
   platform/services/UserConfig.h platform/services/Environment.h platform/services/ProxyClient.h
+  platform/services/ServiceWorker.h
   platform/utils/Log.h platform/widgets/UiResource.h)
 set(CASEMENT_PUBLIC_HEADERS ${CASEMENT_PUBLIC_HEADERS} PARENT_SCOPE)
 

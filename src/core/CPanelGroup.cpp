@@ -244,7 +244,9 @@ void CPanelGroup::raiseAllWindow()
             floating << window;
             return;
         }
-        if (hideGroupWindow)
+        // The group window a navigation-style user works without stays hidden, unless the user had
+        // brought it up and "minimise all" hid it: then it comes back with the rest.
+        if (hideGroupWindow && !m_hiddenByMinimize.contains(QPointer<QWidget>(window)))
             return;
         window->showNormal();
         window->raise();
@@ -258,15 +260,18 @@ void CPanelGroup::raiseAllWindow()
         window->raise();
         window->show();
     }
+    m_hiddenByMinimize.clear();
 }
 
 void CPanelGroup::minimizeAllWindow(bool hide)
 {
-    forEachBaseWindow(m_windows, [hide](GK::IDockWindow*, GK::CBaseWindow* window) {
-        if (!hide)
+    forEachBaseWindow(m_windows, [this, hide](GK::IDockWindow*, GK::CBaseWindow* window) {
+        if (!hide) {
             window->showMinimized();
-        else if (window->isVisible())
+        } else if (window->isVisible()) {
+            m_hiddenByMinimize << QPointer<QWidget>(window);
             window->hide();
+        }
     });
 }
 

@@ -291,6 +291,8 @@ private:
     EVroTraderType m_tradeType = ttservice::TRADER_TYPE_STOCK;
     PanelTable widgets;
     QSet<GK::IDockWindow*> m_windows;
+    // The windows that "minimise all" hid, which "raise all" brings back.
+    QList<QPointer<QWidget>> m_hiddenByMinimize;
     QMap<EVroTraderType, QVector<GK::IDockElement*>> m_rootElements;
     GK::IDockElement* m_quoteRootElement = nullptr;
     QPoint popCascadePoint;

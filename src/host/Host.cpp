@@ -7,6 +7,7 @@
 #include "mainwindow/CMainWindow.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
+#include "platform/services/ServiceWorker.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/BoundedFile.h"
 #include "platform/utils/Log.h"
@@ -198,6 +199,7 @@ int runHost(int argc, char** argv)
     if (!notice.isEmpty())
         QTimer::singleShot(0, [notice] { TC::getMsgService()->showMsg(notice, 0, TC::MSG_LEVEL_WARNING); });
     const int code = app.exec();
+    TC::CServiceWorker::stopAll(); // before the libraries' own teardown
     TLOG_INFO_S("casement ends with %1%", code);
     TC::getProxyClient()->unlockDupLogin();
     return code;

@@ -117,7 +117,7 @@ void CAutoRebootLogic::cancelLocked()
 void CAutoRebootLogic::onTimer(const boost::system::error_code& error)
 {
     if (error) {
-        TLOG_INFO_S("[restart] timer error");
+        TLOG_INFO_BARE("[restart] timer error");
         return;
     }
     Q_EMIT sigRestart();

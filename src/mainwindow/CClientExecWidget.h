@@ -45,7 +45,7 @@ public:
     // An archive is taken from the network up to the unpacking's own limit, a package
     // description up to 64 KB; a transfer that would pass its cap is stopped and leaves nothing.
     static constexpr qint64 kMaxArchiveBytes = qint64(1) << 30;
-    static constexpr qint64 kMaxDescriptionBytes = 64 * 1024;
+    static constexpr qint64 kMaxDescriptionBytes = qint64(64) * 1024;
 
     // Button ids.
     enum

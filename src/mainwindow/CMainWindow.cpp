@@ -157,7 +157,8 @@ void CMainWindow::fillToolBar()
         bar->addLauncher(mesk);
         connect(mesk, &CBaseClientExecWidget::sigResizeWidgetSize, bar, &CMainToolBar::slotResizeWidgetSize);
     }
-    bar->setViewers([] { (new CObjectCounterDialog)->show(); }, [] { (new CResponseSpeedDialog)->show(); });
+    bar->setViewers([this] { bringUpServiceWindow(new CObjectCounterDialog, false); },
+                    [this] { bringUpServiceWindow(new CResponseSpeedDialog, false); });
 }
 
 CMainWindow::~CMainWindow()

@@ -63,6 +63,8 @@ public:
     void showWebIndexDialog();
     void showMiniQuoteWindow();
     void tryShowTradeRiskDialog();
+    // Brings up a parentless window of the main window's own (an order-service dialog, a viewer).
+    void bringUpServiceWindow(QWidget* window, bool activeState);
     // The trade-risk notice this window made; null before, and once the notice closed itself.
     CTradeRiskNoticeDialog* tradeRiskNotice() const;
 

@@ -5,6 +5,7 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
+#include "core/FloatPlacement.h"
 #include "core/ModuleSwitches.h"
 #include "mainwindow/CNavigationWindow.h"
 #include "mainwindow/CStatusBar.h"
@@ -32,13 +33,18 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QScreen>
 #include <QUrl>
+#include <QWindow>
 
 namespace TC {
 
 namespace {
 
 constexpr int kOrderServiceKinds = 8;
+
+// Marks the parentless windows that the main window brings up beside itself.
+const char* const kServiceWindowProperty = "casementServiceWindow";
 
 void bringUp(QWidget* dialog, QWidget* anchor, bool activeState)
 {
@@ -52,6 +58,26 @@ void bringUp(QWidget* dialog, QWidget* anchor, bool activeState)
 }
 
 } // namespace
+
+// The order-service dialogs and the diagnostic viewers have no parent, yet the main window owns them
+// for the window manager, so that a click in it does not bury them; and one opens a cascade step
+// from another already at its place, so that two never hide one another.
+void CMainWindow::bringUpServiceWindow(QWidget* window, bool activeState)
+{
+    if (!window->isVisible() && isVisible() && windowHandle()) {
+        window->winId();
+        window->windowHandle()->setTransientParent(windowHandle());
+    }
+    bringUp(window, this, activeState);
+    QList<QPoint> taken;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && other->property(kServiceWindowProperty).toBool())
+            taken << other->geometry().topLeft();
+    window->setProperty(kServiceWindowProperty, true);
+    const QScreen* screen = window->screen();
+    window->move(
+        cascadeRect(window->geometry(), taken, screen ? screen->availableGeometry() : QRect()).topLeft());
+}
 
 void CMainWindow::showOrderServiceDialog(int kind)
 {
@@ -73,7 +99,7 @@ void CMainWindow::showOrderServiceDialog(int kind)
         if (kind <= 2)
             (*member)->load();
     }
-    bringUp(*member, this, kind != 4 && kind != 5);
+    bringUpServiceWindow(*member, kind != 4 && kind != 5);
 }
 
 QString CMainWindow::fileOrderTitle()

@@ -295,7 +295,8 @@ void CNavigationWindow::showDockableWidget(int id)
 void CNavigationWindow::minimizedAllWidget()
 {
     utils::CSingletonT<CUiManager>::instance()->minimizeAllWindow(true);
-    showMinimized();
+    // The bar stays: it is the user's one way back to the windows, by its "maximise all"; minimised
+    // with them, nothing on screen would bring them back.
     if (m_aloneClock)
         m_aloneClock->hide();
 }

@@ -210,16 +210,18 @@ void CPanelGroupWindow::setRootElement(GK::IDockElement* root)
 
 void CPanelGroupWindow::setQuoteRootElement(GK::IDockElement* root)
 {
-    if (!root) {
-        if (m_quoteGraphPanel)
-            m_quoteGraphPanel->createDefault();
+    if (root)
+        for (GK::IDockableWidget* panel : root->getDockableWidgets())
+            if (panel)
+                panel->setParentGroupID(panelGroupID());
+    if (!m_quoteGraphPanel)
         return;
-    }
-    for (GK::IDockableWidget* panel : root->getDockableWidgets())
-        if (panel)
-            panel->setParentGroupID(panelGroupID());
-    if (m_quoteGraphPanel)
+    if (root)
         m_quoteGraphPanel->dockPanel()->setRootElement(root);
+    else
+        m_quoteGraphPanel->createDefault();
+    // A model or sector named above graphs that are gone would not be what the area shows.
+    m_quoteGraphPanel->captionFromGraphs();
 }
 
 GK::CDockPanel* CPanelGroupWindow::quoteDockPanel() const

@@ -2,6 +2,7 @@
 
 #include "core/CPanelGroup.h"
 #include "core/CUiManager.h"
+#include "core/FloatPlacement.h"
 #include "core/ModuleSwitches.h"
 #include "platform/data/CompositeKey.h"
 #include "platform/data/SharedConstants.h"
@@ -18,6 +19,8 @@
 #include "windows/CTradeTypeTabWidget.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace TC {
 
@@ -377,6 +380,13 @@ CPanelGroupWindow* CPanelGroupWindow::copyWindow()
     group->clearContent();
     group->refreshAccounts();
     group->requestAccounts();
+    // The copy's record holds the original's place: exactly over it, the copy would look as if
+    // nothing had happened. It opens a cascade step away, as a new floating window does.
+    if (window->isVisible() && !window->isMaximized() && !isMaximized()) {
+        const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        window->move(cascadeRect(window->geometry(), {geometry().topLeft()}, area).topLeft());
+    }
     return window;
 }
 

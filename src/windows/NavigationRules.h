@@ -61,7 +61,7 @@ struct CNavStep
         SHOW,           // key
         OPERATION,      // key, value: the trade operation
         VIEW_MODE,      // key, value: the view mode, on a panel already present
-        RUNNING_STATUS, // key, value: the node
+        RUNNING_STATUS, // key, value: the tree's trade type, or the node (8002)
     };
     EKind kind;
     QString key;

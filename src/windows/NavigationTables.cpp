@@ -1,7 +1,7 @@
 // The navigation tables as data: the catalogue names every node once with its
 // usual title, key and user-type set; each table lists its node ids in display
 // order with what differs from the catalogue. The expanded tables are built
-// once, before any widget exists.
+// once, at their first use.
 
 #include "windows/NavigationTables.h"
 

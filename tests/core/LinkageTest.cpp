@@ -7,6 +7,7 @@
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/dock/Dock.h"
 #include "platform/panels/Panels.h"
+#include "platform/services/AssistCenter.h"
 #include "platform/utils/Clock.h"
 #include "windows/CPanelGroupWindow.h"
 
@@ -414,4 +415,23 @@ TEST_F(Linkage, ActiveWidgetSetsTheBasketAndRefusesUnknownKeys)
     EXPECT_EQ(baskets->currentBasket(), "沪深300增强");
     Q_EMIT entry->sigActiveWidget("bsk", QVariantMap{});
     EXPECT_EQ(baskets->currentBasket(), "");
+}
+
+// An orders panel made after the orders came in (the portfolio-revolving user opens it from the
+// navigation bar) reports their count once it is on screen.
+TEST_F(Linkage, AnOrdersPanelOpenedLaterReportsTheRunningOrders)
+{
+    loadProfile("revolving");
+    start();
+    CPanelGroup* group = main();
+    ASSERT_EQ(int(group->tradeType()), ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING);
+    QList<int> counts;
+    QObject::connect(group, &CPanelGroup::sigRunningOrders, [&](int n) { counts << n; });
+    group->popWidgetWindow("odr", QPoint(100, 100), false);
+    QCoreApplication::processEvents();
+    std::list<ttservice::COrderDetailPtr> running;
+    CAssistCenter::instance()->getUnCompleteOrder(running);
+    ASSERT_FALSE(running.empty());
+    ASSERT_FALSE(counts.isEmpty());
+    EXPECT_EQ(counts.last(), int(running.size()));
 }

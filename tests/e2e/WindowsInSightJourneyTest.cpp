@@ -8,6 +8,11 @@
 #include "platform/data/SharedConstants.h"
 #include "platform/panels/OperationPanel.h"
 #include "windows/CMainToolBar.h"
+#include "windows/CPanelGroupWindow.h"
+
+#include <QDialog>
+
+#include <functional>
 
 using namespace TC;
 using namespace casement::journey;
@@ -91,4 +96,104 @@ TEST_F(WindowsInSight, TheOrderEntryStaysAboveTheMainWindowThatTheOrdersButtonBr
     settle(400);
     EXPECT_TRUE(waitFor([&] { return stackedAbove(entry, main); }));
     screenshot("in-sight-revolving-orders");
+}
+
+TEST_F(WindowsInSight, ACopiedWindowOpensBesideItsOriginal)
+{
+    CMainWindow* main = startTerminal();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(waitFor([main] { return exposed(main); }, 10000));
+    QWidget* settings = buttonOf<GK::CPushButton>(main->toolBar(), CMainToolBar::BUTTON_SETTINGS_MENU);
+    tickedItemsThenChoose(settings, QStringLiteral("面板复制"));
+    CPanelGroupWindow* copy = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& [id, group] : CPanelGroup::allGroups())
+            if (group && id != GK::ID_PANEL_GROUP_MAIN && group->mainWindow())
+                copy = group->mainWindow();
+        return copy && exposed(copy);
+    }));
+    settle(300);
+    EXPECT_EQ(copy->geometry().topLeft(), main->geometry().topLeft() + QPoint(30, 30));
+    EXPECT_EQ(copy->size(), main->size());
+    screenshot("in-sight-copy");
+    copy->close();
+}
+
+// The interface-order and file-order boxes, and the two viewers, each open beside the one before and
+// stay above the main window when the user clicks in it.
+TEST_F(WindowsInSight, ServiceWindowsOpenBesideEachOtherAndStayAboveTheMainWindow)
+{
+    CMainWindow* main = startTerminal();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(waitFor([main] { return exposed(main); }, 10000));
+    settle(300);
+    auto newTopLevels = [](const QList<QWidget*>& before) {
+        QList<QWidget*> added;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w->isVisible() && qobject_cast<QDialog*>(w))
+                added << w;
+        return added;
+    };
+    QWidget* settings = buttonOf<GK::CPushButton>(main->toolBar(), CMainToolBar::BUTTON_SETTINGS_MENU);
+    const std::function<void()> opens[][2] = {
+        {[main] { main->showOrderServiceDialog(2); }, [main] { main->showOrderServiceDialog(1); }},
+        {[settings] { tickedItemsThenChoose(settings, QStringLiteral("对象查看器")); },
+         [settings] { tickedItemsThenChoose(settings, QStringLiteral("线程查看器")); }},
+    };
+    for (const auto& pair : opens) {
+        QList<QWidget*> shown;
+        for (const std::function<void()>& open : pair) {
+            QList<QWidget*> before;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    before << w;
+            open();
+            QWidget* added = nullptr;
+            ASSERT_TRUE(waitFor([&] {
+                const QList<QWidget*> now = newTopLevels(before);
+                added = now.value(0);
+                return added && exposed(added);
+            }));
+            shown << added;
+        }
+        settle(300);
+        EXPECT_NE(shown[0]->geometry().topLeft(), shown[1]->geometry().topLeft());
+        // A click in the main window, beside both.
+        ASSERT_TRUE(clickAt(main->mapToGlobal(QPoint(main->width() - 30, main->height() - 60))));
+        settle(400);
+        for (QWidget* window : shown)
+            EXPECT_TRUE(waitFor([&] { return stackedAbove(window, main); }))
+                << window->windowTitle().toStdString();
+        screenshot("in-sight-service-windows");
+        for (QWidget* window : shown)
+            window->close();
+    }
+}
+
+// "Minimise all" hides the windows and keeps the navigation bar, the one way back; "maximise all"
+// brings back what it hid, the main window that the user had brought up included.
+TEST_F(WindowsInSight, MinimiseAllKeepsTheBarAndMaximiseAllBringsBackWhatItHid)
+{
+    loadProfile("revolving");
+    CMainWindow* main = startTerminal();
+    ASSERT_TRUE(main);
+    CNavigationWindow* bar = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
+    settle(600); // the bar raises itself once after its first show
+    auto press = [bar](int id) { return click(buttonOf<GK::CPushButton>(bar, id)); };
+    ASSERT_TRUE(press(CNavigationWindow::ID_OPTION_ORDER_ENTRY));
+    ASSERT_TRUE(waitFor([&] { return floats(main).size() == 1 && exposed(floats(main).front()); }));
+    QPointer<QWidget> entry = floats(main).front();
+    ASSERT_TRUE(press(CNavigationWindow::ID_OPTION_ORDERS));
+    ASSERT_TRUE(waitFor([main] { return exposed(main); }));
+
+    ASSERT_TRUE(press(CNavigationWindow::ID_OPTION_MIN));
+    ASSERT_TRUE(waitFor([&] { return !main->isVisible() && entry && !entry->isVisible(); }));
+    settle(400);
+    EXPECT_TRUE(exposed(bar) && !bar->isMinimized());
+    screenshot("in-sight-minimise-all");
+
+    ASSERT_TRUE(press(CNavigationWindow::ID_OPTION_MAX));
+    EXPECT_TRUE(waitFor([&] { return exposed(main) && entry && exposed(entry); }));
+    screenshot("in-sight-maximise-all");
 }

@@ -163,6 +163,38 @@ TEST(CommandLine, InterruptAndHangUpEndThroughTheOrderlyShutdown)
     }
 }
 
+// A logs folder that is a link to a folder outside: the terminal sets the link aside and writes
+// its logs in a folder of its own, and nothing reaches the folder outside. (The log is set up by
+// the program itself, so this runs the program.)
+TEST(CommandLine, ALinkedLogsFolderLeadsNoLogOutside)
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString logs = QDir(dir.path()).filePath("logs");
+    ASSERT_TRUE(QFile::link(outside.path(), logs));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement"), {"--data-dir", dir.path()});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    ASSERT_TRUE(casement::test::waitFor(
+        [&] {
+            QFile file(QDir(logs).filePath("casement.log"));
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("terminal is up");
+        },
+        30000));
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo(logs).isSymLink());
+    EXPECT_TRUE(
+        QDir(outside.path()).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(QDir(dir.path()).entryList({"logs.damaged-*"}, QDir::AllEntries | QDir::System).size(), 1);
+}
+
 // Output and errors piped into a reader that went away (`casement 2>&1 | head -c1`) do not end
 // the terminal: it runs on, and ends through the orderly shutdown with its state written.
 TEST(CommandLine, AClosedPipeOnOutputDoesNotEndTheTerminal)

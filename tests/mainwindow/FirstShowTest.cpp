@@ -64,6 +64,8 @@ int shownBackendDialogs(const QString& title)
     int count = 0;
     for (CBackendDialog* dialog : shownWindows<CBackendDialog>())
         count += dialog->windowTitle() == title ? 1 : 0;
+    for (CQuoteServersDialog* dialog : shownWindows<CQuoteServersDialog>())
+        count += dialog->windowTitle() == title ? 1 : 0;
     return count;
 }
 

@@ -649,7 +649,7 @@ TEST_F(MainWindowTest, ServiceDialogsOpenUnderTheirTitlesAndSayTheyNeedABackEnd)
     auto shownTitles = [] {
         QStringList titles;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && qobject_cast<CBackendDialog*>(w))
+            if (w->isVisible() && (qobject_cast<CBackendDialog*>(w) || qobject_cast<CQuoteServersDialog*>(w)))
                 titles << w->windowTitle();
         titles.sort();
         return titles;

@@ -53,7 +53,8 @@ QStringList popUpTitles()
 bool backendDialogShown(const QString& title)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == title && qobject_cast<CBackendDialog*>(w))
+        if (w->isVisible() && w->windowTitle() == title &&
+            (qobject_cast<CBackendDialog*>(w) || qobject_cast<CQuoteServersDialog*>(w)))
             return true;
     return false;
 }

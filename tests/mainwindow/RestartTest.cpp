@@ -102,6 +102,9 @@ TEST_F(RebootLogic, ArmsTheSoonestTimeAndReArmingCancelsTheOldWaitOnce)
     EXPECT_FALSE(logic->isRunning());
     EXPECT_EQ(log.lines().filter("[restart] timer error").size(),
               2); // the re-armed wait, then the shutdown's
+    // The line stands bare: no object address and no method before it.
+    for (const QString& line : log.lines().filter("[restart] timer error"))
+        EXPECT_EQ(line.section(' ', 1), "[restart] timer error") << "after the logger's name";
     EXPECT_EQ(restarts.count(), 0);
 
     // The console's times count only with the switch on.

@@ -488,6 +488,18 @@ TEST_F(MainWindowTest, ReloadEventReadsTheQuoterSelectionsServersAgain)
     const QStringList connected = {QStringLiteral("HQ-1  主站  已连接"), QStringLiteral("HQ-2  主站  已连接"),
                                    QStringLiteral("HQ-9  备站  未连接")};
     EXPECT_EQ(dialog->serverLines(), connected);
+    // The quote dialogs tell the quote connection as the status bar does, not of a trading back end.
+    EXPECT_FALSE(dialog->introText().contains("交易后台")) << dialog->introText().toStdString();
+    main->openQuoterAnalysisDialog();
+    auto* analysis = main->findChild<CQuoterAnalysisDialog*>();
+    if (!analysis)
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<CQuoterAnalysisDialog*>(window))
+                analysis = found;
+    ASSERT_TRUE(analysis);
+    EXPECT_EQ(analysis->serverLines(), connected);
+    EXPECT_FALSE(analysis->introText().contains("交易后台")) << analysis->introText().toStdString();
+    analysis->close();
 
     CQuoteClient* quote = CQuoteClient::instance();
     quote->raiseServerStatus("HQ-2", QUOTE_SERVER_LOST);

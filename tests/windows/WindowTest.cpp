@@ -13,6 +13,7 @@
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/panels/Panels.h"
+#include "platform/panels/QuoteGraphPanel.h"
 #include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/TradeStatistics.h"
@@ -800,6 +801,27 @@ TEST_F(GroupWindow, AlwaysShownDialogNamesEveryEntryAndScrollsItsList)
     GK::CCheckBox* last = dialog.checkBoxes().last();
     EXPECT_LE(last->mapTo(scroll->viewport(), QPoint(0, last->height())).y(), scroll->viewport()->height())
         << "at the bottom of the bar the last entry shows";
+}
+
+// The quote area's caption names what its graphs show: after the default layout is applied the
+// model chosen before is no longer named above the graph that replaced it.
+TEST_F(GroupWindow, TheQuoteCaptionFollowsTheGraphsOfAnAppliedLayout)
+{
+    CPanelGroupWindow* window = openGroupWindow(3);
+    auto* area = window->findChild<CQuoteGraphMainPanel*>();
+    ASSERT_TRUE(area);
+    area->updateIndex("双均线择时", 0, 0);
+    ASSERT_EQ(area->caption(), "模型：双均线择时");
+    window->slot_onDoUseDefaultLayoutTriggered(true);
+    QCoreApplication::processEvents();
+    area = window->findChild<CQuoteGraphMainPanel*>();
+    ASSERT_TRUE(area);
+    auto* graph = qobject_cast<CIndexMainPanel*>(area->dockPanel()->getDockableWidgets().value(0));
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(area->caption(), graph->indexName().isEmpty() ? QStringLiteral("行情图表")
+                                                            : QStringLiteral("模型：") + graph->indexName());
+    EXPECT_NE(area->caption(), "模型：双均线择时");
+    window->close();
 }
 
 // Hiding every panel of a holder (the stock layout's orders and deals) takes the holder out too,

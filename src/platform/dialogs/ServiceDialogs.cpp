@@ -39,17 +39,23 @@ QString businessDialogTitle(EBusinessDialog kind)
     return QString();
 }
 
-CQuoterSelectDialog::CQuoterSelectDialog(QWidget* parent)
-    : CBackendDialog(businessDialogTitle(EBusinessDialog::QuoterSelect), parent),
-      m_list(new QListWidget(this))
+CQuoteServersDialog::CQuoteServersDialog(const QString& title, const QString& intro, QWidget* parent)
+    : GK::CCommonDialog(title, parent), m_intro(new QLabel(intro, this)), m_list(new QListWidget(this))
 {
-    // The servers stand between the text and the close button.
-    if (auto* column = qobject_cast<QVBoxLayout*>(layout()))
-        column->insertWidget(1, m_list);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    m_intro->setWordWrap(true);
+    layout->addWidget(m_intro);
+    layout->addWidget(m_list);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    box->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(box);
+    setMinimumWidth(360);
     reloadAllServersConfig();
 }
 
-void CQuoterSelectDialog::reloadAllServersConfig()
+void CQuoteServersDialog::reloadAllServersConfig()
 {
     m_list->clear();
     const CQuoterServersParam config = CQuotersConfig::getConfig();
@@ -70,13 +76,30 @@ void CQuoterSelectDialog::reloadAllServersConfig()
         m_list->addItem(QStringLiteral("未配置行情服务器"));
 }
 
-QStringList CQuoterSelectDialog::serverLines() const
+QStringList CQuoteServersDialog::serverLines() const
 {
     QStringList lines;
     for (int i = 0; i < m_list->count(); ++i)
         lines << m_list->item(i)->text();
     return lines;
 }
+
+QString CQuoteServersDialog::introText() const
+{
+    return m_intro->text();
+}
+
+CQuoterSelectDialog::CQuoterSelectDialog(QWidget* parent)
+    : CQuoteServersDialog(businessDialogTitle(EBusinessDialog::QuoterSelect),
+                          QStringLiteral("行情服务器及其连接状态:"), parent)
+{}
+
+CQuoterAnalysisDialog::CQuoterAnalysisDialog(QWidget* parent)
+    : CQuoteServersDialog(businessDialogTitle(EBusinessDialog::QuoterAnalysis),
+                          QStringLiteral("行情服务器及其连接状态如下。逐笔的行情分析数据由行情服务端提供，"
+                                         "本终端的行情为样例，暂无分析数据。"),
+                          parent)
+{}
 
 CBackendDialog::CBackendDialog(const QString& title, QWidget* parent) : GK::CCommonDialog(title, parent)
 {

@@ -1,9 +1,11 @@
 #pragma once
 // Dialogs of services that need a trading back end: each opens under its own
-// title and says what it would do and that no back end is connected.
+// title and says what it would do and that no back end is connected. The quote
+// servers' dialogs show the quote connection instead.
 
 #include "platform/dialogs/CommonDialog.h"
 
+class QLabel;
 class QListWidget;
 
 namespace TC {
@@ -36,25 +38,42 @@ public:
     explicit CBusinessDialog(QWidget* parent) : CBackendDialog(businessDialogTitle(Kind), parent) {}
 };
 
-// The choice of quote server: the servers of the quote-server configuration, first and
-// second lists, with the state the quote client reports for each.
-class CQuoterSelectDialog : public CBackendDialog
+// The servers of the quote-server configuration, first and second lists, with the state the
+// quote client reports for each: the quote connection as the status bar counts it.
+class CQuoteServersDialog : public GK::CCommonDialog
+{
+    Q_OBJECT
+public:
+    CQuoteServersDialog(const QString& title, const QString& intro, QWidget* parent);
+    // Reads the server configuration again and lists what it holds now.
+    void reloadAllServersConfig();
+    QStringList serverLines() const;
+    QString introText() const;
+
+private:
+    QLabel* m_intro;
+    QListWidget* m_list;
+};
+
+// The choice of quote server.
+class CQuoterSelectDialog : public CQuoteServersDialog
 {
     Q_OBJECT
 public:
     explicit CQuoterSelectDialog(QWidget* parent);
-    // Reads the server configuration again and lists what it holds now.
-    void reloadAllServersConfig();
-    QStringList serverLines() const;
+};
 
-private:
-    QListWidget* m_list;
+// The quote analysis: the servers it would analyse; the figures come from the quote servers' side.
+class CQuoterAnalysisDialog : public CQuoteServersDialog
+{
+    Q_OBJECT
+public:
+    explicit CQuoterAnalysisDialog(QWidget* parent);
 };
 using CExpireDateRemindDialog = CBusinessDialog<EBusinessDialog::ExpireDateRemind>;
 using CRepurchaseDialog = CBusinessDialog<EBusinessDialog::Repurchase>;
 using CIpoPurchaseDialog = CBusinessDialog<EBusinessDialog::IpoPurchase>;
 using CAutoRepayDialog = CBusinessDialog<EBusinessDialog::AutoRepay>;
-using CQuoterAnalysisDialog = CBusinessDialog<EBusinessDialog::QuoterAnalysis>;
 
 // An order-service dialog of one kind (0 signal, 1 file, 2 interface, 3 DBF, 4 strategy
 // batch, 5 basket batch, 6 CSV, 7 HS DBF).

@@ -228,6 +228,15 @@ void COrdersPanel::onRebuilt()
     Q_EMIT sigRunningOrders(ttservice::EVroTraderType(tradeType()), running);
 }
 
+void COrdersPanel::showEvent(QShowEvent* event)
+{
+    CTradeRecordsPanel::showEvent(event);
+    // The count of the first rows went out before anything listened (the panel is connected after
+    // it is made): a panel coming on screen says it again.
+    if (m_lastRunning >= 0)
+        Q_EMIT sigRunningOrders(ttservice::EVroTraderType(tradeType()), m_lastRunning);
+}
+
 CPositionsPanel::CPositionsPanel(int id, int tradeType, QWidget* parent)
     : CTradeRecordsPanel(PANEL_KEY_PST, id, tradeType, parent)
 {

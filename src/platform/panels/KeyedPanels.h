@@ -91,6 +91,7 @@ Q_SIGNALS:
 protected:
     bool acceptRecord(const QVariantMap& record) const override;
     void onRebuilt() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool m_runningOnly = false;

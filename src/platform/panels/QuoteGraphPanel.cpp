@@ -34,7 +34,6 @@ CQuoteGraphMainPanel::CQuoteGraphMainPanel(int dockGroupId, int parentGroupId, Q
     layout->addWidget(m_caption);
     layout->addWidget(m_dockPanel, 1);
     setCaption(QStringLiteral("行情图表"));
-    focusPanel = this;
 }
 
 void CQuoteGraphMainPanel::createDefault()
@@ -83,6 +82,18 @@ void CQuoteGraphMainPanel::setCaption(const QString& text)
 {
     m_caption->setText(text);
     focusPanel = this;
+}
+
+void CQuoteGraphMainPanel::captionFromGraphs()
+{
+    const QList<CIndexMainPanel*> shown = graphs();
+    const CIndexMainPanel* graph = shown.isEmpty() ? nullptr : shown.first();
+    if (graph && !graph->indexName().isEmpty())
+        m_caption->setText(QStringLiteral("模型：%1").arg(graph->indexName()));
+    else if (graph && !graph->sectorName().isEmpty())
+        m_caption->setText(QStringLiteral("板块：%1").arg(graph->sectorName()));
+    else
+        m_caption->setText(QStringLiteral("行情图表"));
 }
 
 CQuoteGraphMainPanel* CQuoteGraphMainPanel::getFocusMainPanel()

@@ -41,6 +41,8 @@ public:
     void switchToSector(const QString& name);
     void switchToPositionSector(const QString& name, bool checked, const QSet<QString>& sectors);
     QString caption() const;
+    // After the graphs' tree was set anew: the caption names what the first graph shows.
+    void captionFromGraphs();
     // The quote graph panel the user last worked with; null when none is left.
     static CQuoteGraphMainPanel* getFocusMainPanel();
     // Opens the data centre, made on first use; null until then.

@@ -120,7 +120,8 @@ public:
 
     static bool allowInTradeType(const QString& key, int type);
     static bool isCopiable(const QString& key);
-    // The catalogue's information on a key (a composite key counts as its panel key); false when unknown.
+    // The catalogue's information on a key; false when the catalogue has no such key (a composite key
+    // such as "opt|8" is none).
     static bool getDockWidgetInfo(const QString& key, TC::CDockWidgetInfo& info);
     static bool hasAuthTradeType(const QString& key, int type);
 

@@ -1,6 +1,7 @@
 #include "platform/services/Services.h"
 
 #include "platform/data/SharedConstants.h"
+#include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
@@ -221,9 +222,14 @@ void CCommandGroupTipManager::init()
 int CAyncInteractiveOrderClient::placeCommands(const std::vector<ttservice::COrderCommandPtr>& commands)
 {
     for (const auto& command : commands)
-        if (command)
+        if (command) {
             TLOG_INFO("place command %1% (%2%): no trading back end to send it to.", command->commandId,
                       command->instrument);
+            // The user who executed a command learns where it went, and why it still waits.
+            getMsgService()->showMsg(
+                QStringLiteral("指令 %1 已交给交易服务执行；本终端未连接交易后台，指令状态不变。")
+                    .arg(command->commandId));
+        }
     return int(commands.size());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/TradeClient.h"
 
 #include "platform/data/RiskRecords.h"
+#include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/SampleRecords.h"
 #include "platform/services/ServiceWorker.h"
@@ -180,6 +181,10 @@ void CTradeClient::cancelOrder(const ttservice::COrderDetailPtr& order, ttservic
         return;
     instance()->record(
         QStringLiteral("cancel %1 option %2").arg(QString::fromStdString(order->getKey())).arg(option));
+    // The user who confirmed a cancel learns where it went, and why the order stands as it was.
+    getMsgService()->showMsg(
+        QStringLiteral("委托 %1 的撤单请求已交给交易服务；本终端未连接交易后台，委托状态不变。")
+            .arg(QString::fromStdString(order->getKey())));
 }
 
 void CTradeClient::cancelServiceOrder(const QString& service, const QString& orderKey)

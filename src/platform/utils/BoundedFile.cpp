@@ -240,7 +240,7 @@ bool isOddEntry(const QString& path)
 
 QString setAside(const QString& path)
 {
-    const QString aside = asideName(path);
+    QString aside = asideName(path);
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
         return QString();
     return aside;

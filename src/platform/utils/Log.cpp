@@ -160,6 +160,11 @@ void CLogCenter::write(int level, const void* object, const char* prettyFunction
              std::string("[") + address + "] [" + qualifiedFunctionName(prettyFunction) + "] " + text);
 }
 
+void CLogCenter::writeBare(int level, const std::string& text)
+{
+    dispatch(level, "casement", text);
+}
+
 void CLogCenter::writeDbgFile(int category, const std::string& text)
 {
     dispatch(LOG_LEVEL_DEBUG, "TTDbgFile", "[" + std::to_string(category) + "] " + text);

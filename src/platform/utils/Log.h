@@ -49,6 +49,8 @@ public:
     static void removeSink(int id);
 
     static void write(int level, const void* object, const char* prettyFunction, const std::string& text);
+    // A line of the standard logger without the object and method prefix.
+    static void writeBare(int level, const std::string& text);
     static void writeDbgFile(int category, const std::string& text);
 };
 
@@ -89,6 +91,13 @@ std::string formatPrintf(const char* text, ...) __attribute__((format(printf, 1,
 #define TLOG_ERROR(...) CASEMENT_LOG_AT(::utils::LOG_LEVEL_ERROR, this, __VA_ARGS__)
 #define TLOG_INFO_S(...) CASEMENT_LOG_AT(::utils::LOG_LEVEL_INFO, nullptr, __VA_ARGS__)
 #define TLOG_ERROR_S(...) CASEMENT_LOG_AT(::utils::LOG_LEVEL_ERROR, nullptr, __VA_ARGS__)
+// A line whose text stands alone, without the object and method prefix.
+#define TLOG_INFO_BARE(...)                                                                                  \
+    do {                                                                                                     \
+        if (::utils::CLogCenter::logEnabled(::utils::LOG_LEVEL_INFO))                                        \
+            ::utils::CLogCenter::writeBare(::utils::LOG_LEVEL_INFO,                                          \
+                                           ::utils::detail::formatLine(__VA_ARGS__));                        \
+    } while (0)
 
 #define DBG_FILE(category, ...)                                                                              \
     do {                                                                                                     \

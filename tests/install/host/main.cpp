@@ -10,6 +10,7 @@
 #include "mainwindow/CMainWindow.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
+#include "platform/services/ServiceWorker.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv)
     QObject::connect(&poll, &QTimer::timeout, [&poll, &waited] { quitOnceShown(&poll, &waited); });
     poll.start(kPollMs);
     const int code = app.exec();
+    TC::CServiceWorker::stopAll(); // before the libraries' own teardown
     TC::getProxyClient()->unlockDupLogin();
     std::printf("terminal ended with %d, %d warnings\n", code, g_warnings);
     return code != 0 ? code : (g_warnings ? 1 : 0);

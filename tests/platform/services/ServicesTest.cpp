@@ -5,6 +5,8 @@
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/SampleRecords.h"
+#include "platform/services/ServiceWorker.h"
+#include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
 
@@ -101,6 +103,14 @@ TEST_F(ServicesTest, RequestsWithoutBackEndAreRecorded)
     auto order = boost::make_shared<ttservice::COrderDetail>();
     order->key = "O-0001";
     TC::CTradeClient::cancelOrder(order, ttservice::ENTRUST_OPTION_NONE);
+    // The user is told where the request went and that the order stands as it was.
+    EXPECT_EQ(TC::getMsgService()->lastMessage().text,
+              QStringLiteral("委托 O-0001 的撤单请求已交给交易服务；本终端未连接交易后台，委托状态不变。"));
+    auto command = boost::make_shared<ttservice::COrderCommand>();
+    command->commandId = 101;
+    EXPECT_EQ(utils::CSingletonT<TC::CAyncInteractiveOrderClient>::instance()->placeCommands({command}), 1);
+    EXPECT_EQ(TC::getMsgService()->lastMessage().text,
+              QStringLiteral("指令 101 已交给交易服务执行；本终端未连接交易后台，指令状态不变。"));
     TC::CTradeClient::refreshData();
     EXPECT_EQ(TC::CTradeClient::instance()->requests().mid(0, 2),
               (QStringList{"cancel O-0001 option -1", "refresh"}));
@@ -255,4 +265,27 @@ TEST_F(ServicesTest, ProxyStatusSignalsByName)
     }
     proxy->stop();
     EXPECT_EQ(TC::CProxyClient::getProxyLoginStatus(), TC::PROXY_STATUS_DISCONNECTED);
+}
+
+// At the host's end every service worker stops: the job that runs is let finish before the call
+// returns (nothing of the process is torn down under it), what waits is dropped, and nothing
+// posted afterwards runs.
+TEST_F(CasementTest, StoppingTheWorkersLetsTheRunningJobEndAndRunsNothingMore)
+{
+    TC::CServiceWorker worker;
+    std::atomic<bool> started{false}, finished{false}, waiting{false}, late{false};
+    worker.post([&] {
+        started = true;
+        QThread::msleep(200);
+        finished = true;
+    });
+    worker.post([&] { waiting = true; });
+    ASSERT_TRUE(waitFor([&] { return started.load(); }, 5000));
+    TC::CServiceWorker::stopAll();
+    EXPECT_TRUE(finished);
+    worker.post([&] { late = true; });
+    worker.drain();
+    QThread::msleep(50);
+    EXPECT_FALSE(waiting);
+    EXPECT_FALSE(late);
 }

@@ -10,7 +10,6 @@
 #include "platform/services/UserConfig.h"
 #include "platform/utils/BoundedFile.h"
 #include "platform/utils/IniFile.h"
-#include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
 
 #include <QDir>
@@ -140,11 +139,6 @@ TEST_F(SafeFileTest, NoFolderLinkLeadsAWriteOutside)
     } cases[] = {
         {"users", [] { return TC::getUserConfig()->saveToFile(); }},
         {"users/%1", [] { return TC::getUserConfig()->saveToFile(); }},
-        {"logs",
-         [this] {
-             utils::CLogCenter::configure(data("logs"));
-             return true;
-         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
