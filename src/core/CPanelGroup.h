@@ -159,6 +159,8 @@ public:
     const PanelTable& panelTable() const { return widgets; }
     const QMap<EVroTraderType, QVector<GK::IDockElement*>>& rootElements() const { return m_rootElements; }
     GK::IDockElement* quoteRootElement() const { return m_quoteRootElement; }
+    // A panel that the navigation bar popped into a window of its own: never acquired, by design.
+    bool isNavigationPop(const ITradeDockableWidget* panel) const { return m_navigationPops.contains(panel); }
 
     // The linkage signals and slots below are connected in string form, by
     // panel modules that know only these signatures: they are spelled exactly
@@ -305,6 +307,7 @@ private:
     std::map<EVroTraderType, bool> m_firstActiveTypes;
     // Destruction hooks of the panels this group created, by panel.
     QMap<ITradeDockableWidget*, int> m_destructHooks;
+    QSet<const ITradeDockableWidget*> m_navigationPops;
     std::vector<boost::signals2::scoped_connection> m_connections;
 };
 

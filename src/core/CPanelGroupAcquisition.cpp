@@ -391,6 +391,8 @@ void CPanelGroup::popWidgetWindow(const QString& key, QPoint pos, bool forceNew)
     ITradeDockableWidget* panel = createWidget(key, m_tradeType, false);
     if (!panel)
         return;
+    m_navigationPops.insert(panel);
+    connect(panel, &QObject::destroyed, this, [this, panel] { m_navigationPops.remove(panel); });
     if (validSize(panel->getDefaultSize()))
         size = panel->getDefaultSize();
     enterPanel(panel, m_tradeType, key);

@@ -109,7 +109,12 @@ void CPanelGroup::loadAllWindows()
     CPanelGroupLayoutSetting& record = user->layoutSetting(m_groupId);
     if (!record.quoteWindows.isEmpty()) {
         const GK::DockFactory factory = [this](const GK::CLayoutPage* page) {
-            return acquireWidget(page, ttservice::TRADER_TYPE_ALL);
+            GK::IDockableWidget* widget = acquireWidget(page, ttservice::TRADER_TYPE_ALL);
+            // The quote area serves every trade type: a graph restored into it lists every quote,
+            // as the graph of a first start does, whichever type the group shows.
+            if (auto* graph = qobject_cast<ITradeDockableWidget*>(widget))
+                graph->setTradeType(ttservice::TRADER_TYPE_NONE);
+            return widget;
         };
         GK::IDockElement* quote = GK::IDockElement::fromConfig(record.quoteWindows.front().tree(),
                                                                user->elementBuildFlag(), factory);

@@ -81,8 +81,8 @@ private:
     QSet<const ITradeDockableWidget*> checkTable(int id, const CPanelGroup& group);
     QList<Tree> shownTrees(int id, const CPanelGroup& group);
     void addKeptTrees(int id, const CPanelGroup& group, QList<Tree>& trees);
-    void checkPlacement(int id, const QList<Tree>& trees, const QSet<const ITradeDockableWidget*>& inTable,
-                        bool popsUnacquired);
+    void checkPlacement(int id, const CPanelGroup& group, const QList<Tree>& trees,
+                        const QSet<const ITradeDockableWidget*>& inTable);
 
     const LiveObjects m_live;
     QStringList m_problems;
@@ -200,9 +200,12 @@ void CWorkspaceCheck::addKeptTrees(int id, const CPanelGroup& group, QList<Tree>
 
 // Every panel in a tree is acquired and stands once in all trees and in its own group's table;
 // every acquired panel of the table is in one of the group's trees.
-void CWorkspaceCheck::checkPlacement(int id, const QList<Tree>& trees,
-                                     const QSet<const ITradeDockableWidget*>& inTable, bool popsUnacquired)
+void CWorkspaceCheck::checkPlacement(int id, const CPanelGroup& group, const QList<Tree>& trees,
+                                     const QSet<const ITradeDockableWidget*>& inTable)
 {
+    // A group in the portfolio-revolving view pops its panels without acquiring them, and so does
+    // the navigation bar in every view.
+    const bool popsUnacquired = group.tradeType() == ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING;
     QSet<const ITradeDockableWidget*> placed;
     for (const Tree& tree : trees) {
         m_ownedTrees.insert(tree.root);
@@ -222,7 +225,7 @@ void CWorkspaceCheck::checkPlacement(int id, const QList<Tree>& trees,
             if (!inTable.contains(panel))
                 m_problems << QStringLiteral("%1 in %2 is not in its group's table")
                                   .arg(describe(panel), tree.where);
-            if (!panel->isAcquired() && !popsUnacquired)
+            if (!panel->isAcquired() && !popsUnacquired && !group.isNavigationPop(panel))
                 m_problems << QStringLiteral("%1 in %2 is not acquired").arg(describe(panel), tree.where);
         }
     }
@@ -240,8 +243,7 @@ void CWorkspaceCheck::checkGroup(int id, const CPanelGroup& group)
     const QSet<const ITradeDockableWidget*> inTable = checkTable(id, group);
     QList<Tree> trees = shownTrees(id, group);
     addKeptTrees(id, group, trees);
-    // A group in the portfolio-revolving view pops its panels without acquiring them.
-    checkPlacement(id, trees, inTable, group.tradeType() == ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING);
+    checkPlacement(id, group, trees, inTable);
 }
 
 // A tree nobody shows, keeps or deletes is lost with its panels; every window of a registered

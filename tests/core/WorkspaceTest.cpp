@@ -7,6 +7,7 @@
 #include "core/WorkspaceCheck.h"
 #include "platform/dock/Dock.h"
 #include "platform/dock/DockDrag.h"
+#include "platform/panels/KeyedPanels.h"
 #include "platform/services/TradeClient.h"
 #include "windows/CPanelGroupWindow.h"
 
@@ -389,6 +390,12 @@ TEST_F(Workspace, AReplacedQuoteTreeIsReleasedAndNeverPointedAt)
     ASSERT_TRUE(second);
     // The window shows the tree the group holds.
     EXPECT_EQ(group->mainWindow()->quoteDockPanel()->rootElement(), second.data());
+    // A restored graph lists the quotes of every trade type, as a first start's graph does.
+    auto* restored = qobject_cast<CTablePanel*>(second->getDockableWidgets().value(0));
+    ASSERT_TRUE(restored);
+    const CIndexMainPanel fresh(1, 0, false);
+    EXPECT_EQ(restored->rowCount(), fresh.rowCount());
+    EXPECT_GE(restored->rowCount(), 3);
 }
 
 // A copy reloaded from a record whose main window holds no tree (a type where the user closed
@@ -448,6 +455,8 @@ TEST_F(Workspace, ReuseNeverTakesAPanelShownInAWindowOfItsOwn)
     ASSERT_TRUE(popped);
     QPointer<QWidget> window = popped->window();
     ASSERT_TRUE(window && window->isVisible() && window != group->mainWindow());
+    // Unacquired by design, in every trade type: the group's layout is still sound and saved.
+    expectConsistent(group);
 
     // The panel menu's pop of the same key gets a panel of its own.
     ITradeDockableWidget* second = group->popTradeWidget("odr", false);

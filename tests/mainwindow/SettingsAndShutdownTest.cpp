@@ -26,6 +26,7 @@
 #include <QJsonArray>
 #include <QPointer>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -289,8 +290,8 @@ TEST_F(MainWindowTest, ShutdownStepsRunInOrderAndLeaveTheirState)
 }
 
 // An orderly end asked for while the quit question waits for the user (a signal from the system,
-// the update manager's quit at once) is not held up by it: the question gives way and the
-// terminal ends.
+// the update manager's quit at once, the trading server's forced quit, the administrator's
+// kick-out) is not held up by it: the question gives way and the terminal ends.
 void endsWhileTheQuitQuestionWaits(CMainWindow* main, const std::function<void()>& end)
 {
     main->show();
@@ -301,7 +302,8 @@ void endsWhileTheQuitQuestionWaits(CMainWindow* main, const std::function<void()
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (!asked && box && box->text().contains(QStringLiteral("退出"))) {
                 asked = true;
-                end();
+                // From the event loop: the end may open a notice of its own, to be answered in turn.
+                QTimer::singleShot(0, end);
             } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
                 dialog->done(box ? int(QMessageBox::Ok) : 0); // the notice and the kick-out read
             }
@@ -317,6 +319,19 @@ TEST_F(MainWindowTest, ASignalEndsTheTerminalWhileTheQuitQuestionWaits)
 {
     CMainWindow* main = start();
     endsWhileTheQuitQuestionWaits(main, [main] { main->quitWithoutQuestion(); });
+}
+
+TEST_F(MainWindowTest, AForcedQuitEndsTheTerminalWhileTheQuitQuestionWaits)
+{
+    CMainWindow* main = start();
+    endsWhileTheQuitQuestionWaits(
+        main, [] { Q_EMIT CTradeClient::instance()->sigForceQuit(QStringLiteral("账户在别处登录")); });
+}
+
+TEST_F(MainWindowTest, AKickOutEndsTheTerminalWhileTheQuitQuestionWaits)
+{
+    CMainWindow* main = start();
+    endsWhileTheQuitQuestionWaits(main, [main] { main->slotForceClose("admin"); });
 }
 
 TEST_F(MainWindowTest, TheUpdatesQuitAtOnceEndsTheTerminalWhileTheQuitQuestionWaits)
