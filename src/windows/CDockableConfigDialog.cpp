@@ -34,7 +34,7 @@ GK::CMediumNormalButton* button(int id, const QString& text, QWidget* parent)
 // catalogue (a strategy window), the title its navigation row shows.
 QString shownTitle(const QString& key, int tradeType)
 {
-    const QString title = getTitle(key, tradeType);
+    QString title = getTitle(key, tradeType);
     if (title != key)
         return title;
     if (const QVector<CNavRow>* rows = navigationTable(tradeType))
