@@ -130,6 +130,9 @@ public:
     // Acquisition, lookup, activation and floating windows.
     GK::IDockableWidget* acquireWidget(const GK::CLayoutPage* page, EVroTraderType tt);
     GK::IDockableWidget* acquireWidgetByID(const QString& key, bool flag);
+    // Gives a panel made outside the layout (the custom order-entry window) to the group as an
+    // acquired one: in the table under `tt`, with its accounts, its ticks and its number.
+    void adoptPanel(ITradeDockableWidget* panel, EVroTraderType tt);
     ITradeDockableWidget* getWidget(const QString& key, EVroTraderType tt);
     ITradeDockableWidget* getWidget(const QString& key);
     ITradeDockableWidget* getOnlyWidget(const QString& key);

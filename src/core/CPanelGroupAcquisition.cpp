@@ -112,7 +112,7 @@ bool isReusable(const ITradeDockableWidget* panel, const QString& key, const QSe
 void CPanelGroup::handAccounts(ITradeDockableWidget* panel)
 {
     for (const auto& account : getUserConfig()->getAccountDatas()) {
-        if (!account || !isBrokerTypeMatchTradeType(account->brokerType, m_tradeType, 0))
+        if (!account || !isBrokerTypeMatchTradeType(account->brokerType, panel->tradeType(), 0))
             continue;
         if (ttservice::isLoginStatusReady(CTradeClient::getLoginStatus(account->getKey())))
             panel->requestAccount(*account->toInfo());
@@ -124,6 +124,16 @@ void CPanelGroup::enterPanel(ITradeDockableWidget* panel, EVroTraderType type, c
     QList<ITradeDockableWidget*>& list = widgets[type][key];
     if (!list.contains(panel))
         list.append(panel);
+}
+
+void CPanelGroup::adoptPanel(ITradeDockableWidget* panel, EVroTraderType tt)
+{
+    enterPanel(panel, tt, panel->id());
+    panel->acquire();
+    panel->setTradeType(tt);
+    panel->loadAccountGroupSettings();
+    handAccounts(panel);
+    GK::CDockWindowManager::instance()->addWidgetNo(m_groupId, tt, panel->id(), panel->widgetID());
 }
 
 GK::IDockableWidget* CPanelGroup::acquireWidget(const GK::CLayoutPage* page, EVroTraderType tt)

@@ -470,9 +470,10 @@ void CUiManager::loadCustomeLayout()
                         entry->showTypeUi(kCustomOrderUiType);
             } else {
                 CPanelGroup* group = mainGroup();
-                ITradeDockableWidget* panel = group->createWidget(
-                    PANEL_KEY_OPT,
-                    ttservice::EVroTraderType(user->setting("customOrderTradeType", 1).toInt()), false);
+                const auto type = ttservice::EVroTraderType(user->setting("customOrderTradeType", 1).toInt());
+                ITradeDockableWidget* panel = group->createWidget(PANEL_KEY_OPT, type, false);
+                if (panel)
+                    group->adoptPanel(panel, type);
                 auto* holder = new GK::CDockWidget(GK::ID_PANEL_GROUP_MAIN);
                 window = new GK::CDockWindow(getConfig()->productTitle(), "VroTradeClient.png", holder);
                 if (auto* entry = dynamic_cast<COperationPanel*>(panel)) {

@@ -3,9 +3,12 @@
 // names ends minimised.
 
 #include "core/CPanelGroup.h"
+#include "core/CUiManager.h"
 #include "core/CoreFixture.h"
+#include "core/WorkspaceCheck.h"
 #include "platform/dock/Dock.h"
 #include "platform/services/LayoutRecords.h"
+#include "platform/utils/Clock.h"
 #include "windows/CPanelGroupWindow.h"
 
 #include <gtest/gtest.h>
@@ -111,3 +114,35 @@ TEST_P(CustomWindows, ShowAsTheirRecordsSay)
 
 INSTANTIATE_TEST_SUITE_P(Records, CustomWindows, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<CustomCase>& info) { return info.param.what; });
+
+// The order entry an "opt" record builds is the main group's own: it stands in the group's
+// table, holds the logged-in accounts, gets the refresh ticks, and the group's layout is
+// still sound and saved while it is open.
+class CustomOrderEntry : public casement::test::ShellTest
+{};
+
+TEST_F(CustomOrderEntry, BelongsToTheMainGroup)
+{
+    CUserConfig* user = getUserConfig();
+    user->setSetting("customLayoutEnabled", true);
+    CLayoutWindow record;
+    record.windowName = "opt";
+    record.shown = true;
+    record.geometry = kPlace;
+    user->customWindows().insert("w0", record);
+    start();
+    GK::CDockWindow* orders = orderWindowOf(main());
+    ASSERT_TRUE(orders);
+    auto* entry = dynamic_cast<ITradeDockableWidget*>(orders->dockPanel()->getDockableWidgets().front());
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(main()->panelTable()[ttservice::EVroTraderType(entry->tradeType())]["opt"].contains(entry));
+    EXPECT_TRUE(entry->isAcquired());
+    EXPECT_FALSE(entry->accounts().isEmpty());
+    for (const ttservice::CAccountInfo& a : entry->accounts())
+        EXPECT_TRUE(isBrokerTypeMatchTradeType(a.brokerType, entry->tradeType(), 0));
+    const int ticks = entry->timerCount();
+    utils::CClock::set(1800.5);
+    CUiManager::instance()->slotTimeout();
+    EXPECT_GT(entry->timerCount(), ticks);
+    EXPECT_EQ(checkGroupLayout(*main()).join("; ").toStdString(), "");
+}
