@@ -568,7 +568,9 @@ TEST_F(GroupWindow, NodeClicksShowWhatTheyStandFor)
     EXPECT_EQ(accounts->uiType(), 3);
     EXPECT_EQ(accounts->note(), "视图: 产品信息");
 
-    // The transfer dialogs belong to the navigation that opened them.
+    // The transfer dialogs belong to the navigation that last asked for them: a click in a
+    // second window shows the dialog over that window, and only there.
+    CPanelGroupWindow* second = openGroupWindow(4);
     struct Dialog
     {
         int type, node;
@@ -577,16 +579,23 @@ TEST_F(GroupWindow, NodeClicksShowWhatTheyStandFor)
     for (const Dialog& d : {Dialog{0x1, 8001, "TC::CFundsTransferDialog"},
                             Dialog{0x800, 20001, "TC::CElectronicTransferDialog"},
                             Dialog{0x800, 20003, "TC::CTransferPositionDialog"}}) {
-        nav->setTradeType(ttservice::EVroTraderType(d.type));
-        nav->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, d.node, {}, nullptr);
-        QWidget* shown = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->inherits(d.className))
-                shown = top;
-        ASSERT_TRUE(shown) << d.className;
-        EXPECT_EQ(shown->parentWidget(), nav) << d.className;
-        shown->close();
+        for (CPanelGroupNavWidget* asking : {nav, second->navWidget(), nav}) {
+            asking->setTradeType(ttservice::EVroTraderType(d.type));
+            asking->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, d.node, {},
+                                nullptr);
+            QWidgetList shown;
+            for (QWidget* w : QApplication::allWidgets())
+                if (w->isVisible() && w->inherits(d.className))
+                    shown << w;
+            ASSERT_EQ(shown.size(), 1) << d.className;
+            EXPECT_EQ(shown.front()->parentWidget(), asking) << d.className;
+            EXPECT_TRUE(shown.front()->isWindow()) << d.className;
+        }
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->inherits(d.className))
+                w->close();
     }
+    second->close();
 
     // A group node raises no switch and opens nothing; a click outside the tree's id is ignored.
     const int panels = panelCount(group);

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
@@ -96,6 +97,11 @@ public:
     CTransferNoticeDialog(const QString& title, QWidget* parent);
 
 protected:
+    // The one dialog of its kind, made at the first request and then handed to whichever
+    // window asks: it opens over that window and goes with it, not with the first one.
+    template <typename Dialog, typename Make>
+    static Dialog* askedBy(QPointer<Dialog>& dialog, QWidget* parent, Make make);
+
     QLabel* m_detail;
 };
 
