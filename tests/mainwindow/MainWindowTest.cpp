@@ -510,6 +510,30 @@ TEST_F(MainWindowTest, StatusBarTakesTheBottomLine)
     EXPECT_GT(bar->width(), main->width() - 20);
 }
 
+// The status bar tells the service state in the words of the dialogs that need a trading back
+// end: a login with no back end behind it is not "connected"; a lost login says so.
+TEST_F(MainWindowTest, StatusBarTellsTheServiceStateAsTheDialogsDo)
+{
+    CMainWindow* main = start();
+    CStatusBar* bar = main->statusBar();
+    ASSERT_TRUE(bar);
+    auto after = [&](EProxyConnectionStatus status) {
+        getProxyClient()->raiseLoginStatus(status, QString());
+        getProxyClient()->drain();
+        QCoreApplication::processEvents();
+        return bar->proxyText();
+    };
+    const QString unconnected = QStringLiteral("服务: 未连接交易后台");
+    EXPECT_EQ(after(PROXY_STATUS_CONNECTING), QStringLiteral("服务: 正在连接"));
+    EXPECT_EQ(after(PROXY_STATUS_LOGIN_SUCCESS), unconnected);
+    EXPECT_TRUE(
+        CBackendDialog::backendText(QStringLiteral("撤单")).contains(QStringLiteral("未连接交易后台")));
+    EXPECT_EQ(after(PROXY_STATUS_LOGIN_FAILED), QStringLiteral("服务: 登录失败"));
+    EXPECT_EQ(after(PROXY_STATUS_RECONNECT_FAILED), QStringLiteral("服务: 重连失败"));
+    EXPECT_EQ(after(PROXY_STATUS_DISCONNECTED), QStringLiteral("服务: 未连接"));
+    EXPECT_EQ(after(PROXY_STATUS_LOGIN_SUCCESS), unconnected);
+}
+
 // The main window's bar carries the companion-client launchers of its user, and each choice of a
 // viewer in its settings menu opens a new viewer window.
 TEST_F(MainWindowTest, TheBarOffersTheMainWindowsLaunchersAndViewers)
