@@ -142,11 +142,6 @@ const char* CTradeRiskNoticeDialog::stampsKey()
     return kStampsKey;
 }
 
-QString CTradeRiskNoticeDialog::builtinDisclaimer()
-{
-    return QString::fromUtf8(kDisclaimer);
-}
-
 CTradeRiskNoticeDialog::CTradeRiskNoticeDialog(QWidget* parent)
     : CServiceDialog(parent), m_state(boost::make_shared<State>())
 {

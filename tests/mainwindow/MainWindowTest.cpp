@@ -413,9 +413,10 @@ TEST_F(MainWindowTest, IdleLockComesAtTheConfiguredSecondAndActivityRestartsTheC
     CMainWindow* main = start();
     main->resetWaitTime();
     CMainWindow::s_nWindowActiveFlag = 0;
+    // The time service's tick, which the main window hears.
     auto tickAt = [&](int seconds) {
         utils::CClock::setDateTime(t0.addSecs(seconds));
-        main->slotSetTime(0);
+        Q_EMIT getTimeService()->sigTimeUpdate(t0.addSecs(seconds).time().toString("hhmmss").toInt());
     };
     tickAt(59);
     EXPECT_FALSE(main->isLocked());

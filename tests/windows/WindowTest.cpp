@@ -27,6 +27,7 @@
 #include "windows/CTradeTypeTabWidget.h"
 #include "windows/WindowEvents.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -262,7 +263,13 @@ TEST_F(GroupWindow, TabRowsOfSpecialUsers)
     CTradeTypeTabWidget risk(0, nullptr);
     EXPECT_EQ(risk.buttonList(), nullptr);
     EXPECT_EQ(risk.width(), 0);
-    risk.activeTradeType(0x1); // nothing to do, nothing breaks
+    // With no tabs there is nothing to activate: the row stays empty and the user's types stay.
+    const int set = getUserConfig()->getTraderTypeSet();
+    risk.activeTradeType(0x1);
+    EXPECT_EQ(risk.buttonList(), nullptr);
+    EXPECT_EQ(risk.width(), 0);
+    EXPECT_TRUE(risk.findChildren<QAbstractButton*>().isEmpty());
+    EXPECT_EQ(getUserConfig()->getTraderTypeSet(), set);
 }
 
 // Each tab asks its own test of the profile: a tab can be withheld while the trade type is held,
