@@ -10,6 +10,7 @@
 #include "e2e/Pointer.h"
 #include "host/Host.h"
 #include "mainwindow/CMainWindow.h"
+#include "mainwindow/CNavigationWindow.h"
 #include "platform/dock/DockDrag.h"
 #include "platform/panels/TablePanel.h"
 #include "platform/services/Environment.h"
@@ -287,6 +288,23 @@ protected:
     }
 
     static TC::CPanelGroup* mainGroup() { return TC::CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN); }
+
+    // The navigation bar of a navigation-style user once it is on screen and has raised itself
+    // after its first show; null when it never comes.
+    static TC::CNavigationWindow* shownNavigationBar()
+    {
+        TC::CNavigationWindow* bar = nullptr;
+        auto find = [&bar] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if ((bar = qobject_cast<TC::CNavigationWindow*>(w)))
+                    return exposed(bar);
+            return false;
+        };
+        if (!waitFor(find, 10000))
+            return nullptr;
+        settle(600);
+        return bar;
+    }
 
     template <class Panel> static Panel* shown(const char* key)
     {

@@ -45,14 +45,6 @@ protected:
     }
 };
 
-CNavigationWindow* navigationBar()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* bar = qobject_cast<CNavigationWindow*>(w))
-            return bar;
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(KeysJourney, TheCancelKeysWorkInAFloatingWindow)
@@ -116,9 +108,8 @@ TEST_F(KeysJourney, ARevolvingUsersKeysWorkInTheOrderEntryOfTheNavigationBar)
     loadProfile("revolving");
     CMainWindow* main = startTerminal();
     ASSERT_TRUE(main);
-    CNavigationWindow* bar = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
-    settle(600); // the bar raises itself once after its first show
+    CNavigationWindow* bar = shownNavigationBar();
+    ASSERT_TRUE(bar);
     ASSERT_TRUE(click(buttonOf<GK::CPushButton>(bar, CNavigationWindow::ID_OPTION_ORDER_ENTRY)));
     COperationPanel* entry = nullptr;
     ASSERT_TRUE(waitFor([&] {

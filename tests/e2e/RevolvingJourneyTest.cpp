@@ -24,14 +24,6 @@ using namespace casement::journey;
 
 namespace {
 
-CNavigationWindow* navigationBar()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* bar = qobject_cast<CNavigationWindow*>(w))
-            return bar;
-    return nullptr;
-}
-
 // The shown panels of a key in floating windows of the main group, in no set order.
 template <class Panel> QList<Panel*> floatingPanels(const QString& key, QWidget* main)
 {
@@ -70,9 +62,8 @@ TEST_F(RevolvingJourney, WorkedFromTheNavigationBar)
 {
     CMainWindow* main = startTerminal();
     ASSERT_TRUE(main);
-    CNavigationWindow* bar = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
-    settle(600); // the bar raises itself once after its first show
+    CNavigationWindow* bar = shownNavigationBar();
+    ASSERT_TRUE(bar);
     EXPECT_FALSE(main->isVisible()) << "the bar stands in for the main window";
     // Every button and the clock have room of their own on the bar.
     QList<QWidget*> items = bar->leftButtons() + bar->rightButtons();
@@ -188,9 +179,8 @@ TEST_F(RevolvingJourney, TheBarKeepsItsPlaceAndItsFirstOrderEntryIsUnnumbered)
 {
     CMainWindow* main = startTerminal();
     ASSERT_TRUE(main);
-    CNavigationWindow* bar = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
-    settle(600);
+    CNavigationWindow* bar = shownNavigationBar();
+    ASSERT_TRUE(bar);
     const QRect placed = bar->frameGeometry();
 
     main->handleEvent(ID_EVENT_LOCK_TERMINAL, 0, 0, {}, nullptr);

@@ -34,14 +34,6 @@ protected:
     }
 };
 
-CNavigationWindow* navigationBar()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* bar = qobject_cast<CNavigationWindow*>(w))
-            return bar;
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(WindowsInSight, FloatsStayAboveTheMaximisedMainWindowThroughStayOnTop)
@@ -79,9 +71,8 @@ TEST_F(WindowsInSight, TheOrderEntryStaysAboveTheMainWindowThatTheOrdersButtonBr
     loadProfile("revolving");
     CMainWindow* main = startTerminal();
     ASSERT_TRUE(main);
-    CNavigationWindow* bar = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
-    settle(600); // the bar raises itself once after its first show
+    CNavigationWindow* bar = shownNavigationBar();
+    ASSERT_TRUE(bar);
     ASSERT_TRUE(click(buttonOf<GK::CPushButton>(bar, CNavigationWindow::ID_OPTION_ORDER_ENTRY)));
     QWidget* entry = nullptr;
     ASSERT_TRUE(waitFor([&] {
@@ -177,9 +168,8 @@ TEST_F(WindowsInSight, MinimiseAllKeepsTheBarAndMaximiseAllBringsBackWhatItHid)
     loadProfile("revolving");
     CMainWindow* main = startTerminal();
     ASSERT_TRUE(main);
-    CNavigationWindow* bar = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
-    settle(600); // the bar raises itself once after its first show
+    CNavigationWindow* bar = shownNavigationBar();
+    ASSERT_TRUE(bar);
     auto press = [bar](int id) { return click(buttonOf<GK::CPushButton>(bar, id)); };
     ASSERT_TRUE(press(CNavigationWindow::ID_OPTION_ORDER_ENTRY));
     ASSERT_TRUE(waitFor([&] { return floats(main).size() == 1 && exposed(floats(main).front()); }));
