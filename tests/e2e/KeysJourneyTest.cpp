@@ -105,21 +105,9 @@ TEST_F(KeysJourney, CtrlTabMovesOnAtStartAndWhileATableHasTheFocus)
 
 TEST_F(KeysJourney, ARevolvingUsersKeysWorkInTheOrderEntryOfTheNavigationBar)
 {
-    loadProfile("revolving");
-    CMainWindow* main = startTerminal();
-    ASSERT_TRUE(main);
-    CNavigationWindow* bar = shownNavigationBar();
-    ASSERT_TRUE(bar);
-    ASSERT_TRUE(click(buttonOf<GK::CPushButton>(bar, CNavigationWindow::ID_OPTION_ORDER_ENTRY)));
-    COperationPanel* entry = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        for (GK::IDockWindow* window : mainGroup()->windows())
-            if (window && window->asWidget() != main && window->dockPanel())
-                for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
-                    if (auto* typed = dynamic_cast<COperationPanel*>(panel))
-                        entry = typed;
-        return entry && exposed(entry->window());
-    }));
+    const RevolvingStart started = startRevolvingWithOrderEntry();
+    ASSERT_TRUE(started.entry);
+    COperationPanel* entry = started.entry;
     QWidget* floating = entry->window();
     // The user types a price: the spin box has the focus.
     auto* price = entry->findChildren<QDoubleSpinBox*>().value(0);

@@ -24,21 +24,6 @@ using namespace casement::journey;
 
 namespace {
 
-// The shown panels of a key in floating windows of the main group, in no set order.
-template <class Panel> QList<Panel*> floatingPanels(const QString& key, QWidget* main)
-{
-    QList<Panel*> found;
-    for (GK::IDockWindow* window : CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN)->windows()) {
-        QWidget* widget = window ? window->asWidget() : nullptr;
-        if (!widget || widget == main || !widget->isVisible() || !window->dockPanel())
-            continue;
-        for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
-            if (auto* typed = dynamic_cast<Panel*>(panel); typed && panel->id() == key)
-                found << typed;
-    }
-    return found;
-}
-
 class RevolvingJourney : public Journey
 {
 protected:
@@ -197,12 +182,8 @@ TEST_F(RevolvingJourney, TheBarKeepsItsPlaceAndItsFirstOrderEntryIsUnnumbered)
         EXPECT_EQ(bar->frameGeometry(), placed) << locked << ": " << bar->frameGeometry().y();
     }
 
-    ASSERT_TRUE(press(bar, CNavigationWindow::ID_OPTION_ORDER_ENTRY));
-    COperationPanel* entry = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        const QList<COperationPanel*> entries = floatingPanels<COperationPanel>("opt", main);
-        return (entry = entries.value(0)) && exposed(entry->window());
-    }));
+    COperationPanel* entry = orderEntryFromBar(bar, main);
+    ASSERT_TRUE(entry);
     GK::CDockWidget* holder = holderOf(entry);
     ASSERT_TRUE(holder);
     EXPECT_EQ(holder->tabBar()->tabText(0), QStringLiteral("日内回转下单"));
