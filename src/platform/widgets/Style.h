@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 
+class QStyleOptionSlider;
 class QTabBar;
 
 namespace GK {
@@ -43,6 +44,9 @@ public:
                             const QWidget* widget = nullptr) const override;
     void polish(QWidget* widget) override;
     using QProxyStyle::polish;
+
+private:
+    void drawScrollBar(const QStyleOptionSlider* bar, QPainter* painter, const QWidget* widget) const;
 };
 
 } // namespace GK
