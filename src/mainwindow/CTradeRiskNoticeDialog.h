@@ -36,7 +36,7 @@ public:
 
     static QString builtinDisclaimer();
     // The settings key of the do-not-remind stamps: record id -> seconds since the epoch.
-    static const char* stampsKey();
+    static QString stampsKey();
 
     QLabel* disclaimerLabel() const { return m_disclaimer; }
     QLabel* bodyLabel() const { return m_body; }

@@ -1,12 +1,15 @@
 #include "platform/services/ProfileSchema.h"
 
 #include "platform/services/SampleRecords.h"
+#include "platform/services/UserSettings.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <sodium.h>
 #include <utility>
@@ -59,66 +62,19 @@ CRule knownTradeType()
     });
 }
 
-// The settings the shell reads through the user's own state as well as the profile.
-CRule::CFields stateSettingRules()
+// The rules of the settings of these kinds, in the table's order.
+CRule::CFields settingRules(std::initializer_list<ESettingKind> kinds)
 {
-    CRule::CFields rules = {
-        {"configuredIntervalA", number(0, kMaxDelaySeconds)},
-        {"configuredIntervalB", number(0, kMaxDelaySeconds)},
-        {"autoLockSeconds", integer(1, kMaxDelaySeconds)},
-        {"restartTimes", listOf(text())},
-        {"futureHedgePairs",
-         listOf(object({{"first", text()}, {"second", text()}, {"ratio", number(-1e12, 1e12)}}))},
-        {"shortcuts", mapOf(text())},
-        {"windowStick", mapOf(boolean())},
-        {"riskWarningStamps", mapOf(integer(0, 1e15))},
-        {"theme", text()},
-        {"passwordHash", text()},
-        {"customField0", text()},
-        {"segmentedFormat", integer()},
-        {"orderUiType", integer()},
-        {"customOrderTradeType", integer()},
-    };
-    for (const char* flag :
-         {"dragEnabled", "elementBuildFlag", "autoRestart", "customLayoutEnabled", "hideModel",
-          "showReservedMessage", "startStrategyWithTradeClient", "settlePriceRate", "adjustColumnWidth",
-          "autoLock", "confirmCancelOrder", "stopLossWarning", "showLastLogin", "navigationStyle",
-          "navButtonChecked", "navWidgetLocked", "transferSigned"})
-        rules.emplace_back(QString::fromLatin1(flag), boolean());
+    CRule::CFields rules;
+    for (const CSettingBase* setting : userSettings().all())
+        if (std::find(kinds.begin(), kinds.end(), setting->kind()) != kinds.end())
+            rules.emplace_back(setting->key(), setting->rule());
     return rules;
 }
 
 const CRule& settingsRule()
 {
-    static const CRule rule = [] {
-        CRule::CFields rules = stateSettingRules();
-        const CRule::CFields profileOnly = {
-            {"tradingHours", listOf(integer(0, 240000))},
-            {"repurchaseCodes", listOf(text())},
-            {"ipoStockCodes", listOf(text())},
-            {"ipoBondCodes", listOf(text())},
-            {"quoteServersConnected", integer(0, 1000)},
-            {"algoRightsFailed", boolean()},
-            {"lastLogin", object({{"time", text()},
-                                  {"ip", text()},
-                                  {"mac", text()},
-                                  {"restart", boolean()},
-                                  {"messages", listOf(text())}})},
-            {"messages", mapOf(object({{"popDialog", boolean()},
-                                       {"twinkle", boolean()},
-                                       {"sound", boolean()},
-                                       {"popupSeconds", integer(0, 3600)}}))},
-            {"update", object({{"need", boolean()}, {"force", boolean()}, {"version", text()}})},
-            {"quoteServers", object({{"first", mapOf(integer())},
-                                     {"second", mapOf(integer())},
-                                     {"wholeQuoteLevel", integer(0, 100)},
-                                     {"popSelectOnDisconnect", boolean()}})},
-            {"blackWhiteList",
-             object({{"black", mapOf(listOf(text()))}, {"localBlack", mapOf(listOf(text()))}})},
-        };
-        rules.insert(rules.end(), profileOnly.begin(), profileOnly.end());
-        return object(std::move(rules));
-    }();
+    static const CRule rule = object(settingRules({ESettingKind::USER, ESettingKind::PROFILE}));
     return rule;
 }
 
@@ -266,7 +222,7 @@ bool checkProfile(const QJsonObject& root, CFieldProblem* problem)
 }
 void dropBadStateSettings(QJsonObject& settings, QList<CFieldProblem>* problems)
 {
-    static const CRule::CFields rules = stateSettingRules();
+    static const CRule::CFields rules = settingRules({ESettingKind::USER});
     for (const auto& [key, rule] : rules) {
         const QJsonValue value = settings.value(key);
         CFieldProblem problem;

@@ -5,6 +5,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/ProfileSchema.h"
 #include "platform/services/SampleRecords.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/BoundedFile.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
@@ -229,7 +230,8 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
     for (const CAccountPtr& account : m_accounts)
         context.accountKeys.insert(QString::fromStdString(account->key));
     for (const char* list : {"first", "second"})
-        for (const QString& server : settings.value("quoteServers").toObject().value(list).toObject().keys())
+        for (const QString& server :
+             settings.value(userSettings().quoteServers.key()).toObject().value(list).toObject().keys())
             context.quoteServers.insert(server);
     if (!parseServiceEvents(root.value("events").toArray(), context, &m_serviceEvents, &problem.path,
                             &problem.reason))
@@ -264,7 +266,7 @@ void CUserConfig::setTraderTypeSet(int set, bool notify)
 
 bool CUserConfig::checkTradingAuthTimeValid() const
 {
-    const QVariantList hours = profileValue("tradingHours").toList();
+    const QVariantList hours = userSettings().tradingHours.fromProfile(*this).toList();
     if (hours.size() != 2)
         return true;
     const int now = utils::timeToInt(utils::currentDateTime().time());
@@ -298,7 +300,7 @@ void CUserConfigShadow::setTraderType(int type, bool on)
 
 QString CUserManager::getCustomField(int index, const QString& fallback) const
 {
-    const QString text = m_config.setting(QStringLiteral("customField%1").arg(index)).toString();
+    const QString text = userSettings().customFields.value(m_config, QString::number(index));
     return text.isEmpty() ? fallback : text;
 }
 

@@ -71,8 +71,11 @@ bool CRule::check(const QJsonValue& value, const QString& path, CProblem* proble
             return fail(QStringLiteral("应为 true 或 false"));
         break;
     case TEXT:
+    case NAME:
         if (!value.isString())
             return fail(QStringLiteral("应为文本"));
+        if (m_kind == NAME && (!names || !names->value(m_set).contains(value.toString())))
+            return fail(m_reason);
         break;
     case TEXT_OR_INTEGER:
         if (value.isString())
@@ -94,12 +97,6 @@ bool CRule::check(const QJsonValue& value, const QString& path, CProblem* proble
             return fail(QStringLiteral("应为数值"));
         if (!(d >= m_min && d <= m_max))
             return fail(rangeText(m_min, m_max));
-        break;
-    case NAME:
-        if (!value.isString())
-            return fail(QStringLiteral("应为文本"));
-        if (!names || !names->value(m_set).contains(value.toString()))
-            return fail(m_reason);
         break;
     case LIST: {
         if (!value.isArray())
