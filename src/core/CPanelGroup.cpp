@@ -10,6 +10,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/ProxyClient.h"
 #include "platform/services/TradeClient.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Log.h"
 #include "windows/CPanelGroupWindow.h"
 
@@ -367,7 +368,7 @@ void CPanelGroup::updateTradeUi()
 {
     if (isPbBroker())
         return;
-    const int uiType = getUserConfig()->setting("orderUiType", 0).toInt();
+    const int uiType = userSettings().orderUiType.value();
     const auto byKey = widgets.value(m_tradeType);
     for (auto it = byKey.begin(); it != byKey.end(); ++it) {
         if (!it.key().contains(PANEL_KEY_OPT))

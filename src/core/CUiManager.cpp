@@ -14,6 +14,7 @@
 #include "platform/services/ServiceEvents.h"
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
 #include "windows/CPanelGroupWindow.h"
@@ -436,7 +437,7 @@ void CUiManager::saveLayoutToConfig()
 void CUiManager::loadCustomeLayout()
 {
     CUserConfig* user = getUserConfig();
-    if (!user->setting("customLayoutEnabled", false).toBool())
+    if (!userSettings().customLayoutEnabled.value())
         return;
     QSet<QWidget*> handled;
     const QMap<QString, CLayoutWindow> records = user->customWindows();
@@ -470,7 +471,7 @@ void CUiManager::loadCustomeLayout()
                         entry->showTypeUi(kCustomOrderUiType);
             } else {
                 CPanelGroup* group = mainGroup();
-                const auto type = ttservice::EVroTraderType(user->setting("customOrderTradeType", 1).toInt());
+                const auto type = ttservice::EVroTraderType(userSettings().customOrderTradeType.value());
                 ITradeDockableWidget* panel = group->createWidget(PANEL_KEY_OPT, type, false);
                 if (panel)
                     group->adoptPanel(panel, type);

@@ -11,6 +11,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Text.h"
 #include "windows/CPanelGroupWindow.h"
@@ -80,7 +81,7 @@ bool clears(const TypeSwitch& row, int userType)
 
 QMessageBox::StandardButton confirmCancel(const QString& text)
 {
-    if (!getUserConfig()->setting("confirmCancelOrder", true).toBool())
+    if (!userSettings().confirmCancelOrder.value())
         return QMessageBox::Ok;
     return GK::CMessageBox::question(0, nullptr, QStringLiteral("撤销委托"), text,
                                      QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton, true);

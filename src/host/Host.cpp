@@ -9,6 +9,7 @@
 #include "platform/services/ProxyClient.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/BoundedFile.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
@@ -124,7 +125,7 @@ void setUpApplication()
 
 void applyStoredTheme()
 {
-    const QString theme = TC::getUserConfig()->setting("theme", TC::getConfig()->theme()).toString();
+    const QString theme = TC::userSettings().theme.value();
     if (GK::CUiResource::instance()->setTheme(theme))
         TC::getConfig()->setTheme(theme);
 }

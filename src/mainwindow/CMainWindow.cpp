@@ -36,6 +36,7 @@
 #include "platform/services/TradeClient.h"
 #include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Check.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Process.h"
@@ -87,9 +88,9 @@ CMainWindow::CMainWindow(QWidget* parent)
     // The main window ends the terminal; its group and record stay.
     setDeleteGroupOnClose(false);
     CUserConfig* user = getUserConfig();
-    GK::CTableManager::setAdjustColumnWidth(user->setting("adjustColumnWidth", false).toBool());
+    GK::CTableManager::setAdjustColumnWidth(userSettings().adjustColumnWidth.value());
     // A password changed in an earlier session is the one that unlocks.
-    const QString changedHash = user->setting("passwordHash").toString();
+    const QString changedHash = userSettings().passwordHash.value();
     if (!changedHash.isEmpty())
         user->setPasswordHash(changedHash);
     setIcon();
@@ -121,7 +122,7 @@ CMainWindow::CMainWindow(QWidget* parent)
     // Every edition has the expiry reminder, also where the business dialogs are left out.
     m_expireDialog = new CExpireDateRemindDialog(this);
     m_expireDialog->hide();
-    CShortcutManager::instance()->loadShortcut(user->setting("shortcuts").toMap());
+    CShortcutManager::instance()->loadShortcut(userSettings().shortcuts.value());
     connectFanOut();
     resetWaitTime();
     installActivityFilter();
@@ -425,8 +426,7 @@ void CMainWindow::checkQuoteServers()
 
 void CMainWindow::showLastLoginInfoDialog(ttservice::CLastLoginInfoPtr info)
 {
-    CUserConfig* user = getUserConfig();
-    if (info && user->setting("showLastLogin", true).toBool())
+    if (info && userSettings().showLastLogin.value())
         GK::CGlobalMessageDialog::showSingleMessage(
             QStringLiteral("上次登录"),
             QStringLiteral("时间: %1\nIP: %2\nMAC: %3").arg(info->time, info->ip, info->mac), 0, 1, true,
@@ -448,8 +448,8 @@ void CMainWindow::showLastLoginInfoDialog(ttservice::CLastLoginInfoPtr info)
     }
     // A session that ended in a restart shows the reserved message again.
     if (info && info->restart)
-        user->setSetting("showReservedMessage", true);
-    const bool reserved = user->setting("showReservedMessage", false).toBool();
+        userSettings().showReservedMessage.setValue(true);
+    const bool reserved = userSettings().showReservedMessage.value();
     const bool restart = info && info->restart;
     TLOG_INFO("The user shows reserving information dialog : %1%, restart : %2%.", reserved ? "Yes" : "No",
               restart ? "Yes" : "No");
@@ -482,7 +482,7 @@ void CMainWindow::showReservedMessage(const ttservice::CLastLoginInfo& info)
 
 void CMainWindow::slotShowReserveMsg(bool on)
 {
-    getUserConfig()->setSetting("showReservedMessage", on);
+    userSettings().showReservedMessage.setValue(on);
 }
 
 void CMainWindow::showWebIndexDialog()

@@ -17,6 +17,7 @@
 #include "platform/services/TradeClient.h"
 #include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/Tables.h"
 #include "windows/WindowEvents.h"
@@ -254,14 +255,13 @@ bool CMainWindow::handleEvent(int type, int id, int param, QString text, void* d
 
 void CMainWindow::settingsChanged(int bits)
 {
-    CUserConfig* user = getUserConfig();
     if (bits & SETTINGS_QUOTE) {
         CTradeClient::instance()->quoteSettingChanged();
         CQuoteClient::instance()->setLiteWholeQuoteLevel(CQuotersConfig::getConfig().wholeQuoteLevel);
         CQuoteClient::instance()->resubWholeQuote();
     }
     if (bits & (SETTINGS_NUMBER_FORMAT | SETTINGS_MONEY_UNIT))
-        Q_EMIT sigRefreshWindow(user->setting("segmentedFormat", 0).toInt());
+        Q_EMIT sigRefreshWindow(userSettings().segmentedFormat.value());
     if (bits & SETTINGS_EMPTY_STRING)
         Q_EMIT sigRefreshEmptyString();
     if (bits & SETTINGS_MONEY_TYPE) {
@@ -279,8 +279,7 @@ void CMainWindow::settingsChanged(int bits)
     if (bits & SETTINGS_COMMON_RADIO)
         Q_EMIT sigRefreshCommonRadio();
     if (bits & SETTINGS_SETTLE_RATE)
-        CQuoteClient::instance()->setCalcUpDownRateBySettlePrice(
-            user->setting("settlePriceRate", false).toBool());
+        CQuoteClient::instance()->setCalcUpDownRateBySettlePrice(userSettings().settlePriceRate.value());
     if (bits & SETTINGS_CHANGED_WINDOW_STICK)
         CUiManager::instance()->setWindowStick();
     if (bits & SETTINGS_NAVIGATION_STYLE)

@@ -28,6 +28,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/IniFile.h"
 #include "platform/utils/Log.h"
@@ -52,7 +53,6 @@ const int kTaskUserTypes[] = {USER_TYPE_200, USER_TYPE_TRADER, USER_TYPE_301,   
                               USER_TYPE_400, USER_TYPE_80,     USER_TYPE_LIST_END};
 constexpr int kMaxListedTasks = 3;
 constexpr int kRestartNoticeSeconds = 10;
-constexpr int kDefaultAutoLockSeconds = 600;
 
 // Results of the restart count-down.
 enum ERestartAnswer
@@ -178,15 +178,15 @@ void CMainWindow::cancelRunningOrders()
 // The hedge pairs and black lists the services hold now are what the user keeps.
 void CMainWindow::storeUserLists()
 {
-    CUserConfig* user = getUserConfig();
-    user->setSetting("futureHedgePairs",
-                     CFutureHedgeManager::toVariant(CFutureHedgeManager::instance()->getParamPairs()));
+    const CUserSettings& s = userSettings();
+    s.futureHedgePairs.setValue(
+        CFutureHedgeManager::toVariant(CFutureHedgeManager::instance()->getParamPairs()));
     CBlackWhiteListService* lists = CBlackWhiteListService::instance();
     if (!lists)
         return;
-    user->setSetting("accountBlackMap", CBlackWhiteListService::toVariant(lists->getAccountKey2BlackMap()));
-    user->setSetting("accountLocalBlackList",
-                     CBlackWhiteListService::toVariant(lists->getAccountKey2LocalBlackList()));
+    s.accountBlackMap.setValue(CBlackWhiteListService::toVariant(lists->getAccountKey2BlackMap()));
+    s.accountLocalBlackList.setValue(
+        CBlackWhiteListService::toVariant(lists->getAccountKey2LocalBlackList()));
 }
 
 void CMainWindow::quitWithoutQuestion()
@@ -224,8 +224,7 @@ void CMainWindow::resetWaitTime()
 
 void CMainWindow::slotSetTime(int)
 {
-    const CUserConfig* user = getUserConfig();
-    if (!CUiManager::instance()->inited() || !user->setting("autoLock", false).toBool())
+    if (!CUiManager::instance()->inited() || !userSettings().autoLock.value())
         return;
     if (s_nWindowActiveFlag == 1) {
         resetWaitTime();
@@ -234,7 +233,7 @@ void CMainWindow::slotSetTime(int)
     }
     const QDateTime reference(utils::intToDate(m_idleDate), utils::intToTime(m_idleTime));
     const qint32 idle = qint32(utils::currentDateTime().toSecsSinceEpoch() - reference.toSecsSinceEpoch());
-    if (idle < user->setting("autoLockSeconds", kDefaultAutoLockSeconds).toInt() || m_locked)
+    if (idle < userSettings().autoLockSeconds.value() || m_locked)
         return;
     if (m_settingDialog)
         m_settingDialog->hide();

@@ -23,6 +23,7 @@
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
 #include "platform/widgets/UiResource.h"
@@ -277,7 +278,7 @@ void CMainWindow::slotChangePassword(QString, QString newPassword)
     const QString hash = GK::CChangePasswordDialog::encrypt(newPassword);
     CUserConfig* user = getUserConfig();
     user->setPasswordHash(hash);
-    user->setSetting("passwordHash", hash);
+    userSettings().passwordHash.setValue(hash);
     user->saveToFile();
     getProxyClient()->setPassword(hash);
     showPasswordMessage(QStringLiteral("修改密码成功"));
@@ -309,7 +310,7 @@ void CMainWindow::applyTheme(const QString& name)
         return;
     getConfig()->setTheme(name);
     // The host applies the stored theme at the next start.
-    getUserConfig()->setSetting("theme", name);
+    userSettings().theme.setValue(name);
 }
 
 void CMainWindow::slot_onSeaBlueTriggered(bool)
@@ -382,7 +383,7 @@ void CMainWindow::slotPopInfo(TC::EMsgTypeDef type, const QString& messageTitle,
 
 void CMainWindow::slotNewStopLoss(QString text)
 {
-    if (getUserConfig()->setting("stopLossWarning", true).toBool())
+    if (userSettings().stopLossWarning.value())
         GK::CMessageBox::warning(this, QStringLiteral("止损"), text);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/dialogs/MessageBox.h"
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/CryptConfig.h"
 #include "platform/utils/Log.h"
@@ -84,7 +85,6 @@ const MenuSpec kMenu[] = {
 };
 
 // The user configuration's record of the quote-server parameters.
-const QString kQuoteServersSetting = QStringLiteral("quoteServers");
 
 // The export carries no secret: any key that names a password is left out, at any depth.
 QJsonValue withoutSecrets(const QJsonValue& value)
@@ -351,7 +351,7 @@ void CNavigationWindow::exportSetting()
 bool CNavigationWindow::exportSettingTo(const QString& file)
 {
     // The file carries the quote servers in use now, not those of the last start.
-    getUserConfig()->setSetting(kQuoteServersSetting, getQuotersConfig()->values());
+    userSettings().quoteServers.setValue(getQuotersConfig()->values());
     utils::CSingletonT<CUiManager>::instance()->saveLayoutToConfig();
     const QJsonDocument state = QJsonDocument::fromJson(getUserConfig()->saveToString().toUtf8());
     const QString text = QString::fromUtf8(

@@ -6,6 +6,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/LocalAddress.h"
 #include "platform/utils/Log.h"
@@ -39,7 +40,6 @@ const int kContentMinHeight = 530;
 const int kTextWidth = 644;
 const int kLabelGap = 40;
 const char* const kStrandName = "taskthreads";
-const char* const kStampsKey = "riskWarningStamps";
 const char* const kSeparator = "\r\n\n";
 // What one warning and the whole notice may show: a warning is a few lines, and a body of
 // megabytes would hold up the terminal while it is laid out.
@@ -137,9 +137,9 @@ struct CTradeRiskNoticeDialog::State
     QPointer<CTradeRiskNoticeDialog> dialog; // read on the GUI thread only
 };
 
-const char* CTradeRiskNoticeDialog::stampsKey()
+QString CTradeRiskNoticeDialog::stampsKey()
 {
-    return kStampsKey;
+    return userSettings().riskWarningStamps.key();
 }
 
 CTradeRiskNoticeDialog::CTradeRiskNoticeDialog(QWidget* parent)
@@ -150,7 +150,7 @@ CTradeRiskNoticeDialog::CTradeRiskNoticeDialog(QWidget* parent)
     buildLayout();
     setAttribute(Qt::WA_DeleteOnClose);
     m_state->dialog = this;
-    const QVariantMap stamps = getUserConfig()->setting(kStampsKey).toMap();
+    const QVariantMap stamps = userSettings().riskWarningStamps.value();
     for (auto it = stamps.begin(); it != stamps.end(); ++it)
         m_state->stamps.insert(it.key().toInt(), it.value().toLongLong());
     subscribeRiskRecords();
@@ -396,7 +396,7 @@ bool CTradeRiskNoticeDialog::acknowledgeOnce(bool confirmed)
 void CTradeRiskNoticeDialog::stampDoNotRemind()
 {
     const qint64 now = utils::currentDateTime().toSecsSinceEpoch();
-    QVariantMap stored = getUserConfig()->setting(kStampsKey).toMap();
+    QVariantMap stored = userSettings().riskWarningStamps.value();
     std::lock_guard<std::mutex> lock(m_state->mutex);
     for (const auto& record : m_state->shown) {
         auto warning = boost::dynamic_pointer_cast<ttservice::CFundRiskWarningInfo>(record);
@@ -405,7 +405,7 @@ void CTradeRiskNoticeDialog::stampDoNotRemind()
         m_state->stamps[warning->recordId] = now;
         stored.insert(QString::number(warning->recordId), now);
     }
-    getUserConfig()->setSetting(kStampsKey, stored);
+    userSettings().riskWarningStamps.setValue(stored);
 }
 
 void CTradeRiskNoticeDialog::saveRiskWarningRecords(bool confirmed, bool ticked)

@@ -35,7 +35,7 @@ public:
     bool handleEvent(int type, int id, int param, QString text, void* data) override;
 
     // The settings key of the do-not-remind stamps: record id -> seconds since the epoch.
-    static const char* stampsKey();
+    static QString stampsKey();
 
     QLabel* disclaimerLabel() const { return m_disclaimer; }
     QLabel* bodyLabel() const { return m_body; }

@@ -12,6 +12,7 @@
 #include "platform/services/TradeClient.h"
 #include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Check.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/NavWidgets.h"
@@ -262,9 +263,8 @@ void CPanelGroupWindow::setFrameParam(const QString& param)
 
 QString CPanelGroupWindow::navTreeParam() const
 {
-    CUserConfig* user = getUserConfig();
-    user->setSetting("navButtonChecked", m_tabRow ? m_tabRow->isNavButtonOpen() : false);
-    user->setSetting("navWidgetLocked", m_navWidget ? m_navWidget->isLocked() : false);
+    userSettings().navButtonChecked.setValue(m_tabRow ? m_tabRow->isNavButtonOpen() : false);
+    userSettings().navWidgetLocked.setValue(m_navWidget ? m_navWidget->isLocked() : false);
     // The data trees' part is always empty.
     return (m_navWidget ? m_navWidget->param() : QString()) + QStringLiteral("*");
 }
@@ -296,7 +296,7 @@ void CPanelGroupWindow::setNavTreeParam(const QString& param)
     const QStringList parts = param.split(QLatin1Char('*'));
     if (!parts.isEmpty() && m_navWidget)
         m_navWidget->setParam(parts.first());
-    const bool navChecked = getUserConfig()->setting("navButtonChecked", false).toBool();
+    const bool navChecked = userSettings().navButtonChecked.value();
     setNavBtnEnable(true);
     if (m_tabRow)
         m_tabRow->setNavBtnState(navChecked);

@@ -11,6 +11,7 @@
 #include "platform/panels/TradeDockableWidget.h"
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 
 #include <QHash>
 
@@ -42,7 +43,7 @@ QString shownTitle(const CNavRow& row)
     case NAV_NODE_FILE_ORDER:
         if (authOn("mdl_auth_order_service_rename"))
             return QStringLiteral("便捷交易");
-        return user()->setting(QStringLiteral("customField0"), QStringLiteral("文件单")).toString();
+        return userSettings().customField0.value(*user());
     case NAV_NODE_CANCEL_COMMANDS:
         if (!orderOn("mdl_order_pb_display"))
             return row.title;

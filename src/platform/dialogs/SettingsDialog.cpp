@@ -7,6 +7,7 @@
 #include "platform/dialogs/ServiceDialogs.h"
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Log.h"
 #include "platform/widgets/UiResource.h"
 
@@ -47,8 +48,6 @@ const StickPanel kStickPanels[] = {
     {PANEL_KEY_ODR, "委托"}, {PANEL_KEY_DAL, "成交"}, {PANEL_KEY_PST, "持仓"},
     {PANEL_KEY_CMD, "指令"}, {PANEL_KEY_OPT, "下单"},
 };
-
-constexpr int kDefaultAutoLockSeconds = 600;
 
 // A page's form: fields keep the width they need instead of stretching across the page.
 QFormLayout* pageForm(QWidget* page)
@@ -317,7 +316,7 @@ void CSettingDialogNew::changePassword()
         const QString hash = GK::CChangePasswordDialog::encrypt(password);
         CUserConfig* user = getUserConfig();
         user->setPasswordHash(hash);
-        user->setSetting("passwordHash", hash);
+        userSettings().passwordHash.setValue(hash);
         user->saveToFile();
     });
     if (dialog.exec() == QDialog::Accepted)
@@ -327,13 +326,13 @@ void CSettingDialogNew::changePassword()
 void CSettingDialogNew::load()
 {
     const CUserConfig* user = getUserConfig();
-    m_autoLock->setChecked(user->setting("autoLock", false).toBool());
-    m_autoLockSeconds->setValue(user->setting("autoLockSeconds", kDefaultAutoLockSeconds).toInt());
+    m_autoLock->setChecked(userSettings().autoLock.value());
+    m_autoLockSeconds->setValue(userSettings().autoLockSeconds.value());
     m_autoRestart->setChecked(user->autoRestartEnabled());
     m_restartTimes->setTimes(user->restartTimes());
     m_intervalA->setValue(user->configuredIntervalA());
     m_intervalB->setValue(user->configuredIntervalB());
-    m_confirmCancel->setChecked(user->setting("confirmCancelOrder", true).toBool());
+    m_confirmCancel->setChecked(userSettings().confirmCancelOrder.value());
     m_navigationStyle->setChecked(user->isNavigationStyle());
     const QMap<QString, bool> stick = user->windowStickMap();
     for (QCheckBox* box : m_stick)
@@ -348,27 +347,28 @@ int CSettingDialogNew::apply()
     CUserConfig* user = getUserConfig();
     int bits = 0;
     bool restartChanged = false;
-    // Writes `value` under `key`; true when it differs from what was there.
-    auto put = [user](const char* key, const QVariant& value, const QVariant& fallback) {
-        const bool changed = user->setting(key, fallback) != value;
-        user->setSetting(key, value);
+    // Writes `value` to the setting; true when it differs from what was stored.
+    auto put = [](const auto& setting, const auto& value) {
+        const bool changed = setting.stored() != QVariant::fromValue(value);
+        setting.setValue(value);
         return changed;
     };
+    const CUserSettings& s = userSettings();
     // Both are written, whichever changed.
-    const bool autoLockChanged = put("autoLock", m_autoLock->isChecked(), false);
-    if (put("autoLockSeconds", m_autoLockSeconds->value(), kDefaultAutoLockSeconds) || autoLockChanged)
+    const bool autoLockChanged = put(s.autoLock, m_autoLock->isChecked());
+    if (put(s.autoLockSeconds, m_autoLockSeconds->value()) || autoLockChanged)
         bits |= SETTING_BIT_AUTO_LOCK;
-    restartChanged |= put("autoRestart", m_autoRestart->isChecked(), false);
-    restartChanged |= put("restartTimes", m_restartTimes->times(), QStringList());
-    put("configuredIntervalA", m_intervalA->value(), 3.0);
-    put("configuredIntervalB", m_intervalB->value(), 10.0);
-    put("confirmCancelOrder", m_confirmCancel->isChecked(), true);
-    if (put("navigationStyle", m_navigationStyle->isChecked(), user->isNavigationStyle()))
+    restartChanged |= put(s.autoRestart, m_autoRestart->isChecked());
+    restartChanged |= put(s.restartTimes, m_restartTimes->times());
+    put(s.configuredIntervalA, m_intervalA->value());
+    put(s.configuredIntervalB, m_intervalB->value());
+    put(s.confirmCancelOrder, m_confirmCancel->isChecked());
+    if (put(s.navigationStyle, m_navigationStyle->isChecked()))
         bits |= SETTING_BIT_NAVIGATION_STYLE;
     QVariantMap stick;
     for (QCheckBox* box : m_stick)
         stick.insert(box->property("panelKey").toString(), box->isChecked());
-    if (put("windowStick", stick, QVariantMap()))
+    if (put(s.windowStick, stick))
         bits |= SETTING_BIT_WINDOW_STICK;
     QString error;
     if (!user->saveToFile(&error))

@@ -1,6 +1,7 @@
 #include "platform/panels/DataTrees.h"
 
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
 
@@ -15,7 +16,7 @@ ConfigCollector* ConfigCollector::instance()
 
 bool ConfigCollector::getHideModel() const
 {
-    return TC::getUserConfig()->setting(QStringLiteral("hideModel"), false).toBool();
+    return TC::userSettings().hideModel.value();
 }
 
 } // namespace ttservice

@@ -1,6 +1,7 @@
 #include "platform/services/ClientManager.h"
 
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/AppDir.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Process.h"
@@ -20,11 +21,6 @@ const char* const kLoginArgument = "--show-login";
 
 } // namespace
 
-QString CClientManagerBase::key(const char* name) const
-{
-    return QStringLiteral("clients/%1/%2").arg(m_tag, QLatin1String(name));
-}
-
 std::string CClientManagerBase::getDefaultProgramPath(int kind)
 {
     if (kind != kProgramPathDefault)
@@ -36,33 +32,33 @@ std::string CClientManagerBase::getDefaultProgramPath(int kind)
 
 void CClientManagerBase::setProgramPath(const QString& path)
 {
-    getUserConfig()->setSetting(key("programPath"), path);
+    userSettings().clientProgramPath.setValue(m_tag, path);
 }
 
 QString CClientManagerBase::getProgramPath()
 {
-    const QString path = getUserConfig()->setting(key("programPath")).toString();
+    const QString path = userSettings().clientProgramPath.value(m_tag);
     return path.isEmpty() ? QString::fromStdString(getDefaultProgramPath(kProgramPathDefault)) : path;
 }
 
 void CClientManagerBase::setShowLoginWindow(bool show)
 {
-    getUserConfig()->setSetting(key("showLogin"), show);
+    userSettings().clientShowLogin.setValue(m_tag, show);
 }
 
 int CClientManagerBase::isShowLoginWindow()
 {
-    return getUserConfig()->setting(key("showLogin"), true).toBool() ? 1 : 0;
+    return userSettings().clientShowLogin.value(m_tag) ? 1 : 0;
 }
 
 void CClientManagerBase::setVersion(const QString& version)
 {
-    getUserConfig()->setSetting(key("version"), version);
+    userSettings().clientVersion.setValue(m_tag, version);
 }
 
 QString CClientManagerBase::getVersion()
 {
-    return getUserConfig()->setting(key("version")).toString();
+    return userSettings().clientVersion.value(m_tag);
 }
 
 bool CClientManagerBase::isRunning()
@@ -93,16 +89,15 @@ void CClientManagerBase::startClient()
 bool CMultiClientManager::isStartStrategyWithTradeClient()
 {
     // The user's choice in the strategy settings dialog; until there is one, the profile's default.
-    const CUserConfig* user = getUserConfig();
-    return user
-        ->setting("clients/strategy/startWithTradeClient",
-                  user->setting("startStrategyWithTradeClient", false))
+    const CUserSettings& s = userSettings();
+    return s.clientStartWithTradeClient
+        .stored(QStringLiteral("strategy"), s.startStrategyWithTradeClient.stored())
         .toBool();
 }
 
 void CMultiClientManager::setStartStrategyWithTradeClient(bool on)
 {
-    getUserConfig()->setSetting("clients/strategy/startWithTradeClient", on);
+    userSettings().clientStartWithTradeClient.setValue(QStringLiteral("strategy"), on);
 }
 
 } // namespace TC

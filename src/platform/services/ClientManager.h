@@ -47,7 +47,6 @@ public:
     QString getVersion() override;
 
 private:
-    QString key(const char* name) const;
     QString m_tag;
     qint64 m_pid = 0;
 };

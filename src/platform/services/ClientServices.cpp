@@ -3,6 +3,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Log.h"
 
 #include <QWidget>
@@ -36,7 +37,7 @@ CUpdateManager::CUpdateManager()
 
 QVariantMap CUpdateManager::settings() const
 {
-    return getUserConfig()->profileValue("update").toMap();
+    return userSettings().update.fromProfile().toMap();
 }
 
 bool CUpdateManager::isForceUpdate() const
@@ -83,7 +84,7 @@ CAlgoParamDataHelper* CAlgoParamDataHelper::getAlgoDataHelper()
 
 bool CAlgoParamDataHelper::except() const
 {
-    return getUserConfig()->profileValue("algoRightsFailed").toBool();
+    return userSettings().algoRightsFailed.fromProfile().toBool();
 }
 
 CClientInitDataHelper* CClientInitDataHelper::getDataHelper()
@@ -135,7 +136,7 @@ void CFormulaEditorManager::closeAllWindows()
 
 CQuoterServersParam CQuotersConfig::getConfig()
 {
-    const QVariantMap servers = getUserConfig()->profileValue("quoteServers").toMap();
+    const QVariantMap servers = userSettings().quoteServers.fromProfile().toMap();
     CQuoterServersParam param;
     param.firstServers = serverMap(servers.value("first"));
     param.secondServers = serverMap(servers.value("second"));

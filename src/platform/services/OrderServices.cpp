@@ -2,6 +2,7 @@
 
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Log.h"
 
 namespace TC {
@@ -54,14 +55,14 @@ COrderServiceMemoryManager* COrderServiceMemoryManager::instance()
 
 CBlackWhiteListService* CBlackWhiteListService::instance()
 {
-    if (!getUserConfig()->profileValue("blackWhiteList").isValid())
+    if (!userSettings().blackWhiteList.fromProfile().isValid())
         return nullptr;
     return utils::CSingletonT<CBlackWhiteListService>::instance();
 }
 
 CBlackWhiteListService::CBlackWhiteListService()
 {
-    const QVariantMap lists = getUserConfig()->profileValue("blackWhiteList").toMap();
+    const QVariantMap lists = userSettings().blackWhiteList.fromProfile().toMap();
     m_black = accountCodes(lists.value("black"));
     m_localBlack = accountCodes(lists.value("localBlack"));
 }

@@ -3,6 +3,8 @@
 // against its type and range before anything converts it, so that a wrong value is
 // a clear error (profile) or is set aside (state), never a silent 0 or an overflow.
 
+#include "platform/utils/JsonRule.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -14,15 +16,11 @@ namespace TC {
 constexpr double kMaxDelaySeconds = 7 * 86400.0;
 
 // A field that breaks its rule: its path ("settings.restartTimes") and why.
-struct CFieldProblem
-{
-    QString path;
-    QString reason;
-};
+using CFieldProblem = utils::json::CProblem;
 
-// Checks one top-level part of a profile ("settings", "environment", "records",
-// "meskResetTime", "tradeTypes"); false with the first problem. Fields without a rule are not checked.
-bool checkProfilePart(const QString& part, const QJsonValue& value, CFieldProblem* problem);
+// Checks a whole profile but for the entries of its "events" list, which only their services
+// know; false with the first problem. Fields without a rule are not checked.
+bool checkProfile(const QJsonObject& root, CFieldProblem* problem);
 
 // Removes from the state's settings every field that breaks its rule, appending one
 // problem per field removed ("settings.<key>").

@@ -3,6 +3,7 @@
 #include "platform/services/ClientServices.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
 
@@ -41,7 +42,7 @@ CQuoteClient* CQuoteClient::instance()
 
 int CQuoteClient::connectedLocked() const
 {
-    const QVariant given = getUserConfig()->profileValue("quoteServersConnected");
+    const QVariant given = userSettings().quoteServersConnected.fromProfile();
     int connected = 0;
     if (given.isValid()) {
         connected = given.toInt();

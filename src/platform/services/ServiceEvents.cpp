@@ -26,188 +26,330 @@ namespace TC {
 
 namespace {
 
-enum EArgType
-{
-    ARG_TEXT,
-    ARG_INT,
-    ARG_BOOL,
-    ARG_ACCOUNT, // a key of the profile's accounts
-    ARG_SERVER,  // a quote server of the profile's "quoteServers"
-};
-
-struct CArgSpec
-{
-    const char* name;
-    EArgType type;
-    bool required;
-    int min = 0; // integers only
-    int max = 0;
-};
-
-struct CEventSpec
-{
-    const char* service;
-    const char* raise;
-    std::vector<CArgSpec> args;
-};
+using namespace utils::json;
 
 constexpr int kLastProxyStatus = PROXY_STATUS_RECONNECT_FAILED;
 constexpr int kLastMessageType = 15;
 constexpr int kMaxInt = 0x7fffffff;
 
-const std::vector<CEventSpec>& eventSpecs()
+// The sets of names an argument may have to be one of: what the profile itself holds.
+const char* const kAccounts = "accounts";
+const char* const kQuoteServers = "quoteServers";
+
+CRule account()
 {
-    static const std::vector<CEventSpec> rules = {
-        {"proxy",
-         "sig_loginStatus",
-         {{"status", ARG_INT, true, 0, kLastProxyStatus}, {"text", ARG_TEXT, false}}},
-        {"proxy", "sig_kickedOut", {{"text", ARG_TEXT, false}}},
-        {"proxy", "sig_forceQuit", {{"text", ARG_TEXT, false}}},
-        {"trade", "sigPushKickUser", {{"text", ARG_TEXT, false}}},
-        {"trade", "sigForceQuit", {{"text", ARG_TEXT, false}}},
-        {"trade",
-         "sigPopTradeError",
-         {{"code", ARG_INT, false, 0, kMaxInt},
-          {"title", ARG_TEXT, false},
-          {"text", ARG_TEXT, true},
-          {"level", ARG_INT, false, 0, kMaxInt}}},
-        {"trade", "accountChanged", {{"account", ARG_ACCOUNT, true}}},
-        {"trade", "accountAssetChanged", {{"account", ARG_ACCOUNT, true}}},
-        {"trade", "loginRequested", {}},
-        {"trade", "resetTimeChanged", {}},
-        {"trade", "sigNewCommand", {{"title", ARG_TEXT, false}, {"text", ARG_TEXT, true}}},
-        {"trade", "sigNewStopLoss", {{"text", ARG_TEXT, true}}},
-        {"trade", "sigShowSystemTips", {{"title", ARG_TEXT, false}, {"text", ARG_TEXT, true}}},
-        {"trade", "sigSignTraderType", {{"type", ARG_INT, true, 1, kMaxInt}, {"on", ARG_BOOL, true}}},
-        {"trade",
-         "sigBondTenderState",
-         {{"code", ARG_TEXT, true}, {"state", ARG_TEXT, true}, {"amount", ARG_TEXT, false}}},
-        {"quote", "sigStatus", {{"server", ARG_SERVER, true}, {"state", ARG_INT, true, 0, 1}}},
-        {"message",
-         "sigPopInfo",
-         {{"type", ARG_INT, true, 0, kLastMessageType},
-          {"title", ARG_TEXT, false},
-          {"text", ARG_TEXT, true},
-          {"count", ARG_INT, false, 0, kMaxInt}}},
-        {"message", "sigTwinkleIcon", {{"type", ARG_INT, true, 0, kLastMessageType}}},
-        {"user",
-         "sigSendNoticeEvent",
-         {{"a", ARG_INT, false, -kMaxInt, kMaxInt},
-          {"b", ARG_INT, false, -kMaxInt, kMaxInt},
-          {"c", ARG_INT, false, -kMaxInt, kMaxInt},
-          {"text", ARG_TEXT, true}}},
-        {"user", "slot_pushUserEnable", {{"enabled", ARG_BOOL, true}}},
-        {"user", "slot_pushProjectEnable", {{"project", ARG_TEXT, true}, {"enabled", ARG_BOOL, true}}},
-        {"update", "sigQuitClientImmediately", {}},
-        {"gmssl", "sigGmDoReboot", {}},
-    };
-    return rules;
+    return nameIn(kAccounts, QStringLiteral("不是本用户的账户"));
 }
 
-const CEventSpec* findSpec(const QString& service, const QString& raise)
+CRule quoteServer()
 {
-    for (const CEventSpec& rule : eventSpecs())
-        if (service == QLatin1String(rule.service) && raise == QLatin1String(rule.raise))
-            return &rule;
-    return nullptr;
+    return nameIn(kQuoteServers, QStringLiteral("不是 settings.quoteServers 中的行情服务器"));
 }
 
-bool knownService(const QString& service)
+// Puts a job on the thread the script keeps for the event's service.
+using CPost = std::function<void(std::function<void()>)>;
+using CRaise = void (*)(const QVariantMap& args, const CPost& post);
+
+// One scripted notification: its service, its name, the arguments it takes, and how its
+// service raises it. Made only with all four, so that a notification that parses is raised.
+struct CEventRow
 {
-    for (const CEventSpec& rule : eventSpecs())
-        if (service == QLatin1String(rule.service))
-            return true;
-    return false;
+    CEventRow(const char* service, const char* raise, CRule::CFields args, CRaise fire)
+        : service(service), raise(raise), args(std::move(args)), fire(fire)
+    {}
+    const char* service;
+    const char* raise;
+    CRule::CFields args;
+    CRaise fire;
+};
+
+QString textOf(const QVariantMap& a)
+{
+    return a.value("text").toString();
 }
 
-// Checks one argument's value; the reason when it is bad.
-QString badValue(const CArgSpec& arg, const QJsonValue& value, const CServiceEventContext& context)
+CAccountPtr accountOf(const QVariantMap& a)
 {
-    switch (arg.type) {
-    case ARG_TEXT:
-        return value.isString() ? QString() : QStringLiteral("应为文本");
-    case ARG_BOOL:
-        return value.isBool() ? QString() : QStringLiteral("应为 true 或 false");
-    case ARG_INT:
-        if (!value.isDouble() || value.toDouble() != double(value.toInt()))
-            return QStringLiteral("应为整数");
-        if (value.toInt() < arg.min || value.toInt() > arg.max)
-            return QStringLiteral("应在 %1 到 %2 之间").arg(arg.min).arg(arg.max);
-        return {};
-    case ARG_ACCOUNT:
-        if (!value.isString())
-            return QStringLiteral("应为文本");
-        return context.accountKeys.contains(value.toString()) ? QString()
-                                                              : QStringLiteral("不是本用户的账户");
-    case ARG_SERVER:
-        if (!value.isString())
-            return QStringLiteral("应为文本");
-        return context.quoteServers.contains(value.toString())
-                   ? QString()
-                   : QStringLiteral("不是 settings.quoteServers 中的行情服务器");
-    }
-    return {};
-}
-
-bool parseOne(const QJsonValue& entry, const QString& path, const CServiceEventContext& context,
-              CServiceEvent* event, QString* field, QString* reason)
-{
-    auto fail = [&](const QString& f, const QString& r) {
-        *field = f;
-        *reason = r;
-        return false;
-    };
-    if (!entry.isObject())
-        return fail(path, QStringLiteral("应为对象"));
-    const QJsonObject o = entry.toObject();
-    const QJsonValue after = o.value("after");
-    if (after.isUndefined())
-        return fail(path + ".after", QStringLiteral("缺少此字段"));
-    // Bounded like every other delay: the timer takes whole milliseconds in an int.
-    if (!after.isDouble() || !(after.toDouble() >= 0 && after.toDouble() <= kMaxDelaySeconds))
-        return fail(path + ".after", QStringLiteral("应为 0 到 %1 之间的秒数").arg(kMaxDelaySeconds));
-    const QJsonValue service = o.value("service");
-    if (!service.isString())
-        return fail(path + ".service",
-                    service.isUndefined() ? QStringLiteral("缺少此字段") : QStringLiteral("应为文本"));
-    if (!knownService(service.toString()))
-        return fail(path + ".service", QStringLiteral("未知的服务 \"%1\"").arg(service.toString()));
-    const QJsonValue raise = o.value("raise");
-    if (!raise.isString())
-        return fail(path + ".raise",
-                    raise.isUndefined() ? QStringLiteral("缺少此字段") : QStringLiteral("应为文本"));
-    const CEventSpec* rule = findSpec(service.toString(), raise.toString());
-    if (!rule)
-        return fail(path + ".raise",
-                    QStringLiteral("服务 \"%1\" 没有通知 \"%2\"").arg(service.toString(), raise.toString()));
-
-    event->after = after.toDouble();
-    event->service = service.toString();
-    event->raise = raise.toString();
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        if (it.key() == "after" || it.key() == "service" || it.key() == "raise")
-            continue;
-        const auto arg = std::find_if(rule->args.begin(), rule->args.end(),
-                                      [&](const CArgSpec& a) { return it.key() == QLatin1String(a.name); });
-        if (arg == rule->args.end())
-            return fail(path + "." + it.key(), QStringLiteral("不是 %1 的参数").arg(raise.toString()));
-        const QString bad = badValue(*arg, it.value(), context);
-        if (!bad.isEmpty())
-            return fail(path + "." + it.key(), bad);
-        event->args.insert(it.key(), it.value().toVariant());
-    }
-    for (const CArgSpec& arg : rule->args)
-        if (arg.required && !o.contains(QLatin1String(arg.name)))
-            return fail(path + "." + arg.name, QStringLiteral("缺少此字段"));
-    return true;
-}
-
-CAccountPtr accountOf(const QString& key)
-{
+    const QString key = a.value("account").toString();
     for (const CAccountPtr& account : getUserConfig()->getAccountDatas())
         if (account && QString::fromStdString(account->getKey()) == key)
             return account;
     return {};
+}
+
+// The category's setting is read where the shell writes it; the service then raises what the
+// setting asks for from its own thread.
+void raiseMessage(const QVariantMap& a, const CPost& post, bool popInfo)
+{
+    const auto type = EMsgTypeDef(a.value("type").toInt());
+    const CMsgSetting setting = getUserConfig()->getMsgSetting(type);
+    CMsgService* messages = getMsgService();
+    const bool pop = popInfo && setting.popDialog;
+    const QString title = a.value("title").toString();
+    const QString text = textOf(a);
+    const int count = a.value("count", 1).toInt();
+    post([=] {
+        if (pop)
+            Q_EMIT messages->sigPopInfo(type, title, text, count);
+        if (setting.twinkle)
+            Q_EMIT messages->sigTwinkleIcon(type);
+    });
+}
+
+// The user module reaches the main window's own slots by name, queued to its thread.
+void onMainWindow(const CPost& post, std::function<void(QWidget*)> call)
+{
+    const QPointer<QWidget> main = CEnv::mainWindow();
+    post([main, call] {
+        if (main)
+            call(main);
+    });
+}
+
+const std::vector<CEventRow>& eventRows()
+{
+    static const std::vector<CEventRow> rows = {
+        {"proxy",
+         "sig_loginStatus",
+         {{"status", int32(0, kLastProxyStatus).required()}, {"text", text()}},
+         [](const QVariantMap& a, const CPost&) {
+             getProxyClient()->raiseLoginStatus(EProxyConnectionStatus(a.value("status").toInt()), textOf(a));
+         }},
+        {"proxy",
+         "sig_kickedOut",
+         {{"text", text()}},
+         [](const QVariantMap& a, const CPost&) { getProxyClient()->kickOut(textOf(a)); }},
+        {"proxy",
+         "sig_forceQuit",
+         {{"text", text()}},
+         [](const QVariantMap& a, const CPost&) {
+             CProxyClient* proxy = getProxyClient();
+             proxy->runOnWorker([proxy, text = textOf(a)] { Q_EMIT proxy->sig_forceQuit(text); });
+         }},
+        {"trade",
+         "sigPushKickUser",
+         {{"text", text()}},
+         [](const QVariantMap& a, const CPost&) {
+             CTradeClient* trade = CTradeClient::instance();
+             trade->runOnWorker(
+                 [trade, text = textOf(a)] { Q_EMIT trade->sigPushKickUser(text.toStdString()); });
+         }},
+        {"trade",
+         "sigForceQuit",
+         {{"text", text()}},
+         [](const QVariantMap& a, const CPost&) {
+             CTradeClient* trade = CTradeClient::instance();
+             trade->runOnWorker([trade, text = textOf(a)] { Q_EMIT trade->sigForceQuit(text); });
+         }},
+        {"trade",
+         "sigPopTradeError",
+         {{"code", int32(0, kMaxInt)},
+          {"title", text()},
+          {"text", text().required()},
+          {"level", int32(0, kMaxInt)}},
+         [](const QVariantMap& a, const CPost&) {
+             CTradeClient* trade = CTradeClient::instance();
+             trade->runOnWorker([trade, a] {
+                 Q_EMIT trade->sigPopTradeError(a.value("code").toInt(), a.value("title").toString(),
+                                                textOf(a), a.value("level", 1).toInt());
+             });
+         }},
+        {"trade",
+         "accountChanged",
+         {{"account", account().required()}},
+         [](const QVariantMap& a, const CPost&) {
+             CTradeClient* trade = CTradeClient::instance();
+             trade->runOnWorker([trade, account = accountOf(a)] { trade->accountChanged(account); });
+         }},
+        {"trade",
+         "accountAssetChanged",
+         {{"account", account().required()}},
+         [](const QVariantMap& a, const CPost&) {
+             CTradeClient* trade = CTradeClient::instance();
+             trade->runOnWorker([trade, account = accountOf(a)] { trade->accountAssetChanged(account); });
+         }},
+        {"trade",
+         "loginRequested",
+         {},
+         [](const QVariantMap&, const CPost&) {
+             CTradeClient* trade = CTradeClient::instance();
+             trade->runOnWorker([trade] { trade->loginRequested(); });
+         }},
+        {"trade",
+         "resetTimeChanged",
+         {},
+         [](const QVariantMap&, const CPost&) {
+             CTradeClient* trade = CTradeClient::instance();
+             trade->runOnWorker([trade] { trade->resetTimeChanged(); });
+         }},
+        {"trade",
+         "sigNewCommand",
+         {{"title", text()}, {"text", text().required()}},
+         [](const QVariantMap& a, const CPost&) {
+             CTradeClient::instance()->runOnWorker([a] {
+                 Q_EMIT CTradeStatistics::instance()->sigNewCommand(a.value("title").toString(), textOf(a));
+             });
+         }},
+        {"trade",
+         "sigNewStopLoss",
+         {{"text", text().required()}},
+         [](const QVariantMap& a, const CPost&) {
+             CTradeClient::instance()->runOnWorker(
+                 [text = textOf(a)] { Q_EMIT CTradeStatistics::instance()->sigNewStopLoss(text); });
+         }},
+        // A push of the trading server; the command-group tip manager shows it once initialised.
+        {"trade",
+         "sigShowSystemTips",
+         {{"title", text()}, {"text", text().required()}},
+         [](const QVariantMap& a, const CPost&) {
+             CTradeClient* trade = CTradeClient::instance();
+             trade->runOnWorker(
+                 [trade, a] { trade->commandGroupTip(a.value("title").toString(), textOf(a)); });
+         }},
+        {"trade",
+         "sigSignTraderType",
+         {{"type", int32(1, kMaxInt).required()}, {"on", boolean().required()}},
+         [](const QVariantMap& a, const CPost&) {
+             CTradeClient::instance()->runOnWorker([a] {
+                 CTradeStatistics::instance()->signTraderType(
+                     ttservice::EVroTraderType(a.value("type").toInt()), a.value("on").toBool());
+             });
+         }},
+        {"trade",
+         "sigBondTenderState",
+         {{"code", text().required()}, {"state", text().required()}, {"amount", text()}},
+         [](const QVariantMap& a, const CPost&) {
+             CTradeClient* trade = CTradeClient::instance();
+             trade->runOnWorker([trade, a] {
+                 Q_EMIT trade->sigBondTenderState(a.value("code").toString(), a.value("state").toString(),
+                                                  a.value("amount").toString());
+             });
+         }},
+        {"quote",
+         "sigStatus",
+         {{"server", quoteServer().required()}, {"state", int32(0, 1).required()}},
+         [](const QVariantMap& a, const CPost&) {
+             CQuoteClient::instance()->raiseServerStatus(a.value("server").toString(),
+                                                         a.value("state").toInt());
+         }},
+        {"message",
+         "sigPopInfo",
+         {{"type", int32(0, kLastMessageType).required()},
+          {"title", text()},
+          {"text", text().required()},
+          {"count", int32(0, kMaxInt)}},
+         [](const QVariantMap& a, const CPost& post) { raiseMessage(a, post, true); }},
+        {"message",
+         "sigTwinkleIcon",
+         {{"type", int32(0, kLastMessageType).required()}},
+         [](const QVariantMap& a, const CPost& post) { raiseMessage(a, post, false); }},
+        {"user",
+         "sigSendNoticeEvent",
+         {{"a", int32(-kMaxInt, kMaxInt)},
+          {"b", int32(-kMaxInt, kMaxInt)},
+          {"c", int32(-kMaxInt, kMaxInt)},
+          {"text", text().required()}},
+         [](const QVariantMap& a, const CPost& post) {
+             CUserConfig* user = getUserConfig();
+             post([user, a] {
+                 Q_EMIT user->sigSendNoticeEvent(a.value("a").toInt(), a.value("b").toInt(),
+                                                 a.value("c").toInt(), textOf(a));
+             });
+         }},
+        {"user",
+         "slot_pushUserEnable",
+         {{"enabled", boolean().required()}},
+         [](const QVariantMap& a, const CPost& post) {
+             onMainWindow(post, [enabled = a.value("enabled").toBool()](QWidget* main) {
+                 QMetaObject::invokeMethod(main, "slot_pushUserEnable", Qt::QueuedConnection,
+                                           Q_ARG(bool, enabled));
+             });
+         }},
+        {"user",
+         "slot_pushProjectEnable",
+         {{"project", text().required()}, {"enabled", boolean().required()}},
+         [](const QVariantMap& a, const CPost& post) {
+             onMainWindow(post, [a](QWidget* main) {
+                 QMetaObject::invokeMethod(main, "slot_pushProjectEnable", Qt::QueuedConnection,
+                                           Q_ARG(QString, a.value("project").toString()),
+                                           Q_ARG(bool, a.value("enabled").toBool()));
+             });
+         }},
+        {"update",
+         "sigQuitClientImmediately",
+         {},
+         [](const QVariantMap&, const CPost& post) {
+             CUpdateManager* update = CUpdateManager::instance();
+             post([update] { Q_EMIT update->sigQuitClientImmediately(); });
+         }},
+        {"gmssl",
+         "sigGmDoReboot",
+         {},
+         [](const QVariantMap&, const CPost& post) {
+             GmSSLManager* gmssl = GmSSLManager::instance();
+             post([gmssl] { Q_EMIT gmssl->sigGmDoReboot(); });
+         }},
+    };
+    return rows;
+}
+
+const CEventRow* findRow(const QString& service, const QString& raise)
+{
+    for (const CEventRow& row : eventRows())
+        if (service == QLatin1String(row.service) && raise == QLatin1String(row.raise))
+            return &row;
+    return nullptr;
+}
+
+QString knownService(const QJsonValue& service)
+{
+    for (const CEventRow& row : eventRows())
+        if (service.toString() == QLatin1String(row.service))
+            return {};
+    return QStringLiteral("未知的服务 \"%1\"").arg(service.toString());
+}
+
+// Bounded like every other delay: the timer takes whole milliseconds in an int.
+QString delay(const QJsonValue& after)
+{
+    return after.isDouble() && after.toDouble() >= 0 && after.toDouble() <= kMaxDelaySeconds
+               ? QString()
+               : QStringLiteral("应为 0 到 %1 之间的秒数").arg(kMaxDelaySeconds);
+}
+
+const char* const kEntryKeys[] = {"after", "service", "raise"};
+
+bool parseOne(const QJsonValue& entry, const QString& path, const CNames& names, CServiceEvent* event,
+              CFieldProblem* problem)
+{
+    static const CRule entryRule = object({{"after", anyValue().required().then(delay)},
+                                           {"service", text().required().then(knownService)},
+                                           {"raise", text().required()}});
+    if (!entryRule.check(entry, path, problem))
+        return false;
+    const QJsonObject o = entry.toObject();
+    event->after = o.value("after").toDouble();
+    event->service = o.value("service").toString();
+    event->raise = o.value("raise").toString();
+    const CEventRow* row = findRow(event->service, event->raise);
+    if (!row) {
+        *problem = CFieldProblem{
+            path + ".raise", QStringLiteral("服务 \"%1\" 没有通知 \"%2\"").arg(event->service, event->raise)};
+        return false;
+    }
+    // Every other member is one of the notification's arguments.
+    CRule::CFields args = row->args;
+    for (const char* key : kEntryKeys)
+        args.emplace_back(key, anyValue());
+    const CRule argsRule =
+        object(std::move(args)).otherKeys(refused(QStringLiteral("不是 %1 的参数").arg(event->raise)));
+    if (!argsRule.check(entry, path, problem, &names))
+        return false;
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (std::none_of(std::begin(kEntryKeys), std::end(kEntryKeys),
+                         [&](const char* key) { return it.key() == QLatin1String(key); }))
+            event->args.insert(it.key(), it.value().toVariant());
+    return true;
 }
 
 } // namespace
@@ -215,11 +357,16 @@ CAccountPtr accountOf(const QString& key)
 bool parseServiceEvents(const QJsonArray& list, const CServiceEventContext& context,
                         QVector<CServiceEvent>* events, QString* field, QString* reason)
 {
+    const CNames names = {{kAccounts, context.accountKeys}, {kQuoteServers, context.quoteServers}};
     events->clear();
     for (int i = 0; i < list.size(); ++i) {
         CServiceEvent event;
-        if (!parseOne(list[i], QStringLiteral("events[%1]").arg(i), context, &event, field, reason))
+        CFieldProblem problem;
+        if (!parseOne(list[i], QStringLiteral("events[%1]").arg(i), names, &event, &problem)) {
+            *field = problem.path;
+            *reason = problem.reason;
             return false;
+        }
         events->append(event);
     }
     return true;
@@ -280,116 +427,9 @@ void CServiceEventScript::raise(const CServiceEvent& event)
     static const int registered = qRegisterMetaType<std::string>("std::string");
     Q_UNUSED(registered);
     TLOG_INFO("Service event: %1% raises %2%.", event.service, event.raise);
-    const QVariantMap& a = event.args;
-    const QString text = a.value("text").toString();
-    const QString& name = event.raise;
-
-    if (event.service == "proxy") {
-        CProxyClient* proxy = getProxyClient();
-        if (name == "sig_loginStatus")
-            proxy->raiseLoginStatus(EProxyConnectionStatus(a.value("status").toInt()), text);
-        else if (name == "sig_kickedOut")
-            proxy->kickOut(text);
-        else if (name == "sig_forceQuit")
-            proxy->runOnWorker([proxy, text] { Q_EMIT proxy->sig_forceQuit(text); });
-        return;
-    }
-    if (event.service == "trade") {
-        CTradeClient* trade = CTradeClient::instance();
-        const CAccountPtr account = accountOf(a.value("account").toString());
-        if (name == "sigPushKickUser")
-            trade->runOnWorker([trade, text] { Q_EMIT trade->sigPushKickUser(text.toStdString()); });
-        else if (name == "sigForceQuit")
-            trade->runOnWorker([trade, text] { Q_EMIT trade->sigForceQuit(text); });
-        else if (name == "sigPopTradeError")
-            trade->runOnWorker([trade, a, text] {
-                Q_EMIT trade->sigPopTradeError(a.value("code").toInt(), a.value("title").toString(), text,
-                                               a.value("level", 1).toInt());
-            });
-        else if (name == "accountChanged")
-            trade->runOnWorker([trade, account] { trade->accountChanged(account); });
-        else if (name == "accountAssetChanged")
-            trade->runOnWorker([trade, account] { trade->accountAssetChanged(account); });
-        else if (name == "loginRequested")
-            trade->runOnWorker([trade] { trade->loginRequested(); });
-        else if (name == "resetTimeChanged")
-            trade->runOnWorker([trade] { trade->resetTimeChanged(); });
-        else if (name == "sigNewCommand")
-            trade->runOnWorker([a, text] {
-                Q_EMIT CTradeStatistics::instance()->sigNewCommand(a.value("title").toString(), text);
-            });
-        else if (name == "sigNewStopLoss")
-            trade->runOnWorker([text] { Q_EMIT CTradeStatistics::instance()->sigNewStopLoss(text); });
-        else if (name == "sigShowSystemTips")
-            // A push of the trading server; the command-group tip manager shows it once initialised.
-            trade->runOnWorker(
-                [trade, a, text] { trade->commandGroupTip(a.value("title").toString(), text); });
-        else if (name == "sigSignTraderType")
-            trade->runOnWorker([a] {
-                CTradeStatistics::instance()->signTraderType(
-                    ttservice::EVroTraderType(a.value("type").toInt()), a.value("on").toBool());
-            });
-        else if (name == "sigBondTenderState")
-            trade->runOnWorker([trade, a] {
-                Q_EMIT trade->sigBondTenderState(a.value("code").toString(), a.value("state").toString(),
-                                                 a.value("amount").toString());
-            });
-        return;
-    }
-    if (event.service == "quote") {
-        CQuoteClient::instance()->raiseServerStatus(a.value("server").toString(), a.value("state").toInt());
-        return;
-    }
-    if (event.service == "message") {
-        // The category's setting is read where the shell writes it; the service then raises
-        // what the setting asks for from its own thread.
-        const auto type = EMsgTypeDef(a.value("type").toInt());
-        const CMsgSetting setting = getUserConfig()->getMsgSetting(type);
-        CMsgService* messages = getMsgService();
-        const bool pop = name == "sigPopInfo" && setting.popDialog;
-        const QString title = a.value("title").toString();
-        const int count = a.value("count", 1).toInt();
-        worker("message")->post([=] {
-            if (pop)
-                Q_EMIT messages->sigPopInfo(type, title, text, count);
-            if (setting.twinkle)
-                Q_EMIT messages->sigTwinkleIcon(type);
-        });
-        return;
-    }
-    if (event.service == "user") {
-        CUserConfig* user = getUserConfig();
-        const QPointer<QWidget> main = CEnv::mainWindow();
-        if (name == "sigSendNoticeEvent")
-            worker("user")->post([user, a, text] {
-                Q_EMIT user->sigSendNoticeEvent(a.value("a").toInt(), a.value("b").toInt(),
-                                                a.value("c").toInt(), text);
-            });
-        // The user module reaches the main window's own slots by name, queued to its thread.
-        else if (name == "slot_pushUserEnable")
-            worker("user")->post([main, a] {
-                if (main)
-                    QMetaObject::invokeMethod(main, "slot_pushUserEnable", Qt::QueuedConnection,
-                                              Q_ARG(bool, a.value("enabled").toBool()));
-            });
-        else if (name == "slot_pushProjectEnable")
-            worker("user")->post([main, a] {
-                if (main)
-                    QMetaObject::invokeMethod(main, "slot_pushProjectEnable", Qt::QueuedConnection,
-                                              Q_ARG(QString, a.value("project").toString()),
-                                              Q_ARG(bool, a.value("enabled").toBool()));
-            });
-        return;
-    }
-    if (event.service == "update" && name == "sigQuitClientImmediately") {
-        CUpdateManager* update = CUpdateManager::instance();
-        worker("update")->post([update] { Q_EMIT update->sigQuitClientImmediately(); });
-        return;
-    }
-    if (event.service == "gmssl" && name == "sigGmDoReboot") {
-        GmSSLManager* gmssl = GmSSLManager::instance();
-        worker("gmssl")->post([gmssl] { Q_EMIT gmssl->sigGmDoReboot(); });
-    }
+    if (const CEventRow* row = findRow(event.service, event.raise))
+        row->fire(event.args,
+                  [this, &event](std::function<void()> job) { worker(event.service)->post(std::move(job)); });
 }
 
 } // namespace TC

@@ -4,6 +4,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Log.h"
 
 #include <QApplication>
@@ -158,7 +159,7 @@ void CFutureHedgeManager::ensureLoaded() const
     if (m_loaded)
         return;
     // The user's kept pairs come first, so nothing added before the first look is lost.
-    m_pairs = fromVariant(getUserConfig()->setting("futureHedgePairs")) + m_pairs;
+    m_pairs = fromVariant(userSettings().futureHedgePairs.value()) + m_pairs;
     m_loaded = true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/services/SampleRecords.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
 
@@ -240,7 +241,7 @@ std::map<int, ttservice::COrderCommandPtr> CTradeClient::getCommandsByGroupID(in
 
 ttservice::CLastLoginInfoPtr CTradeClient::getLastLoginInfoPtr()
 {
-    const QVariantMap last = getUserConfig()->profileValue("lastLogin").toMap();
+    const QVariantMap last = userSettings().lastLogin.fromProfile().toMap();
     if (last.isEmpty())
         return ttservice::CLastLoginInfoPtr();
     auto info = boost::make_shared<ttservice::CLastLoginInfo>();

@@ -2,6 +2,7 @@
 
 #include "platform/services/TradeClient.h"
 #include "platform/services/UserConfig.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/Log.h"
 #include "platform/utils/Singleton.h"
 
@@ -23,7 +24,7 @@ bool CTradeStatistics::getTransferSigned()
     QMutexLocker lock(&self->m_mutex);
     if (self->m_transferSigned)
         return *self->m_transferSigned;
-    return getUserConfig()->profileValue("transferSigned").toBool();
+    return userSettings().transferSigned.fromProfile().toBool();
 }
 
 void CTradeStatistics::signTraderType(ttservice::EVroTraderType type, bool on)

@@ -5,6 +5,7 @@
 #include "platform/services/Environment.h"
 #include "platform/services/ProfileSchema.h"
 #include "platform/services/SampleRecords.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/BoundedFile.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
@@ -21,143 +22,23 @@ namespace TC {
 
 namespace {
 
-// The profile format this build reads.
-constexpr int kProfileFormat = 1;
 constexpr qint64 kMaxProfileBytes = qint64(16) * 1024 * 1024;
-const char* const kSwitchCatalogs[] = {"mdl_auth", "mdl_order", "mdl_tradetype", "mdl_alg", "mdl_risk"};
 
-// Reads typed fields of a JSON object, remembering the first bad one.
-class CFieldReader
+QStringList stringsOf(const QJsonValue& list)
 {
-public:
-    CFieldReader(QString file, CLoadError* error) : m_file(std::move(file)), m_error(error) {}
+    QStringList out;
+    for (const QJsonValue& item : list.toArray())
+        out << item.toString();
+    return out;
+}
 
-    bool ok() const { return m_ok; }
-    bool fail(const QString& field, const QString& reason)
-    {
-        if (m_ok && m_error) {
-            m_error->file = m_file;
-            m_error->field = field;
-            m_error->reason = reason;
-        }
-        m_ok = false;
-        return false;
-    }
-
-    // Each returns false (and records the field) when the value is present but of the wrong type,
-    // or absent while required.
-    bool string(const QJsonObject& o, const QString& key, const QString& path, QString* out,
-                bool required = false)
-    {
-        const QJsonValue v = o.value(key);
-        if (v.isUndefined())
-            return !required || fail(path, QStringLiteral("缺少此字段"));
-        if (!v.isString())
-            return fail(path, QStringLiteral("应为文本"));
-        *out = v.toString();
-        return true;
-    }
-    bool integer(const QJsonObject& o, const QString& key, const QString& path, int* out,
-                 bool required = false)
-    {
-        const QJsonValue v = o.value(key);
-        if (v.isUndefined())
-            return !required || fail(path, QStringLiteral("缺少此字段"));
-        if (!isInt(v))
-            return fail(path, QStringLiteral("应为整数"));
-        *out = v.toInt();
-        return true;
-    }
-    bool boolean(const QJsonObject& o, const QString& key, const QString& path, bool* out)
-    {
-        const QJsonValue v = o.value(key);
-        if (v.isUndefined())
-            return true;
-        if (!v.isBool())
-            return fail(path, QStringLiteral("应为 true 或 false"));
-        *out = v.toBool();
-        return true;
-    }
-    bool object(const QJsonObject& o, const QString& key, const QString& path, QJsonObject* out,
-                bool required = false)
-    {
-        const QJsonValue v = o.value(key);
-        if (v.isUndefined())
-            return !required || fail(path, QStringLiteral("缺少此字段"));
-        if (!v.isObject())
-            return fail(path, QStringLiteral("应为对象"));
-        *out = v.toObject();
-        return true;
-    }
-    bool array(const QJsonObject& o, const QString& key, const QString& path, QJsonArray* out,
-               bool required = false)
-    {
-        const QJsonValue v = o.value(key);
-        if (v.isUndefined())
-            return !required || fail(path, QStringLiteral("缺少此字段"));
-        if (!v.isArray())
-            return fail(path, QStringLiteral("应为数组"));
-        *out = v.toArray();
-        return true;
-    }
-    bool strings(const QJsonObject& o, const QString& key, QStringList* out)
-    {
-        QJsonArray a;
-        if (!array(o, key, key, &a))
-            return false;
-        for (int i = 0; i < a.size(); ++i) {
-            if (!a[i].isString())
-                return fail(QStringLiteral("%1[%2]").arg(key).arg(i), QStringLiteral("应为文本"));
-            *out << a[i].toString();
-        }
-        return true;
-    }
-    bool integers(const QJsonObject& o, const QString& key, QSet<int>* out)
-    {
-        QJsonArray a;
-        if (!array(o, key, key, &a))
-            return false;
-        for (int i = 0; i < a.size(); ++i) {
-            if (!isInt(a[i]))
-                return fail(QStringLiteral("%1[%2]").arg(key).arg(i), QStringLiteral("应为整数"));
-            out->insert(a[i].toInt());
-        }
-        return true;
-    }
-    bool tradeTypes(const QJsonArray& a, const QString& path, int* out)
-    {
-        int set = 0;
-        for (int i = 0; i < a.size(); ++i) {
-            if (!a[i].isString() && !(isInt(a[i]) && a[i].toInt() > 0))
-                return fail(QStringLiteral("%1[%2]").arg(path).arg(i), QStringLiteral("不是已知的交易类型"));
-            const int type = tradeTypeFromValue(a[i].toVariant());
-            if (type == 0)
-                return fail(QStringLiteral("%1[%2]").arg(path).arg(i), QStringLiteral("不是已知的交易类型"));
-            set |= type;
-        }
-        *out = set;
-        return true;
-    }
-
-    // Applies the rule of a part of the profile.
-    bool part(const QJsonObject& root, const QString& key)
-    {
-        CFieldProblem problem;
-        return checkProfilePart(key, root.value(key), &problem) || fail(problem.path, problem.reason);
-    }
-
-private:
-    // An integer within the range of int, checked before any conversion.
-    static bool isInt(const QJsonValue& v)
-    {
-        const double d = v.toDouble();
-        return v.isDouble() && d >= INT_MIN && d <= INT_MAX && d == double(int(d));
-    }
-
-    QString m_file;
-    CLoadError* m_error;
-    bool m_ok = true;
-};
+QSet<int> intsOf(const QJsonValue& list)
+{
+    QSet<int> out;
+    for (const QJsonValue& item : list.toArray())
+        out.insert(item.toInt());
+    return out;
+}
 
 QString profilePath(const QString& nameOrFile)
 {
@@ -287,125 +168,74 @@ bool CUserConfig::loadProfile(const QString& nameOrFile, CLoadError* error)
     return true;
 }
 
+// Checked in whole first, so that what follows converts only values of the right type.
 bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoadError* error)
 {
-    CFieldReader r(file, error);
-    int format = kProfileFormat;
-    if (!r.integer(root, "format", "format", &format))
+    auto fail = [&](const CFieldProblem& problem) {
+        if (error)
+            *error = CLoadError{file, problem.path, problem.reason};
         return false;
-    if (format != kProfileFormat)
-        return r.fail("format", QStringLiteral("不支持的格式 %1").arg(format));
-    r.string(root, "name", "name", &m_profileName);
-    r.boolean(root, "sample", "sample", &m_sample);
+    };
+    CFieldProblem problem;
+    if (!checkProfile(root, &problem))
+        return fail(problem);
+    m_profileName = root.value("name").toString();
+    m_sample = root.value("sample").toBool();
+    const QJsonObject user = root.value("user").toObject();
+    m_userName = user.value("name").toString();
+    m_displayName = user.value("displayName").toString();
+    m_userType = user.value("type").toInt();
+    m_passwordHash = user.value("passwordHash").toString();
 
-    QJsonObject user;
-    if (!r.object(root, "user", "user", &user, true))
-        return false;
-    r.string(user, "name", "user.name", &m_userName, true);
-    r.string(user, "displayName", "user.displayName", &m_displayName);
-    r.integer(user, "type", "user.type", &m_userType, true);
-    r.string(user, "passwordHash", "user.passwordHash", &m_passwordHash, true);
-    if (!r.ok())
-        return false;
-    if (!isPlainUserName(m_userName))
-        return r.fail("user.name",
-                      QStringLiteral("应为 1 到 64 个字母、数字、'_'、'-' 或 '.' (不可为 \".\" 或 \"..\")"));
-    QString hashProblem;
-    if (!isAcceptablePasswordHash(m_passwordHash, &hashProblem))
-        return r.fail("user.passwordHash", hashProblem);
-
-    QStringList rights;
-    QStringList switches;
-    if (!r.strings(root, "rights", &rights) || !r.integers(root, "userAuths", &m_userAuths) ||
-        !r.integers(root, "tradeOps", &m_tradeOps) || !r.integers(root, "dealerRights", &m_dealerRights) ||
-        !r.integer(root, "braeUserType", "braeUserType", &m_braeUserType) ||
-        !r.strings(root, "switches", &switches))
-        return false;
+    const QStringList rights = stringsOf(root.value("rights"));
     m_rights = QSet<QString>(rights.begin(), rights.end());
-    for (int i = 0; i < switches.size(); ++i) {
-        const QString catalog = switches[i].section('.', 0, 0);
-        const bool known = std::any_of(std::begin(kSwitchCatalogs), std::end(kSwitchCatalogs),
-                                       [&](const char* c) { return catalog == QLatin1String(c); });
-        if (!known || switches[i].section('.', 1).isEmpty())
-            return r.fail(QStringLiteral("switches[%1]").arg(i), QStringLiteral("应为 \"目录.开关名\""));
-    }
+    m_userAuths = intsOf(root.value("userAuths"));
+    m_tradeOps = intsOf(root.value("tradeOps"));
+    m_dealerRights = intsOf(root.value("dealerRights"));
+    m_braeUserType = root.value("braeUserType").toInt();
+    const QStringList switches = stringsOf(root.value("switches"));
 
-    QJsonArray types;
-    if (!r.array(root, "tradeTypes", "tradeTypes", &types, true) || !r.part(root, "tradeTypes") ||
-        !r.tradeTypes(types, "tradeTypes", &m_profileTraderTypes))
-        return false;
-
-    if (!r.part(root, "tradeTypeTabs"))
-        return false;
+    for (const QJsonValue& type : root.value("tradeTypes").toArray())
+        m_profileTraderTypes |= tradeTypeFromValue(type.toVariant());
     const QJsonObject tabs = root.value("tradeTypeTabs").toObject();
-    for (auto it = tabs.begin(); it != tabs.end(); ++it) {
-        const int type = tradeTypeFromValue(it.key());
-        if (type == 0)
-            return r.fail("tradeTypeTabs." + it.key(), QStringLiteral("不是已知的交易类型"));
-        m_tradeTypeTabs.insert(type, it.value().toBool());
-    }
+    for (auto it = tabs.begin(); it != tabs.end(); ++it)
+        m_tradeTypeTabs.insert(tradeTypeFromValue(it.key()), it.value().toBool());
 
-    QJsonObject environment, settings, records, meskReset;
-    if (!r.part(root, "environment") || !r.part(root, "settings") || !r.part(root, "records") ||
-        !r.part(root, "meskResetTime") || !r.object(root, "environment", "environment", &environment) ||
-        !r.object(root, "settings", "settings", &settings) ||
-        !r.object(root, "records", "records", &records) ||
-        !r.object(root, "meskResetTime", "meskResetTime", &meskReset))
-        return false;
+    const QJsonObject environment = root.value("environment").toObject();
+    const QJsonObject settings = root.value("settings").toObject();
     m_settings = settings.toVariantMap();
-    QString resetTimes;
-    if (!r.boolean(meskReset, "enabled", "meskResetTime.enabled", &m_meskReset.enabled) ||
-        !r.string(meskReset, "times", "meskResetTime.times", &resetTimes))
-        return false;
-    m_meskReset.times = resetTimes.toStdString();
+    const QJsonObject meskReset = root.value("meskResetTime").toObject();
+    m_meskReset.enabled = meskReset.value("enabled").toBool(m_meskReset.enabled);
+    m_meskReset.times = meskReset.value("times").toString().toStdString();
 
-    QJsonArray accounts;
-    if (!r.array(root, "accounts", "accounts", &accounts))
-        return false;
-    for (int i = 0; i < accounts.size(); ++i) {
-        const QString path = QStringLiteral("accounts[%1]").arg(i);
-        if (!accounts[i].isObject())
-            return r.fail(path, QStringLiteral("应为对象"));
-        const QJsonObject a = accounts[i].toObject();
+    for (const QJsonValue& entry : root.value("accounts").toArray()) {
+        const QJsonObject a = entry.toObject();
         auto account = boost::make_shared<CAccount>();
-        QString key;
-        QJsonObject fields;
-        if (!r.string(a, "key", path + ".key", &key, true) ||
-            !r.string(a, "name", path + ".name", &account->name) ||
-            !r.integer(a, "brokerType", path + ".brokerType", &account->brokerType, true) ||
-            !r.integer(a, "secondaryTypeCode", path + ".secondaryTypeCode", &account->secondaryTypeCode) ||
-            !r.object(a, "fields", path + ".fields", &fields))
-            return false;
-        account->key = key.toStdString();
-        account->fields = fields.toVariantMap();
+        account->key = a.value("key").toString().toStdString();
+        account->name = a.value("name").toString(account->name);
+        account->brokerType = a.value("brokerType").toInt();
+        account->secondaryTypeCode = a.value("secondaryTypeCode").toInt(account->secondaryTypeCode);
+        account->fields = a.value("fields").toObject().toVariantMap();
         m_accounts << account;
     }
 
+    const QJsonObject records = root.value("records").toObject();
     for (auto it = records.begin(); it != records.end(); ++it) {
-        if (!it.value().isArray())
-            return r.fail("records." + it.key(), QStringLiteral("应为数组"));
-        const QJsonArray list = it.value().toArray();
         QList<QVariantMap>& out = m_records[it.key()];
-        for (int i = 0; i < list.size(); ++i) {
-            if (!list[i].isObject())
-                return r.fail(QStringLiteral("records.%1[%2]").arg(it.key()).arg(i),
-                              QStringLiteral("应为对象"));
-            out << list[i].toObject().toVariantMap();
-        }
+        for (const QJsonValue& record : it.value().toArray())
+            out << record.toObject().toVariantMap();
     }
 
-    QJsonArray events;
-    if (!r.array(root, "events", "events", &events))
-        return false;
     CServiceEventContext context;
     for (const CAccountPtr& account : m_accounts)
         context.accountKeys.insert(QString::fromStdString(account->key));
     for (const char* list : {"first", "second"})
-        for (const QString& server : settings.value("quoteServers").toObject().value(list).toObject().keys())
+        for (const QString& server :
+             settings.value(userSettings().quoteServers.key()).toObject().value(list).toObject().keys())
             context.quoteServers.insert(server);
-    QString field, reason;
-    if (!parseServiceEvents(events, context, &m_serviceEvents, &field, &reason))
-        return r.fail(field, reason);
+    if (!parseServiceEvents(root.value("events").toArray(), context, &m_serviceEvents, &problem.path,
+                            &problem.reason))
+        return fail(problem);
 
     luawrapper::LuaModuleCtrl::setSwitches(switches);
     getConfig()->load(environment.toVariantMap());
@@ -436,7 +266,7 @@ void CUserConfig::setTraderTypeSet(int set, bool notify)
 
 bool CUserConfig::checkTradingAuthTimeValid() const
 {
-    const QVariantList hours = profileValue("tradingHours").toList();
+    const QVariantList hours = userSettings().tradingHours.fromProfile(*this).toList();
     if (hours.size() != 2)
         return true;
     const int now = utils::timeToInt(utils::currentDateTime().time());
@@ -470,7 +300,7 @@ void CUserConfigShadow::setTraderType(int type, bool on)
 
 QString CUserManager::getCustomField(int index, const QString& fallback) const
 {
-    const QString text = m_config.setting(QStringLiteral("customField%1").arg(index)).toString();
+    const QString text = userSettings().customFields.value(m_config, QString::number(index));
     return text.isEmpty() ? fallback : text;
 }
 

@@ -114,10 +114,7 @@ public:
 
     bool isPortfolioRevolving() const { return hasRight("portfolioRevolving"); }
     // The user's choice in the settings; the profile's right is its default.
-    bool isNavigationStyle() const
-    {
-        return setting(QStringLiteral("navigationStyle"), hasRight("navigationStyle")).toBool();
-    }
+    bool isNavigationStyle() const;
     bool isRiskTypedUser() const { return hasRight("riskTyped"); }
     bool hasTraderApproveOnly() const { return hasRight("traderApproveOnly"); }
     bool isPbManager() const { return hasRight("pbManager"); }
@@ -205,11 +202,12 @@ public:
     QVariant setting(const QString& key, const QVariant& fallback = QVariant()) const;
     void setSetting(const QString& key, const QVariant& value);
 
-    double configuredIntervalA() const { return setting("configuredIntervalA", 3.0).toDouble(); }
-    double configuredIntervalB() const { return setting("configuredIntervalB", 10.0).toDouble(); }
-    bool dragEnabled() const { return setting("dragEnabled", true).toBool(); }
-    void setDragEnabled(bool on) { setSetting("dragEnabled", on); }
-    bool elementBuildFlag() const { return setting("elementBuildFlag", true).toBool(); }
+    // The settings' keys and defaults are those of the table (UserSettings.h).
+    double configuredIntervalA() const;
+    double configuredIntervalB() const;
+    bool dragEnabled() const;
+    void setDragEnabled(bool on);
+    bool elementBuildFlag() const;
 
     // Always-shown map: per trade type, panel key -> shown; a missing key counts as shown.
     bool isAlwaysShown(int type, const QString& key) const;
@@ -230,7 +228,7 @@ public:
     QSet<QString>& hedgeExpressions() { return m_hedgeExpressions; }
 
     // The user's own window records, applied at start when enabled.
-    bool customLayoutEnabled() const { return setting("customLayoutEnabled", false).toBool(); }
+    bool customLayoutEnabled() const;
     QMap<QString, CLayoutWindow>& customWindows() { return m_customWindows; }
     // The records of the quote panel group's floating windows.
     QVector<CPanelGroupLayoutSetting>& quoteGroupLayouts() { return m_quoteGroupLayouts; }
@@ -238,13 +236,13 @@ public:
     QMap<QString, bool> windowStickMap() const;
 
     // Scheduled restart: on or off, and times of day as HHMMSS texts.
-    bool autoRestartEnabled() const { return setting("autoRestart", false).toBool(); }
-    QStringList restartTimes() const { return setting("restartTimes").toStringList(); }
+    bool autoRestartEnabled() const;
+    QStringList restartTimes() const;
 
     // Codes the repurchase dialog works on, and the stock and bond codes of the IPO dialog.
-    QStringList repurchaseCollection() const { return setting("repurchaseCodes").toStringList(); }
-    QStringList ipoStockCollection() const { return setting("ipoStockCodes").toStringList(); }
-    QStringList ipoBondCollection() const { return setting("ipoBondCodes").toStringList(); }
+    QStringList repurchaseCollection() const;
+    QStringList ipoStockCollection() const;
+    QStringList ipoBondCollection() const;
 
 Q_SIGNALS:
     void sigTraderTypeSetChanged(int set);

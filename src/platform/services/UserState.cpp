@@ -6,6 +6,7 @@
 #include "platform/dock/Dock.h"
 #include "platform/services/Environment.h"
 #include "platform/services/ProfileSchema.h"
+#include "platform/services/UserSettings.h"
 #include "platform/utils/BoundedFile.h"
 #include "platform/utils/Clock.h"
 #include "platform/utils/Log.h"
@@ -411,7 +412,8 @@ void CUserConfig::setAlwaysShown(int type, const QString& key, bool shown)
 CMsgSetting CUserConfig::getMsgSetting(int category) const
 {
     CMsgSetting s;
-    const QVariantMap profile = m_settings.value("messages").toMap().value(QString::number(category)).toMap();
+    const QVariantMap profile =
+        userSettings().messages.fromProfile(*this).toMap().value(QString::number(category)).toMap();
     s.popDialog = m_msgPopDialog.value(category, profile.value("popDialog", true).toBool());
     s.twinkle = profile.value("twinkle", false).toBool();
     s.sound = profile.value("sound", false).toBool();
@@ -440,19 +442,6 @@ void CUserConfig::removeSelectCode(int type, const QString& code)
 void CUserConfig::clearSelectCode(int type)
 {
     m_selectCodes.remove(type);
-}
-
-} // namespace TC
-
-namespace TC {
-
-QMap<QString, bool> CUserConfig::windowStickMap() const
-{
-    QMap<QString, bool> stick;
-    const QVariantMap stored = setting("windowStick").toMap();
-    for (auto it = stored.begin(); it != stored.end(); ++it)
-        stick.insert(it.key(), it.value().toBool());
-    return stick;
 }
 
 } // namespace TC

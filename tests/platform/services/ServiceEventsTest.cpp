@@ -25,6 +25,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QThread>
+#include <QWidget>
 
 #include <functional>
 
@@ -220,6 +221,101 @@ TEST_F(ServiceEventsTest, EachEventIsRaisedByItsServiceOffTheGuiThread)
     EXPECT_EQ(resets, 1);
 }
 
+namespace {
+
+// Stands for the main window: the user module reaches its slots by name.
+class PushedWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList pushed;
+public Q_SLOTS:
+    void slot_pushUserEnable(bool enabled) { pushed << QStringLiteral("user %1").arg(enabled); }
+    void slot_pushProjectEnable(QString project, bool enabled)
+    {
+        pushed << QStringLiteral("project %1 %2").arg(project).arg(enabled);
+    }
+};
+
+} // namespace
+
+// The notifications the journey above leaves out: each still reaches its listener, with
+// its arguments and the defaults of those left out.
+TEST_F(ServiceEventsTest, TheRemainingNotificationsReachTheirListenersWithTheirArguments)
+{
+    ASSERT_TRUE(loadWithEvents({}));
+    QStringList raised;
+    QObject receiver;
+    auto* trade = TC::CTradeClient::instance();
+    auto* statistics = TC::CTradeStatistics::instance();
+    const auto direct = Qt::DirectConnection;
+    QObject::connect(
+        TC::getProxyClient(), &TC::CProxyClient::sig_forceQuit, &receiver,
+        [&](QString text) { raised << "proxy quit " + text; }, direct);
+    QObject::connect(
+        trade, &TC::CTradeClient::sigPopTradeError, &receiver,
+        [&](int code, const QString& title, QString text, int level) {
+            raised << QStringLiteral("error %1 %2 %3 %4").arg(code).arg(title, text).arg(level);
+        },
+        direct);
+    QObject::connect(
+        statistics, &TC::CTradeStatistics::sigNewStopLoss, &receiver,
+        [&](QString text) { raised << "stop " + text; }, direct);
+    QObject::connect(
+        statistics, &TC::CTradeStatistics::sigSignTraderType, &receiver,
+        [&](ttservice::EVroTraderType type, bool on) {
+            raised << QStringLiteral("sign %1 %2").arg(type).arg(on);
+        },
+        direct);
+    QObject::connect(
+        trade, &TC::CTradeClient::sigBondTenderState, &receiver,
+        [&](QString code, QString state, QString amount) {
+            raised << "bond " + code + " " + state + " " + amount;
+        },
+        direct);
+    boost::signals2::scoped_connection changed =
+        trade->accountChanged.connect([&](const ttservice::CAccountInfoPtr& a) {
+            raised << "account " + (a ? QString::fromStdString(a->getKey()) : QStringLiteral("none"));
+        });
+    boost::signals2::scoped_connection login = trade->loginRequested.connect([&] { raised << "login"; });
+    PushedWindow window;
+    TC::CEnv::setMainWindow(&window);
+
+    const struct
+    {
+        TC::CServiceEvent event;
+        QStringList expected;
+    } cases[] = {
+        {{0, "proxy", "sig_forceQuit", {{"text", "维护"}}}, {"proxy quit 维护"}},
+        {{0, "trade", "sigPopTradeError", {{"text", "拒单"}}}, {"error 0  拒单 1"}},
+        {{0, "trade", "sigPopTradeError", {{"code", 7}, {"title", "柜台"}, {"text", "拒单"}, {"level", 2}}},
+         {"error 7 柜台 拒单 2"}},
+        {{0, "trade", "accountChanged", {{"account", "A1001"}}}, {"account A1001"}},
+        {{0, "trade", "loginRequested", {}}, {"login"}},
+        {{0, "trade", "sigNewStopLoss", {{"text", "600000"}}}, {"stop 600000"}},
+        {{0, "trade", "sigSignTraderType", {{"type", 2}, {"on", true}}}, {"sign 2 1"}},
+        {{0, "trade", "sigBondTenderState", {{"code", "019547"}, {"state", "done"}}}, {"bond 019547 done "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.event.service + " " + c.event.raise).toStdString());
+        raised.clear();
+        TC::CServiceEventScript::instance()->raise(c.event);
+        trade->drain();
+        TC::getProxyClient()->drain();
+        EXPECT_EQ(raised, c.expected);
+    }
+
+    // The main window's slots run on its own thread, queued there by the user service.
+    TC::CServiceEventScript::instance()->raise({0, "user", "slot_pushUserEnable", {{"enabled", false}}});
+    TC::CServiceEventScript::instance()->raise(
+        {0, "user", "slot_pushProjectEnable", {{"project", "量化"}, {"enabled", true}}});
+    TC::CServiceEventScript::instance()->drain();
+    EXPECT_TRUE(window.pushed.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.pushed, (QStringList{"user 0", "project 量化 1"}));
+    TC::CEnv::setMainWindow(nullptr);
+}
+
 TEST_F(ServiceEventsTest, TheShellsStartConnectsTheServicesAndRunsTheScriptOnce)
 {
     ASSERT_TRUE(loadWithEvents({scriptedEvent(0, "trade", "resetTimeChanged")}));
@@ -269,3 +365,5 @@ TEST_F(ServiceEventsTest, TheShellsStartConnectsTheServicesAndRunsTheScriptOnce)
     EXPECT_TRUE(raised.isEmpty()) << raised.join(", ").toStdString();
     TC::setServicesStartEnabled(false);
 }
+
+#include "ServiceEventsTest.moc"
