@@ -216,6 +216,8 @@ TEST_F(Factory, EveryCatalogueKeyIsMadeWhereTheRulesLetItThroughAsItsOwnClass)
 {
     const std::vector<QString> keys = panelCatalogueKeys();
     ASSERT_GT(keys.size(), 80u);
+    for (const auto& given : kGiven)
+        EXPECT_NE(std::find(keys.begin(), keys.end(), given.first), keys.end()) << qPrintable(given.first);
     for (const QString& key : keys) {
         loadEditedProfile("trader", [&](QJsonObject& p) { casement::test::applyGiven(p, givenFor(key)); });
         const CPanelSpec& spec = panelSpec(key.toLatin1().constData());
