@@ -34,6 +34,25 @@ TEST(TradeTypesTest, EveryBitHasOneRowAndItsNameReadsBack)
     EXPECT_EQ(traderTypeName(0x3), "0x3");
 }
 
+// Walks every type: each has a display name but the three the name table leaves out, and a
+// start-up switch but the types whose bit has no test. A type added without either fails here.
+TEST(TradeTypesTest, EveryTypeHasANameAndASwitchOrNoneByTheParts)
+{
+    const QSet<int> unnamed = {TRADER_TYPE_SGT, TRADER_TYPE_INCOME_SWAP, TRADER_TYPE_OFF_IPO};
+    const QSet<int> switchless = {TRADER_TYPE_ELECTRONIC,   TRADER_TYPE_PB_FULL,
+                                  TRADER_TYPE_RISK_CONTROL, TRADER_TYPE_PORTFOLIO_REVOLVING,
+                                  TRADER_TYPE_DIGICOIN,     TRADER_TYPE_PORTFOLIO,
+                                  TRADER_TYPE_FAST_TRADE,   TRADER_TYPE_INTEGRATED};
+    for (const CTradeTypeRow& row : kTradeTypes) {
+        EXPECT_EQ(displayName(row.type).isEmpty(), unnamed.contains(row.type)) << row.name;
+        EXPECT_EQ(row.gate.kind == CTradeTypeGate::ALWAYS, switchless.contains(row.type)) << row.name;
+        if (row.gate.kind == CTradeTypeGate::SWITCHES_ON ||
+            row.gate.kind == CTradeTypeGate::EITHER_SWITCH_ON) {
+            EXPECT_TRUE(QByteArray(row.gate.first).startsWith("mdl_tradetype_")) << row.name;
+        }
+    }
+}
+
 // The walk's order is stored and shown (templates, the integrated view's order-entry menu), so
 // reordering the rows must not move it; its names are the name table's with the integrated
 // view's between the sixteenth and the seventeenth.
