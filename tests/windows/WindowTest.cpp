@@ -321,6 +321,31 @@ TEST_F(GroupWindow, TabsFollowTheProfilesTabAnswers)
     EXPECT_TRUE(row.buttonList()->navButton()->isVisible());
 }
 
+// Walks every trade type: offered alone, a type with a caption gets its one tab through its own
+// test of the user module, and a type without one gets none.
+TEST_F(GroupWindow, EveryTradeTypeWithACaptionHasItsOwnTab)
+{
+    for (const ttservice::CTradeTypeRow& row : ttservice::kTradeTypes) {
+        loadEditedProfile("trader", [&row](QJsonObject& p) {
+            QJsonObject only;
+            for (const ttservice::CTradeTypeRow& other : ttservice::kTradeTypes)
+                only.insert(QString::fromLatin1(other.name), other.type == row.type);
+            p.insert("tradeTypeTabs", only);
+            removeFromList(p, "rights", "mergeFuture");
+            // The combination tab asks a right of its own.
+            removeFromList(p, "rights", "showComposeTradeType");
+            if (row.type == ttservice::TRADER_TYPE_COMPOSE)
+                addToList(p, "rights", "showComposeTradeType");
+        });
+        const QVector<ttservice::EVroTraderType> tabs = CTradeTypeTabWidget(0, nullptr).getTraderTypes();
+        if (row.caption[0] == '\0') {
+            EXPECT_TRUE(tabs.isEmpty()) << row.name;
+        } else {
+            EXPECT_EQ(tabs, QVector<ttservice::EVroTraderType>{row.type}) << row.name;
+        }
+    }
+}
+
 TEST_F(GroupWindow, MenusRebuiltAtEveryOpeningKeepNoOldSubMenus)
 {
     CPanelGroupWindow* window = openGroupWindow(3);
