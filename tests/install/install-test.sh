@@ -2,8 +2,8 @@
 # The install, as a host outside the tree meets it. Installs into a fresh prefix, then:
 # the prefix holds exactly the listed files and the public headers with what they include;
 # no installed CMake file or header names the source or build tree; every run path is
-# relative to the installed file; the shell library exports only its exported classes, the
-# platform library only what is marked;
+# relative to the installed file; the binaries hold no path of the build machine; the shell
+# library exports only its exported classes, the platform library only what is marked;
 # a host built against the prefix alone shows the main window, gets the services connected
 # by the library's start, and ends with 0; the installed
 # program finds its libraries after the prefix moves.
@@ -54,6 +54,16 @@ for file in "$prefix"/bin/* "$prefix/$libdir"/*.so.*.*; do
     for path in $(readelf -d "$file" | sed -n 's/.*R\(UN\)\?PATH.*\[\(.*\)\]/\2/p' | tr ':' ' '); do
         [[ "$path" == '$ORIGIN'* ]] || fail "$(basename "$file") has the run path $path"
     done
+done
+
+# The binaries name their files relative to the tree: no path of the build machine, nor the
+# way up from the build folder to the sources, which is how a compiler cache hands them over.
+literal() { sed 's/[][\.*^$]/\\&/g' <<<"$1"; }
+up=$(realpath --relative-to="$build" "$source")
+for file in "$prefix"/bin/* "$prefix/$libdir"/*.so.*.*; do
+    if names=$(strings -a "$file" | grep -e "$(literal "$source")" -e "$(literal "$build")" -e "^$(literal "$up")/src/"); then
+        fail "$(basename "$file") names the build machine's files: $(sort -u <<<"$names" | head -5 | tr "\n" " ")"
+    fi
 done
 
 # Of the shell library's own names (those of its namespaces) it exports only the exported
