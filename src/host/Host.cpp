@@ -117,6 +117,11 @@ void passOnToRelaunch(const Options& options, const QString& dataDir)
 
 } // namespace
 
+void setUpApplication()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
 void applyStoredTheme()
 {
     const QString theme = TC::getUserConfig()->setting("theme", TC::getConfig()->theme()).toString();
@@ -167,9 +172,7 @@ int runHost(int argc, char** argv)
     QApplication::setApplicationName("casement");
     QApplication::setApplicationVersion(CASEMENT_VERSION);
     QApplication app(argc, argv);
-    // The terminal ends through its own shutdown only (the exit question, a forced quit, a
-    // signal), never because the last window on screen closed.
-    QApplication::setQuitOnLastWindowClosed(false);
+    setUpApplication();
     utils::CLogCenter::configure(QDir(dataDir).filePath("logs"));
     if (qgetenv(kLogLevelEnv) == "debug")
         utils::CLogCenter::setLevel(utils::LOG_LEVEL_DEBUG);

@@ -291,3 +291,73 @@ TEST(TerminalRun, ARestartWhileLockedComesBackLocked)
     ::kill(pid_t(second), SIGTERM);
     EXPECT_TRUE(casement::test::waitFor([&] { return !processAlive(second); }, 15000));
 }
+
+namespace {
+
+// A click at a point of another process's window, given from its top-left corner (negative
+// figures count from the right or bottom edge).
+bool clickInWindow(const QString& id, int x, int y)
+{
+    const QRect r = casement::e2e::windowGeometry(id);
+    const QPoint at(x >= 0 ? r.left() + x : r.right() + 1 + x, y >= 0 ? r.top() + y : r.bottom() + 1 + y);
+    return casement::e2e::clickAt(at);
+}
+
+} // namespace
+
+// A portfolio-revolving user turns the navigation bar off in the settings: the main window comes
+// back at once and at every later start, and closing the settings, the window that was on screen
+// with the bar, ends nothing.
+TEST(TerminalRun, TheNavigationBarTurnedOffLeavesTheMainWindowAndEndsNothing)
+{
+    const QString bar = QStringLiteral("^导航栏$");
+    const QString settingsTitle = QStringLiteral("^系统设置$");
+    const QString mainTitle = QStringLiteral("revolve01 - Casement");
+    QTemporaryDir dir;
+    QProcess terminal;
+    terminal.setProcessChannelMode(QProcess::ForwardedChannels);
+    terminal.start(kProgram, {"--profile", "revolving", "--data-dir", dir.path()});
+    ASSERT_TRUE(terminal.waitForStarted(5000));
+    QString id;
+    ASSERT_TRUE(casement::test::waitFor(
+        [&] { return !(id = casement::e2e::firstVisibleWindow(bar)).isEmpty(); }, 20000));
+    EXPECT_TRUE(casement::e2e::firstVisibleWindow(mainTitle).isEmpty());
+
+    // The bar's settings button (the gear), then the page 窗口 and its first box, 导航栏风格.
+    ASSERT_TRUE(clickInWindow(id, 501, 25));
+    QString settings;
+    ASSERT_TRUE(casement::test::waitFor(
+        [&] { return !(settings = casement::e2e::firstVisibleWindow(settingsTitle)).isEmpty(); }, 10000));
+    casement::e2e::settle(500);
+    ASSERT_TRUE(clickInWindow(settings, 26, 123));
+    casement::e2e::settle(300);
+    ASSERT_TRUE(clickInWindow(settings, 173, 63));
+    casement::e2e::settle(300);
+    ASSERT_TRUE(clickInWindow(settings, -53, -25)); // 应用
+    EXPECT_TRUE(casement::test::waitFor(
+        [&] { return !casement::e2e::firstVisibleWindow(mainTitle).isEmpty(); }, 10000))
+        << "the main window is back when the bar goes";
+    EXPECT_TRUE(casement::e2e::firstVisibleWindow(bar).isEmpty());
+
+    // Closed by its title bar's button: the terminal runs on.
+    ASSERT_TRUE(xdo({"windowactivate", "--sync", settings}));
+    ASSERT_TRUE(clickInWindow(settings, -16, 14));
+    EXPECT_TRUE(casement::test::waitFor(
+        [&] { return casement::e2e::firstVisibleWindow(settingsTitle).isEmpty(); }, 10000));
+    EXPECT_FALSE(terminal.waitForFinished(1500)) << "closing the settings ended the terminal";
+
+    ::kill(pid_t(terminal.processId()), SIGTERM);
+    ASSERT_TRUE(terminal.waitForFinished(15000));
+    EXPECT_EQ(terminal.exitCode(), 0);
+
+    QProcess again;
+    again.setProcessChannelMode(QProcess::ForwardedChannels);
+    again.start(kProgram, {"--profile", "revolving", "--data-dir", dir.path()});
+    ASSERT_TRUE(again.waitForStarted(5000));
+    EXPECT_TRUE(casement::test::waitFor(
+        [&] { return !casement::e2e::firstVisibleWindow(mainTitle).isEmpty(); }, 20000))
+        << "started again, the terminal shows its main window";
+    ::kill(pid_t(again.processId()), SIGTERM);
+    ASSERT_TRUE(again.waitForFinished(15000));
+    EXPECT_EQ(again.exitCode(), 0);
+}
