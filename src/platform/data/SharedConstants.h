@@ -6,6 +6,7 @@
 // order is part of the contract (a panel key's index is its panel-menu id).
 
 #include "platform/data/TradeTypes.h"
+#include "platform/utils/Export.h"
 
 #include <QString>
 
@@ -168,9 +169,9 @@ inline constexpr char PANEL_KEY_FTN[] = "ftn";
 inline constexpr char PANEL_KEY_SGYDG[] = "sgydg";
 inline constexpr char PANEL_KEY_SGYOAI[] = "sgyoai";
 
-extern const QString g_panelKeys[PANEL_KEY_COUNT];
+extern CASEMENT_PLATFORM_EXPORT const QString g_panelKeys[PANEL_KEY_COUNT];
 // Used in place of the full table by the full-business query view.
-extern const QString g_shortPanelKeys[SHORT_PANEL_KEY_COUNT];
+extern CASEMENT_PLATFORM_EXPORT const QString g_shortPanelKeys[SHORT_PANEL_KEY_COUNT];
 // Entries 0-15 name allTraderTypes[0..15], 16 the integrated view, 17-28 allTraderTypes[16..27];
 // built from the trade-type rows.
 extern const std::array<QString, TRADE_TYPE_NAME_COUNT> g_tradeTypeNames;
@@ -179,7 +180,7 @@ extern const std::string g_priorityNames[PRIORITY_NAME_COUNT];
 extern const QString g_panelObjectNames[PANEL_OBJECT_NAME_COUNT];
 
 // The trade-type name of allTraderTypes[index]; empty outside the array.
-QString tradeTypeNameOfIndex(int index);
+CASEMENT_PLATFORM_EXPORT QString tradeTypeNameOfIndex(int index);
 
 // Service names.
 extern const std::string SERVICE_TT_LOGIN, SERVICE_TT_LOGOUT, SERVICE_FUTURE_TRADE, SERVICE_FUTURE_QUOTE,

@@ -1,6 +1,8 @@
 #pragma once
 // Trade types: one bit each; a user's set is the OR of its bits.
 
+#include "platform/utils/Export.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -183,7 +185,7 @@ const CTradeTypeRow* tradeTypeRow(int type);
 
 // The caption of a trade type's tab ("\r\n" splits it over two lines); empty for types without a tab.
 // `neeqBeijing` picks "北证\r\n股转" over "全国\r\n股转".
-QString tabCaption(EVroTraderType type, bool neeqBeijing = true);
+CASEMENT_PLATFORM_EXPORT QString tabCaption(EVroTraderType type, bool neeqBeijing = true);
 // The shared display name of a trade type ("综合" for the integrated view); empty when unknown.
 QString displayName(EVroTraderType type);
 // The enumerator's name without its prefix, e.g. "STOCK"; for log lines.

@@ -3,6 +3,8 @@
 // draws flat, dense widgets in the theme's colours, and the palette built
 // from the same colours.
 
+#include "platform/utils/Export.h"
+
 #include <QPalette>
 #include <QProxyStyle>
 
@@ -11,7 +13,7 @@ class QTabBar;
 
 namespace GK {
 
-class CStyle : public QProxyStyle
+class CASEMENT_PLATFORM_EXPORT CStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
