@@ -243,6 +243,15 @@ const Creator* creatorOf(const QString& key)
 
 } // namespace
 
+std::vector<QString> panelCatalogueKeys()
+{
+    std::vector<QString> keys;
+    for (const KeyedPanel& row : kCatalogue)
+        for (const char* key : row.keys)
+            keys.push_back(QLatin1String(key));
+    return keys;
+}
+
 bool CPanelGroup::isAllowCreateWidget(const QString& key, EVroTraderType tradeType, bool flag)
 {
     return isPanelAllowed(key, tradeType, flag);

@@ -31,52 +31,24 @@ enum EShortcutAction
     SHORTCUT_CANCEL_ALL_ORDERS = 1223,
 };
 
-// A row clears its bits when its switch is off, or (where it says so) when it is on
-// and the user is of type 400; the user type is asked only when the switch is on.
-struct TypeSwitch
+// Whether a trade type stays in the user's set: its gate's switches asked in order (the
+// second of "either" only when the first is off); the user type matters only once they pass.
+bool keeps(const ttservice::CTradeTypeGate& gate, int userType)
 {
-    const char* name;
-    int bits;
-    bool offFor400;
-};
-
-const TypeSwitch kTypeSwitches[] = {
-    {"mdl_tradetype_stock", 0x1, false},
-    {"mdl_tradetype_future", 0x2, false},
-    {"mdl_tradetype_credit", 0x8, false},
-    {"mdl_tradetype_option", 0x20, false},
-    {"mdl_tradetype_ggt", 0x80, false},
-    {"mdl_tradetype_sgt", 0x4000, false},
-    {"mdl_tradetype_neeq", 0x100, false},
-    {"mdl_tradetype_otc", 0x200 | 0x8000000, true},
-    {"mdl_tradetype_btd", 0x8000000, true},
-    {"mdl_tradetype_gold", 0x10, false},
-    {"mdl_tradetype_compose", 0x4, false},
-    {"mdl_tradetype_outter", 0x40, false},
-    {nullptr, 0x400, false}, // futures options: two switches, below
-    {"mdl_tradetype_etf", 0x1000, true},
-    {"mdl_tradetype_interbank", 0x8000, true},
-    {"mdl_tradetype_transfer_trust", 0x2000000, true},
-    {nullptr, 0x100000, false}, // fixed income: a right of the user module, below
-    {"mdl_tradetype_financeproducts", 0x200000, false},
-    {"mdl_tradetype_lmt", 0x400000, false},
-    {"mdl_tradetype_overseastock", 0x800000, false},
-    {"mdl_tradetype_transfer_input", 0x40000000, false},
-    {"mdl_tradetype_off_ipo_new", 0x10000000, false},
-    {"mdl_tradetype_seclending", 0x20000000, false},
-    {"mdl_tradetype_rate_swap", 0x4000000, true},
-};
-
-bool clears(const TypeSwitch& row, int userType)
-{
-    if (row.bits == 0x400 && !row.name)
-        return !tradeTypeOn("mdl_tradetype_futures_option") &&
-               !tradeTypeOn("mdl_tradetype_future_index_option");
-    if (row.bits == 0x100000 && !row.name)
-        return !hasShowFiccTradeTypeList();
-    if (!tradeTypeOn(row.name))
+    using Gate = ttservice::CTradeTypeGate;
+    switch (gate.kind) {
+    case Gate::ALWAYS:
         return true;
-    return row.offFor400 && userType == USER_TYPE_400;
+    case Gate::FIXED_INCOME_LIST:
+        return hasShowFiccTradeTypeList();
+    case Gate::EITHER_SWITCH_ON:
+        return tradeTypeOn(gate.first) || tradeTypeOn(gate.second);
+    case Gate::SWITCHES_ON:
+        if (!tradeTypeOn(gate.first) || (gate.second && !tradeTypeOn(gate.second)))
+            return false;
+        return !(gate.offForUserType400 && userType == USER_TYPE_400);
+    }
+    return true;
 }
 
 QMessageBox::StandardButton confirmCancel(const QString& text)
@@ -129,9 +101,9 @@ void CUiManager::resetTradeTypeSet()
     } else {
         if (set == ttservice::TRADER_TYPE_PORTFOLIO_REVOLVING)
             set = ttservice::TRADER_TYPE_ALL;
-        for (const TypeSwitch& row : kTypeSwitches)
-            if (clears(row, userType))
-                set &= ~row.bits;
+        for (const ttservice::CTradeTypeRow& row : ttservice::kTradeTypes)
+            if (ttservice::isSingleTradeType(row.type) && !keeps(row.gate, userType))
+                set &= ~row.type;
     }
     user->setTraderTypeSet(set, true);
     TLOG_INFO("resetTradeType %1% to %2%", stored, set);

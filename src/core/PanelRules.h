@@ -13,5 +13,8 @@ namespace TC {
 bool isPanelAllowed(const QString& key, ttservice::EVroTraderType tradeType, bool flag);
 // The keys that have a rule of their own, in the rules' order.
 std::vector<QString> panelRuleKeys();
+// The keys of the factory's catalogue of keyed panels, in its order ("opt", the fixed-income
+// order entries and composite keys are made by trade type, not from it).
+std::vector<QString> panelCatalogueKeys();
 
 } // namespace TC

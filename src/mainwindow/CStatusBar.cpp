@@ -71,7 +71,9 @@ void CStatusBar::setProxyStatus(EProxyConnectionStatus status)
         text = "服务: 正在连接";
         break;
     case PROXY_STATUS_LOGIN_SUCCESS:
-        text = "服务: 已连接";
+        // The login is the profile's; no trading back end stands behind it, as every
+        // dialog that would need one says.
+        text = "服务: 未连接交易后台";
         break;
     case PROXY_STATUS_LOGIN_FAILED:
         text = "服务: 登录失败";
@@ -83,6 +85,9 @@ void CStatusBar::setProxyStatus(EProxyConnectionStatus status)
         break;
     }
     m_proxy->setText(QString::fromUtf8(text));
+    m_proxy->setToolTip(isProxyLoginSuccess(status)
+                            ? QStringLiteral("已登录。本终端未连接交易后台，委托、撤单与指令只记入日志。")
+                            : QString());
 }
 
 QString CStatusBar::proxyText() const

@@ -142,11 +142,6 @@ QString CTradeRiskNoticeDialog::stampsKey()
     return userSettings().riskWarningStamps.key();
 }
 
-QString CTradeRiskNoticeDialog::builtinDisclaimer()
-{
-    return QString::fromUtf8(kDisclaimer);
-}
-
 CTradeRiskNoticeDialog::CTradeRiskNoticeDialog(QWidget* parent)
     : CServiceDialog(parent), m_state(boost::make_shared<State>())
 {

@@ -34,7 +34,6 @@ public:
 
     bool handleEvent(int type, int id, int param, QString text, void* data) override;
 
-    static QString builtinDisclaimer();
     // The settings key of the do-not-remind stamps: record id -> seconds since the epoch.
     static QString stampsKey();
 

@@ -7,9 +7,12 @@
 #include "core/CoreFixture.h"
 #include "core/WorkspaceCheck.h"
 #include "platform/dock/Dock.h"
+#include "platform/panels/OperationPanel.h"
 #include "platform/services/LayoutRecords.h"
 #include "platform/utils/Clock.h"
 #include "windows/CPanelGroupWindow.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -68,17 +71,24 @@ const CustomCase kCases[] = {
 class CustomWindows : public casement::test::ShellTest, public ::testing::WithParamInterface<CustomCase>
 {};
 
-GK::CDockWindow* orderWindowOf(CPanelGroup* group)
+// The group's floating windows that hold an order entry and nothing else.
+QList<GK::CDockWindow*> orderWindowsOf(CPanelGroup* group)
 {
+    QList<GK::CDockWindow*> found;
     for (GK::IDockWindow* window : group->windows()) {
         auto* dock = dynamic_cast<GK::CDockWindow*>(window->asWidget());
         if (!dock || dynamic_cast<CPanelGroupWindow*>(dock) || !dock->dockPanel())
             continue;
         const auto panels = dock->dockPanel()->getDockableWidgets();
         if (panels.size() == 1 && panels.front()->id() == "opt")
-            return dock;
+            found << dock;
     }
-    return nullptr;
+    return found;
+}
+
+GK::CDockWindow* orderWindowOf(CPanelGroup* group)
+{
+    return orderWindowsOf(group).value(0);
 }
 
 } // namespace
@@ -119,17 +129,24 @@ INSTANTIATE_TEST_SUITE_P(Records, CustomWindows, ::testing::ValuesIn(kCases),
 // table, holds the logged-in accounts, gets the refresh ticks, and the group's layout is
 // still sound and saved while it is open.
 class CustomOrderEntry : public casement::test::ShellTest
-{};
+{
+protected:
+    // Custom records on, with one "opt" record shown at kPlace.
+    static void recordOrderEntry()
+    {
+        CUserConfig* user = getUserConfig();
+        user->setSetting("customLayoutEnabled", true);
+        CLayoutWindow record;
+        record.windowName = "opt";
+        record.shown = true;
+        record.geometry = kPlace;
+        user->customWindows().insert("w0", record);
+    }
+};
 
 TEST_F(CustomOrderEntry, BelongsToTheMainGroup)
 {
-    CUserConfig* user = getUserConfig();
-    user->setSetting("customLayoutEnabled", true);
-    CLayoutWindow record;
-    record.windowName = "opt";
-    record.shown = true;
-    record.geometry = kPlace;
-    user->customWindows().insert("w0", record);
+    recordOrderEntry();
     start();
     GK::CDockWindow* orders = orderWindowOf(main());
     ASSERT_TRUE(orders);
@@ -145,4 +162,61 @@ TEST_F(CustomOrderEntry, BelongsToTheMainGroup)
     CUiManager::instance()->slotTimeout();
     EXPECT_GT(entry->timerCount(), ticks);
     EXPECT_EQ(checkGroupLayout(*main()).join("; ").toStdString(), "");
+}
+
+// An "opt" record finds the group's order-entry window already restored from the layout: that
+// window is the one shown where the record says, in the record's order-entry form, and no
+// second one is built.
+TEST_F(CustomOrderEntry, ReusesAnOrderEntryWindowTheLayoutRestored)
+{
+    CUserConfig* user = getUserConfig();
+    user->loadLayoutFromDefault(GK::ID_PANEL_GROUP_MAIN, ttservice::TRADER_TYPE_STOCK);
+    CLayoutWindow stored;
+    stored.shown = true;
+    stored.geometry = QRect(300, 260, 420, 560);
+    auto pages = std::make_unique<GK::CLayoutPages>();
+    pages->pages << GK::CLayoutPage{"opt", "", "0"};
+    stored.setDockElement(std::move(pages));
+    user->layoutSetting(GK::ID_PANEL_GROUP_MAIN).typedLayouts[ttservice::TRADER_TYPE_STOCK].windows << stored;
+    recordOrderEntry();
+    start();
+
+    const QList<GK::CDockWindow*> found = orderWindowsOf(main());
+    ASSERT_EQ(found.size(), 1);
+    GK::CDockWindow* orders = found.front();
+    EXPECT_EQ(orders->geometry(), kPlace);
+    EXPECT_TRUE(orders->isVisible());
+    auto* entry = dynamic_cast<COperationPanel*>(orders->dockPanel()->getDockableWidgets().front());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->showType(), 3);
+    int inMainWindow = 0;
+    for (GK::IDockableWidget* panel : main()->mainWindow()->dockPanel()->getDockableWidgets())
+        inMainWindow += panel->id() == "opt";
+    EXPECT_EQ(main()->panelTable()[ttservice::TRADER_TYPE_STOCK]["opt"].size(), inMainWindow + 1)
+        << "no entry is made beside the restored one";
+}
+
+// A second layout load of the whole terminal reloads every group's layout into the windows it
+// has: it makes no window, and the main window stays the one the user sees.
+TEST_F(CustomOrderEntry, ASecondLayoutLoadMakesNoWindow)
+{
+    start();
+    auto windows = [] {
+        std::map<int, int> byGroup;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* group = dynamic_cast<CPanelGroupWindow*>(w))
+                ++byGroup[group->groupID()];
+        return byGroup;
+    };
+    const std::map<int, int> before = windows();
+    ASSERT_EQ(before.count(GK::ID_PANEL_GROUP_MAIN), 1u);
+    CPanelGroupWindow* shown = main()->mainWindow();
+    ASSERT_FALSE(main()->getFirstVisibleWidget("msg"));
+    ASSERT_TRUE(main()->activateWidget("msg", true, false)) << "opened since the first load";
+    CUiManager::instance()->loadLayoutFromConfig();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(windows(), before);
+    EXPECT_EQ(main()->mainWindow(), shown);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(main()->getFirstVisibleWidget("msg")) << "the stored layout, reloaded";
 }

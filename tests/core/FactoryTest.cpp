@@ -1,10 +1,15 @@
 #include "core/CPanelGroup.h"
 #include "core/CoreFixture.h"
+#include "core/PanelRules.h"
 #include "platform/dock/Dock.h"
 #include "platform/panels/Panels.h"
 #include "platform/services/Environment.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 
 using namespace TC;
 using casement::test::CasementTest;
@@ -40,31 +45,36 @@ TEST_F(Factory, WidgetIdsComeFromOneCounterAcrossGroups)
     EXPECT_TRUE(first->copyDelegate());
 }
 
+// Walks every trade type: "opt" makes the type's own order entry, which reports that type; the
+// types without one get the common entry, securities lending shares the offline issue's, and
+// fixed income makes nothing from "opt". A type added without its row fails here.
 TEST_F(Factory, OrderEntryClassFollowsTheWholeTradeType)
 {
-    const struct
-    {
-        int type;
-        std::function<bool(ITradeDockableWidget*)> is;
-    } cases[] = {
-        {0x1, [](ITradeDockableWidget* p) { return dynamic_cast<CStockOperationPanel*>(p) != nullptr; }},
-        {0x8, [](ITradeDockableWidget* p) { return dynamic_cast<CCreditOperationPanel*>(p) != nullptr; }},
-        {0x10000000,
-         [](ITradeDockableWidget* p) { return dynamic_cast<COffIpoOperationPanel*>(p) != nullptr; }},
-        {0x20000000,
-         [](ITradeDockableWidget* p) { return dynamic_cast<COffIpoOperationPanel*>(p) != nullptr; }},
-        {0xc5dff, [](ITradeDockableWidget* p) { return typeid(*p) == typeid(COperationPanel); }},
-        {0x2000, [](ITradeDockableWidget* p) { return typeid(*p) == typeid(COperationPanel); }},
-    };
-    for (const auto& c : cases) {
-        ITradeDockableWidget* panel = make("opt", c.type);
-        ASSERT_TRUE(panel) << c.type;
-        EXPECT_TRUE(c.is(panel)) << c.type;
+    using namespace ttservice;
+    const QSet<int> common = {TRADER_TYPE_RISK_CONTROL, TRADER_TYPE_DIGICOIN, TRADER_TYPE_PORTFOLIO,
+                              TRADER_TYPE_PB_FULL, TRADER_TYPE_INTEGRATED};
+    // Merged futures refuse the futures options' entry; without them every type has one.
+    loadEditedProfile("trader",
+                      [](QJsonObject& p) { casement::test::removeFromList(p, "rights", "mergeFuture"); });
+    for (const CTradeTypeRow& row : kTradeTypes) {
+        ITradeDockableWidget* panel = make("opt", row.type);
+        if (row.type == TRADER_TYPE_FICC) {
+            EXPECT_EQ(panel, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(panel) << row.name;
         EXPECT_EQ(panel->id(), "opt");
+        if (common.contains(row.type)) {
+            EXPECT_EQ(typeid(*panel), typeid(COperationPanel)) << row.name;
+        } else {
+            EXPECT_NE(typeid(*panel), typeid(COperationPanel)) << row.name;
+            const int own = row.type == TRADER_TYPE_SEC_LENDING ? TRADER_TYPE_OFF_IPO : row.type;
+            EXPECT_EQ(panel->tradeType(), own) << row.name;
+        }
         // Order entries are numbered by the dock system at creation.
-        EXPECT_NE(GK::CDockWindowManager::instance()->getWidgetNo(0, c.type, "opt", panel->widgetID()), -1);
+        EXPECT_NE(GK::CDockWindowManager::instance()->getWidgetNo(0, row.type, "opt", panel->widgetID()), -1);
     }
-    EXPECT_EQ(make("opt", 0x100000), nullptr);
+    EXPECT_TRUE(dynamic_cast<COffIpoOperationPanel*>(make("opt", TRADER_TYPE_SEC_LENDING)));
 }
 
 TEST_F(Factory, FixedIncomeFormsAndRights)
@@ -153,141 +163,84 @@ TEST_F(Factory, DestroyedPanelsLeaveTheTableWhateverTheyReportByThen)
 
 namespace {
 
-// One row of the catalogue: the key, a trade type and a profile edit under which the rules
-// let it through, the class it must make (its key taken as given), and whether the trade type
-// reached the constructor.
-struct CatalogueCase
-{
-    const char* key;
-    int type;
-    const char* given;
-    bool (*is)(const ITradeDockableWidget*);
-    bool takesType = false; // constructed with the trade type after the id
+// What the trader profile lacks for a key to be let through anywhere: a switch, a right, a user
+// type or an edition (the words of `applyGiven`). Every other key needs nothing.
+const std::map<QString, const char*> kGiven = {
+    {"cad", "on:mdl_auth_credit_assets_detail"},
+    {"hdg", "on:mdl_order_futures_hedge on:mdl_alg_vro auths:0,2"},
+    {"ibdd", "u200 on:mdl_auth_ibank_downstream_interface"},
+    {"chq", "on:mdl_order_credit_cash_query"},
+    {"pld", "on:mdl_order_loan_repurchase_buy"},
+    {"odmc", "on:mdl_order_transfer"},
+    {"stlm", "on:mdl_auth_ggt_settlement_fee"},
+    {"sgngrp", "on:mdl_order_signal_group"},
+    {"ibodr", "+interbankDownstreamInterface"},
+    {"oipr", "u200"},
+    {"oir", "u200"},
+    {"oirp", "u200"},
+    {"fee", "on:mdl_order_fee"},
+    {"tbm", "on:mdl_auth_tboard_manager"},
+    {"pfpst", "+portfolioRevolving"},
+    {"pfpublicstock", "on:mdl_auth_revolving_public_stock"},
+    {"etfhdg", "on:mdl_order_etf_hedge"},
+    {"pomo", "on:mdl_risk_position_monitor"},
+    {"dgop", "on:mdl_tradetype_digicoin"},
+    {"positionreduction", "on:mdl_auth_position_reduction"},
+    {"ficcbjcash", "on:mdl_auth_bj_fixincome_cash_consult"},
+    {"invest", "on:mdl_auth_invest_advice"},
+    {"elecp", "brae"},
+    {"crdam", "on:mdl_auth_credit_appointment_margin"},
+    {"crdaq", "on:mdl_auth_credit_appointment_query"},
+    {"ficcrtgs", "on:mdl_auth_rtgs_data_query"},
+    {"t0strategy", "on:mdl_auth_t0_strategy"},
 };
 
-template <typename T> bool isExactly(const ITradeDockableWidget* p)
+// The keys whose class is constructed with the trade type after the widget id.
+const QSet<QString> kTakesTradeType = {"act", "dal",   "msg", "odr",  "pst", "qte", "ntsk",
+                                       "tsk", "nbkt",  "cmd", "gdct", "itm", "bsk", "ndl",
+                                       "npn", "otcoi", "tbm", "nsp",  "btr", "st"};
+
+const char* givenFor(const QString& key)
 {
-    return typeid(*p) == typeid(T);
+    const auto it = kGiven.find(key);
+    return it == kGiven.end() ? "" : it->second;
 }
-
-#define ROW(key, type, given, Class, ...)                                                                    \
-    {                                                                                                        \
-        key, type, given, &isExactly<Class>, ##__VA_ARGS__                                                   \
-    }
-const CatalogueCase kCatalogue[] = {
-    ROW("gridorder", 0x1, "", CGridOperationPanel),
-    ROW("act", 0x2, "", CAccountsPanelNew, true),
-    ROW("dal", 0x2, "", CDealDetailPanel, true),
-    ROW("msg", 0x8, "", CMessagePanel, true),
-    ROW("odr", 0x8, "", COrdersPanel, true),
-    ROW("pst", 0x2, "", CPositionsPanel, true),
-    ROW("qte", 0x8, "", CQuotesPanel, true),
-    ROW("cad", 0x8, "on:mdl_auth_credit_assets_detail", CCreditAssetsDetailPanel),
-    ROW("ntsk", 0x2, "", CTaskPanelNew, true),
-    ROW("tsk", 0x2, "", CTaskPanelNew, true),
-    ROW("nbkt", 0x4, "", CTaskPanelNew, true),
-    ROW("cmd", 0x2, "", CNewCommandsPanel, true),
-    ROW("gdct", 0x8, "", grid_center::CGridCenterPanel, true),
-    ROW("stkkeymonitor", 0x1, "", CStockKeyMonitorQueryPanel),
-    ROW("itm", 0x2, "", CInstrumentsPanel, true),
-    ROW("bsk", 0x1000, "", CBasketsPanel, true),
-    ROW("etfcmpstk", 0x1000, "", CETFCompStockPanel),
-    ROW("mts", 0x1, "", CMoneyTransferPanel),
-    ROW("ms", 0x1, "", CMoneyStreamPanel),
-    ROW("hdg", 0x2, "on:mdl_order_futures_hedge on:mdl_alg_vro auths:0,2", CHedgesPanel),
-    ROW("cpt", 0x8, "", CCompactsPanel),
-    ROW("sbj", 0x8, "", CCreditSubjectsPanel),
-    ROW("eam", 0x8, "", CCreditComponentCommonPanel),
-    ROW("trc", 0x8, "", CAssuranceTransRecordsPanel),
-    ROW("dbt", 0x8, "", CDebtsPanel),
-    ROW("ibdd", 0x8000, "u200 on:mdl_auth_ibank_downstream_interface", CDealDownPanel),
-    ROW("bpa", 0x4, "", CBasketPositionAdjustmentPanel),
-    ROW("chq", 0x8, "on:mdl_order_credit_cash_query", CQueryCashPanel),
-    ROW("ast", 0x1, "", CAssetsStatusPanel),
-    ROW("prodast", 0x1, "", CProductAssetPanel),
-    ROW("pld", 0x8, "on:mdl_order_loan_repurchase_buy", CPledgesPanel),
-    ROW("fdf", 0x800, "", CFundFlowPanel),
-    ROW("opc", 0x20, "", COptionCoveredPanel),
-    ROW("odmc", 0x20, "on:mdl_order_transfer", COptionDMeltCoveredPanel),
-    ROW("prt", 0x2, "", CParitiesPanel),
-    ROW("stlm", 0x1, "on:mdl_auth_ggt_settlement_fee", CSettlementDetailPanel),
-    ROW("blacklist", 0x1, "", CBlacklistPanel),
-    ROW("sgngrp", 0x1, "on:mdl_order_signal_group", CSignalGroupPanel),
-    ROW("ndl", 0x2000000, "", COtcDealDetailPanel, true),
-    ROW("npn", 0x2000000, "", COtcPositionsPanel, true),
-    ROW("rtp", 0x4000000, "", CRateTransferPositionsPanel),
-    ROW("rtd", 0x4000000, "", CRateTransferDealsPanel),
-    ROW("tdal", 0x2000000, "", CTransOfCustodyDealDetailPanel),
-    ROW("tpst", 0x2000000, "", CTransOfCustodyPositionsPanel),
-    ROW("otcbpn", 0x200, "", COtcBillPositionsPanel),
-    ROW("otcdct", 0x200, "", COtcDealContractPanel),
-    ROW("otcoi", 0x2000000, "", COtcOrderInfoPanel, true),
-    ROW("bdl", 0x8000, "", CBondDealDetailPanel),
-    ROW("bpn", 0x8000, "", CBondPositionsPanel),
-    ROW("ibodr", 0x8000, "+interbankDownstreamInterface", CIBankOrdersPanel),
-    ROW("oii", 0x10000000, "", COffIpoInfoPanel),
-    ROW("oipr", 0x10000000, "u200", COffIpoPriceRecordsPanel),
-    ROW("oir", 0x10000000, "u200", COffIpoRunPanel),
-    ROW("oirp", 0x20000000, "u200", COffIpoRunPanel),
-    ROW("oid", 0x10000000, "", COffIpoDealPanel),
-    ROW("oip", 0x10000000, "", COffIpoPositionPanel),
-    ROW("btdrd", 0x8000000, "", CPanelBondTenderRecordsPanel),
-    ROW("btdallo", 0x8000000, "", CPanelBondTenderAllocationPanel),
-    ROW("btdexec", 0x8000000, "", CPanelBondTenderExecutionPanel),
-    ROW("storage", 0x1, "", CStoragePanel),
-    ROW("fee", 0x1, "on:mdl_order_fee", CInsFeePanel),
-    ROW("pricet", 0x20, "", COptionPriceTPanel),
-    ROW("tbm", 0x20, "on:mdl_auth_tboard_manager", CTBoardManagerPanel, true),
-    ROW("opst", 0x20, "", COptionStrategyTradePanel),
-    ROW("opsp", 0x20, "", COptionStrategyPositionPanel),
-    ROW("quograph", 0x1, "", CIndexMainPanel),
-    ROW("pfpst", 0x20000, "+portfolioRevolving", CRotaryTradeDaysPositionPanel),
-    ROW("pfpublicstock", 0x20000, "on:mdl_auth_revolving_public_stock", CRotaryTradePublicStockPanel),
-    ROW("pfresstock", 0x20000, "", CRotaryResourceStockPanel),
-    ROW("etfhdg", 0x4, "on:mdl_order_etf_hedge", CEtfHedgesPanel),
-    ROW("rnsl", 0x100000, "", CReservationSerialPanel),
-    ROW("pomo", 0x20000, "on:mdl_risk_position_monitor", CPositionViolationPanel),
-    ROW("ntvt", 0x1, "", CNetVotePanel),
-    ROW("lmtoc", 0x400000, "", CLmtOutContractPanel),
-    ROW("pfcurpst", 0x20000, "", CRotaryTradeCurrentPositionPanel),
-    ROW("nsp", 0x8, "", CNewSTKPurchasePanel, true),
-    ROW("crdact", 0x8, "", CCreditAccountDetailInfoPanel),
-    ROW("mmhg", 0x2, "", CManualMultiHedgePanel),
-    ROW("btr", 0x8, "", CBlockTradingPanel, true),
-    ROW("st", 0x8, "", CStockTransferPanel, true),
-    ROW("dgop", 0x40000, "on:mdl_tradetype_digicoin", CDigicoinOperationPanel),
-    ROW("positionreduction", 0x1, "on:mdl_auth_position_reduction", CPositionReductionPanel),
-    ROW("sls", 0x20000000, "", CSecLendingSingleApplyPanel),
-    ROW("slc", 0x400000, "", CSecLendingComposeApplyPanel),
-    ROW("slbm", 0x20000000, "", CBasketsSecLendingManagePanel),
-    ROW("slbt", 0x400000, "", CSecLendingBatchApplyPanel),
-    ROW("ficcshcash", 0x100000, "", CFiccSHCashTradePanel),
-    ROW("ficcszcash", 0x100000, "", CFiccSZCashTradePanel),
-    ROW("ficcbjcash", 0x100000, "on:mdl_auth_bj_fixincome_cash_consult", CFiccBJCashTradePanel),
-    ROW("ficcdealer", 0x100000, "", CFiccCashDealersPanel),
-    ROW("bif", 0x100000, "", CBondInfoPanel),
-    ROW("invest", 0x1, "on:mdl_auth_invest_advice", CInvestAdvicePanel),
-    ROW("elecp", 0x800, "brae", CAssetsElectronicPanel),
-    ROW("pfmg", 0x80000, "", CPortfolioMainPanel),
-    ROW("crdam", 0x8, "on:mdl_auth_credit_appointment_margin", CAppointmentMarginPanel),
-    ROW("crdaq", 0x8, "on:mdl_auth_credit_appointment_query", CQueryAppointmentInfoPanel),
-    ROW("ficcrtgs", 0x100000, "on:mdl_auth_rtgs_data_query", CRTGSClearInfoPanel),
-    ROW("t0strategy", 0x1, "on:mdl_auth_t0_strategy", CT0StrategyPanel),
-};
-#undef ROW
 
 } // namespace
 
-TEST_F(Factory, EveryCatalogueKeyMakesItsClassWithItsArguments)
+// Walks the factory's own catalogue in every trade type: a caller gets a panel exactly where the
+// rules (which the panel menu asks) let the key through, and the panel is of the key's own class:
+// it carries the key and its catalogue title, and at most the trade type it was made for. A row
+// that makes another key's class, or a key made nowhere, fails without a case of its own.
+TEST_F(Factory, EveryCatalogueKeyIsMadeWhereTheRulesLetItThroughAsItsOwnClass)
 {
-    for (const CatalogueCase& c : kCatalogue) {
-        loadEditedProfile("trader", [&](QJsonObject& p) { casement::test::applyGiven(p, c.given); });
-        ITradeDockableWidget* panel = make(c.key, c.type);
-        ASSERT_TRUE(panel) << c.key;
-        EXPECT_TRUE(c.is(panel)) << c.key << " made " << typeid(*panel).name();
-        EXPECT_EQ(panel->id(), c.key);
-        if (c.takesType) {
-            EXPECT_EQ(panel->tradeType(), c.type) << c.key;
+    const std::vector<QString> keys = panelCatalogueKeys();
+    ASSERT_GT(keys.size(), 80u);
+    for (const auto& given : kGiven)
+        EXPECT_NE(std::find(keys.begin(), keys.end(), given.first), keys.end()) << qPrintable(given.first);
+    for (const QString& key : keys) {
+        loadEditedProfile("trader", [&](QJsonObject& p) { casement::test::applyGiven(p, givenFor(key)); });
+        const CPanelSpec& spec = panelSpec(key.toLatin1().constData());
+        int made = 0;
+        std::optional<int> fixedType; // of a class that is not handed the trade type
+        for (const ttservice::CTradeTypeRow& row : ttservice::kTradeTypes) {
+            const bool allowed = group()->isAllowCreateWidget(key, row.type, false);
+            ITradeDockableWidget* panel = make(key, row.type);
+            EXPECT_EQ(panel != nullptr, allowed) << qPrintable(key) << " in " << row.name;
+            if (!panel)
+                continue;
+            ++made;
+            EXPECT_EQ(panel->id(), key);
+            EXPECT_EQ(panel->windowTitle(), spec.title) << qPrintable(key);
+            if (kTakesTradeType.contains(key)) {
+                EXPECT_EQ(panel->tradeType(), int(row.type)) << qPrintable(key) << " in " << row.name;
+            } else {
+                EXPECT_EQ(panel->tradeType(), fixedType.value_or(panel->tradeType()))
+                    << qPrintable(key) << " follows the trade type in " << row.name;
+                fixedType = panel->tradeType();
+            }
+            delete panel;
         }
+        EXPECT_GT(made, 0) << qPrintable(key) << " is made in no trade type";
     }
 }

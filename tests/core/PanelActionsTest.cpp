@@ -35,6 +35,15 @@ protected:
         panel->selectRows(rows);
     }
     static CSettingDialogNew* settings() { return CSettingDialogNew::instance(); }
+    // The check that the entry brought up the table panel `key` as a tab of the main window.
+    static std::function<void()> tabInTheMainWindow(const char* key)
+    {
+        return [key] {
+            auto* table = shown<CTablePanel>(key);
+            ASSERT_TRUE(table) << key;
+            EXPECT_EQ(table->window(), main()->mainWindow()) << key << " is a tab in the main window";
+        };
+    }
 };
 
 } // namespace
@@ -108,21 +117,13 @@ TEST_F(PanelActions, EachEntryReachesThePanelItNames)
          "opt",
          {},
          "查看负债",
-         [] {
-             auto* debts = shown<CTablePanel>("dbt");
-             ASSERT_TRUE(debts);
-             EXPECT_EQ(debts->window(), main()->mainWindow()) << "a tab in the main window";
-         }},
+         tabInTheMainWindow("dbt")},
         {"the option order entry shows the covered positions",
          ttservice::TRADER_TYPE_STOCK_OPTION,
          "opt",
          {},
          "查看备兑持仓",
-         [] {
-             auto* covered = shown<CTablePanel>("opc");
-             ASSERT_TRUE(covered);
-             EXPECT_EQ(covered->window(), main()->mainWindow()) << "a tab in the main window";
-         }},
+         tabInTheMainWindow("opc")},
         {"the order entry brings up the orders",
          ttservice::TRADER_TYPE_STOCK,
          "opt",

@@ -57,7 +57,12 @@ TEST_F(CasementTest, QuoteGroupRestoresEveryRecordAndSavesOne)
     // A window of another group never joins.
     GK::CDockWindow other("x", "", new GK::CDockWidget(5));
     EXPECT_EQ(group.windows().size(), 2);
-    group.showHistoryQuickPanel(ttservice::TRADER_TYPE_STOCK); // holds no such panel: nothing
+    // The group holds no history panel, so asking to toggle one hides or shows no window.
+    for (auto type : {ttservice::TRADER_TYPE_STOCK, ttservice::TRADER_TYPE_FUTURE})
+        group.showHistoryQuickPanel(type);
+    EXPECT_EQ(group.windows(), windows);
+    for (GK::IDockWindow* window : windows)
+        EXPECT_TRUE(window->asWidget()->isVisible());
     group.closeWindows();
     for (GK::IDockWindow* window : windows)
         EXPECT_FALSE(window->asWidget()->isVisible());

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace TC;
 using namespace casement::test;
@@ -34,7 +35,8 @@ protected:
         CasementTest::TearDown();
     }
     // Sets the stored set, the user type and the switches that are on, then recomputes.
-    int reset(int stored, int userType, const QStringList& on, const QStringList& rights = {})
+    int reset(int stored, int userType, const QStringList& on, const QStringList& rights = {},
+              const QStringList& withoutRights = {})
     {
         loadEditedProfile("trader", [&](QJsonObject& root) {
             setUserType(root, userType);
@@ -44,6 +46,8 @@ protected:
             root.insert("switches", switches);
             for (const QString& r : rights)
                 addToList(root, "rights", r);
+            for (const QString& r : withoutRights)
+                removeFromList(root, "rights", r);
         });
         getUserConfig()->setTraderTypeSet(stored, false);
         CUiManager::instance()->resetTradeTypeSet();
@@ -107,6 +111,47 @@ TEST_F(Shortcuts, TradeTypeSetFollowsRoleAndSwitches)
     QStringList btdOnly = kAllSwitches;
     btdOnly.removeAll("mdl_tradetype_otc");
     EXPECT_FALSE(reset(0x8000000, 90, btdOnly) & 0x8000000);
+}
+
+// Each switch, turned off alone, takes away exactly its own types.
+TEST_F(Shortcuts, EachTradeTypeSwitchClearsItsOwnBits)
+{
+    const std::map<QString, int> bitsOf = {
+        {"mdl_tradetype_stock", 0x1},
+        {"mdl_tradetype_future", 0x2},
+        {"mdl_tradetype_credit", 0x8},
+        {"mdl_tradetype_option", 0x20},
+        {"mdl_tradetype_ggt", 0x80},
+        {"mdl_tradetype_sgt", 0x4000},
+        {"mdl_tradetype_neeq", 0x100},
+        {"mdl_tradetype_otc", 0x200 | 0x8000000},
+        {"mdl_tradetype_btd", 0x8000000},
+        {"mdl_tradetype_gold", 0x10},
+        {"mdl_tradetype_compose", 0x4},
+        {"mdl_tradetype_outter", 0x40},
+        {"mdl_tradetype_futures_option", 0}, // the index options' switch still holds it
+        {"mdl_tradetype_etf", 0x1000},
+        {"mdl_tradetype_interbank", 0x8000},
+        {"mdl_tradetype_transfer_trust", 0x2000000},
+        {"mdl_tradetype_financeproducts", 0x200000},
+        {"mdl_tradetype_lmt", 0x400000},
+        {"mdl_tradetype_overseastock", 0x800000},
+        {"mdl_tradetype_transfer_input", 0x40000000},
+        {"mdl_tradetype_off_ipo_new", 0x10000000},
+        {"mdl_tradetype_seclending", 0x20000000},
+        {"mdl_tradetype_rate_swap", 0x4000000},
+    };
+    ASSERT_EQ(int(bitsOf.size()), kAllSwitches.size());
+    QStringList everyOne = kAllSwitches;
+    everyOne << "mdl_tradetype_future_index_option";
+    const int everything = 0x7fffffff;
+    for (const auto& [name, bits] : bitsOf) {
+        QStringList on = everyOne;
+        on.removeAll(name);
+        EXPECT_EQ(reset(everything, 90, on, {"showFiccTradeTypeList"}), everything & ~bits)
+            << qPrintable(name);
+    }
+    EXPECT_EQ(reset(everything, 90, everyOne, {}, {"showFiccTradeTypeList"}), everything & ~0x100000);
 }
 
 TEST_F(Shortcuts, CancelAllAsksWithTheCountAndCancelsInOrderOnlyOnOk)

@@ -40,6 +40,18 @@ protected:
                     out << dynamic_cast<ITradeDockableWidget*>(p);
         return out;
     }
+    // The main group's record gets a quote area that holds one quote graph; then the start.
+    // The quote area's record, for another group to take.
+    CLayoutWindow startWithAQuoteGraph()
+    {
+        auto pages = std::make_unique<GK::CLayoutPages>();
+        pages->pages << GK::CLayoutPage{"quograph", "", "0"};
+        CLayoutWindow quote;
+        quote.setDockElement(std::move(pages));
+        getUserConfig()->layoutSetting(0).quoteWindows = {quote};
+        start();
+        return quote;
+    }
     // The shell's own check of the group: its table and its dock trees agree.
     void expectConsistent(CPanelGroup* group)
     {
@@ -370,12 +382,7 @@ TEST_F(Workspace, AClosedFloatingWindowLeavesNoEmptyHolderBehind)
 
 TEST_F(Workspace, AReplacedQuoteTreeIsReleasedAndNeverPointedAt)
 {
-    auto pages = std::make_unique<GK::CLayoutPages>();
-    pages->pages << GK::CLayoutPage{"quograph", "", "0"};
-    CLayoutWindow quote;
-    quote.setDockElement(std::move(pages));
-    getUserConfig()->layoutSetting(0).quoteWindows = {quote};
-    start();
+    startWithAQuoteGraph();
     CPanelGroup* group = main();
     QPointer<GK::IDockElement> first = group->quoteRootElement();
     ASSERT_TRUE(first);
@@ -403,12 +410,7 @@ TEST_F(Workspace, AReplacedQuoteTreeIsReleasedAndNeverPointedAt)
 // drop that tree with its acquired quote graph.
 TEST_F(Workspace, ACopyWithAnEmptyMainRecordShowsAndKeepsItsQuoteTree)
 {
-    auto pages = std::make_unique<GK::CLayoutPages>();
-    pages->pages << GK::CLayoutPage{"quograph", "", "0"};
-    CLayoutWindow quote;
-    quote.setDockElement(std::move(pages));
-    getUserConfig()->layoutSetting(0).quoteWindows = {quote};
-    start();
+    const CLayoutWindow quote = startWithAQuoteGraph();
     CPanelGroupWindow* copy = main()->mainWindow()->copyWindow();
     ASSERT_TRUE(copy);
     CPanelGroup* group = CPanelGroup::findGroup(copy->groupID());

@@ -10,7 +10,9 @@
 #include "e2e/Pointer.h"
 #include "host/Host.h"
 #include "mainwindow/CMainWindow.h"
+#include "mainwindow/CNavigationWindow.h"
 #include "platform/dock/DockDrag.h"
+#include "platform/panels/OperationPanel.h"
 #include "platform/panels/TablePanel.h"
 #include "platform/services/Environment.h"
 #include "platform/services/UserConfig.h"
@@ -266,6 +268,21 @@ private:
     QStringList m_asked;
 };
 
+// The shown panels of a key in floating windows of the main group, in no set order.
+template <class Panel> QList<Panel*> floatingPanels(const QString& key, QWidget* main)
+{
+    QList<Panel*> found;
+    for (GK::IDockWindow* window : TC::CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN)->windows()) {
+        QWidget* widget = window ? window->asWidget() : nullptr;
+        if (!widget || widget == main || !widget->isVisible() || !window->dockPanel())
+            continue;
+        for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
+            if (auto* typed = dynamic_cast<Panel*>(panel); typed && panel->id() == key)
+                found << typed;
+    }
+    return found;
+}
+
 // The terminal of a profile started in this process, as the host starts it.
 class Journey : public casement::test::CasementTest
 {
@@ -287,6 +304,55 @@ protected:
     }
 
     static TC::CPanelGroup* mainGroup() { return TC::CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN); }
+
+    // The navigation bar of a navigation-style user once it is on screen and has raised itself
+    // after its first show; null when it never comes.
+    static TC::CNavigationWindow* shownNavigationBar()
+    {
+        TC::CNavigationWindow* bar = nullptr;
+        auto find = [&bar] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if ((bar = qobject_cast<TC::CNavigationWindow*>(w)))
+                    return exposed(bar);
+            return false;
+        };
+        if (!waitFor(find, 10000))
+            return nullptr;
+        settle(600);
+        return bar;
+    }
+
+    // The order entry that the bar's first button opens, once its floating window is on screen;
+    // null when it never shows.
+    static TC::COperationPanel* orderEntryFromBar(TC::CNavigationWindow* bar, QWidget* main)
+    {
+        if (!click(buttonOf<GK::CPushButton>(bar, TC::CNavigationWindow::ID_OPTION_ORDER_ENTRY)))
+            return nullptr;
+        TC::COperationPanel* entry = nullptr;
+        const bool shown = waitFor([&] {
+            return (entry = floatingPanels<TC::COperationPanel>("opt", main).value(0)) &&
+                   exposed(entry->window());
+        });
+        return shown ? entry : nullptr;
+    }
+
+    // A portfolio-revolving user's terminal, started, with the order entry opened from its
+    // navigation bar; what did not come is null.
+    struct RevolvingStart
+    {
+        TC::CMainWindow* main = nullptr;
+        TC::CNavigationWindow* bar = nullptr;
+        TC::COperationPanel* entry = nullptr;
+    };
+    RevolvingStart startRevolvingWithOrderEntry()
+    {
+        loadProfile("revolving");
+        RevolvingStart started;
+        started.main = startTerminal();
+        started.bar = started.main ? shownNavigationBar() : nullptr;
+        started.entry = started.bar ? orderEntryFromBar(started.bar, started.main) : nullptr;
+        return started;
+    }
 
     template <class Panel> static Panel* shown(const char* key)
     {

@@ -45,14 +45,6 @@ protected:
     }
 };
 
-CNavigationWindow* navigationBar()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* bar = qobject_cast<CNavigationWindow*>(w))
-            return bar;
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(KeysJourney, TheCancelKeysWorkInAFloatingWindow)
@@ -113,22 +105,9 @@ TEST_F(KeysJourney, CtrlTabMovesOnAtStartAndWhileATableHasTheFocus)
 
 TEST_F(KeysJourney, ARevolvingUsersKeysWorkInTheOrderEntryOfTheNavigationBar)
 {
-    loadProfile("revolving");
-    CMainWindow* main = startTerminal();
-    ASSERT_TRUE(main);
-    CNavigationWindow* bar = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
-    settle(600); // the bar raises itself once after its first show
-    ASSERT_TRUE(click(buttonOf<GK::CPushButton>(bar, CNavigationWindow::ID_OPTION_ORDER_ENTRY)));
-    COperationPanel* entry = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        for (GK::IDockWindow* window : mainGroup()->windows())
-            if (window && window->asWidget() != main && window->dockPanel())
-                for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
-                    if (auto* typed = dynamic_cast<COperationPanel*>(panel))
-                        entry = typed;
-        return entry && exposed(entry->window());
-    }));
+    const RevolvingStart started = startRevolvingWithOrderEntry();
+    ASSERT_TRUE(started.entry);
+    COperationPanel* entry = started.entry;
     QWidget* floating = entry->window();
     // The user types a price: the spin box has the focus.
     auto* price = entry->findChildren<QDoubleSpinBox*>().value(0);

@@ -24,29 +24,6 @@ using namespace casement::journey;
 
 namespace {
 
-CNavigationWindow* navigationBar()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* bar = qobject_cast<CNavigationWindow*>(w))
-            return bar;
-    return nullptr;
-}
-
-// The shown panels of a key in floating windows of the main group, in no set order.
-template <class Panel> QList<Panel*> floatingPanels(const QString& key, QWidget* main)
-{
-    QList<Panel*> found;
-    for (GK::IDockWindow* window : CPanelGroup::getGroup(GK::ID_PANEL_GROUP_MAIN)->windows()) {
-        QWidget* widget = window ? window->asWidget() : nullptr;
-        if (!widget || widget == main || !widget->isVisible() || !window->dockPanel())
-            continue;
-        for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
-            if (auto* typed = dynamic_cast<Panel*>(panel); typed && panel->id() == key)
-                found << typed;
-    }
-    return found;
-}
-
 class RevolvingJourney : public Journey
 {
 protected:
@@ -70,9 +47,8 @@ TEST_F(RevolvingJourney, WorkedFromTheNavigationBar)
 {
     CMainWindow* main = startTerminal();
     ASSERT_TRUE(main);
-    CNavigationWindow* bar = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
-    settle(600); // the bar raises itself once after its first show
+    CNavigationWindow* bar = shownNavigationBar();
+    ASSERT_TRUE(bar);
     EXPECT_FALSE(main->isVisible()) << "the bar stands in for the main window";
     // Every button and the clock have room of their own on the bar.
     QList<QWidget*> items = bar->leftButtons() + bar->rightButtons();
@@ -188,9 +164,8 @@ TEST_F(RevolvingJourney, TheBarKeepsItsPlaceAndItsFirstOrderEntryIsUnnumbered)
 {
     CMainWindow* main = startTerminal();
     ASSERT_TRUE(main);
-    CNavigationWindow* bar = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
-    settle(600);
+    CNavigationWindow* bar = shownNavigationBar();
+    ASSERT_TRUE(bar);
     const QRect placed = bar->frameGeometry();
 
     main->handleEvent(ID_EVENT_LOCK_TERMINAL, 0, 0, {}, nullptr);
@@ -207,12 +182,8 @@ TEST_F(RevolvingJourney, TheBarKeepsItsPlaceAndItsFirstOrderEntryIsUnnumbered)
         EXPECT_EQ(bar->frameGeometry(), placed) << locked << ": " << bar->frameGeometry().y();
     }
 
-    ASSERT_TRUE(press(bar, CNavigationWindow::ID_OPTION_ORDER_ENTRY));
-    COperationPanel* entry = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        const QList<COperationPanel*> entries = floatingPanels<COperationPanel>("opt", main);
-        return (entry = entries.value(0)) && exposed(entry->window());
-    }));
+    COperationPanel* entry = orderEntryFromBar(bar, main);
+    ASSERT_TRUE(entry);
     GK::CDockWidget* holder = holderOf(entry);
     ASSERT_TRUE(holder);
     EXPECT_EQ(holder->tabBar()->tabText(0), QStringLiteral("日内回转下单"));

@@ -34,14 +34,6 @@ protected:
     }
 };
 
-CNavigationWindow* navigationBar()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* bar = qobject_cast<CNavigationWindow*>(w))
-            return bar;
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(WindowsInSight, FloatsStayAboveTheMaximisedMainWindowThroughStayOnTop)
@@ -76,20 +68,12 @@ TEST_F(WindowsInSight, FloatsStayAboveTheMaximisedMainWindowThroughStayOnTop)
 
 TEST_F(WindowsInSight, TheOrderEntryStaysAboveTheMainWindowThatTheOrdersButtonBringsUp)
 {
-    loadProfile("revolving");
-    CMainWindow* main = startTerminal();
-    ASSERT_TRUE(main);
-    CNavigationWindow* bar = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
-    settle(600); // the bar raises itself once after its first show
-    ASSERT_TRUE(click(buttonOf<GK::CPushButton>(bar, CNavigationWindow::ID_OPTION_ORDER_ENTRY)));
-    QWidget* entry = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        for (QWidget* floating : floats(main))
-            if (floating->windowTitle() == QStringLiteral("下单") && exposed(floating))
-                entry = floating;
-        return entry != nullptr;
-    }));
+    const RevolvingStart started = startRevolvingWithOrderEntry();
+    ASSERT_TRUE(started.entry);
+    CMainWindow* main = started.main;
+    CNavigationWindow* bar = started.bar;
+    QWidget* entry = started.entry->window();
+    EXPECT_EQ(entry->windowTitle(), QStringLiteral("下单"));
     ASSERT_FALSE(main->isVisible());
     ASSERT_TRUE(click(buttonOf<GK::CPushButton>(bar, CNavigationWindow::ID_OPTION_ORDERS)));
     ASSERT_TRUE(waitFor([main] { return exposed(main); }));
@@ -174,16 +158,13 @@ TEST_F(WindowsInSight, ServiceWindowsOpenBesideEachOtherAndStayAboveTheMainWindo
 // brings back what it hid, the main window that the user had brought up included.
 TEST_F(WindowsInSight, MinimiseAllKeepsTheBarAndMaximiseAllBringsBackWhatItHid)
 {
-    loadProfile("revolving");
-    CMainWindow* main = startTerminal();
-    ASSERT_TRUE(main);
-    CNavigationWindow* bar = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (bar = navigationBar()) && exposed(bar); }, 10000));
-    settle(600); // the bar raises itself once after its first show
+    const RevolvingStart started = startRevolvingWithOrderEntry();
+    ASSERT_TRUE(started.entry);
+    CMainWindow* main = started.main;
+    CNavigationWindow* bar = started.bar;
     auto press = [bar](int id) { return click(buttonOf<GK::CPushButton>(bar, id)); };
-    ASSERT_TRUE(press(CNavigationWindow::ID_OPTION_ORDER_ENTRY));
-    ASSERT_TRUE(waitFor([&] { return floats(main).size() == 1 && exposed(floats(main).front()); }));
-    QPointer<QWidget> entry = floats(main).front();
+    ASSERT_EQ(floats(main).size(), 1);
+    QPointer<QWidget> entry = started.entry->window();
     ASSERT_TRUE(press(CNavigationWindow::ID_OPTION_ORDERS));
     ASSERT_TRUE(waitFor([main] { return exposed(main); }));
 

@@ -49,6 +49,38 @@ ProcessRun runCasement(const QStringList& args, const QMap<QString, QString>& en
     return run;
 }
 
+// The environment of a terminal that runs on until it is told to end: offscreen, and under the
+// address sanitizer without the one report that is the logging library's own (its appender,
+// freed at exit, is deleted through a base of another size).
+QProcessEnvironment runningEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0");
+    return environment;
+}
+
+// Starts the terminal on the data folder and waits until its log says it is up.
+::testing::AssertionResult startedUp(QProcess& process, const QString& dataDir, const QString& logsDir = {})
+{
+    process.setProcessEnvironment(runningEnvironment());
+    process.start(QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement"), {"--data-dir", dataDir});
+    if (!process.waitForStarted(10000))
+        return ::testing::AssertionFailure() << "the terminal did not start";
+    const QString log =
+        QDir(logsDir.isEmpty() ? QDir(dataDir).filePath("logs") : logsDir).filePath("casement.log");
+    const bool up = casement::test::waitFor(
+        [&] {
+            QFile file(log);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("terminal is up");
+        },
+        30000);
+    if (!up)
+        return ::testing::AssertionFailure() << "the log never said the terminal is up";
+    return ::testing::AssertionSuccess();
+}
+
 void expectOneLineFailure(const ProcessRun& run, const QString& cause)
 {
     EXPECT_EQ(run.status, QProcess::NormalExit);
@@ -138,23 +170,7 @@ TEST(CommandLine, InterruptAndHangUpEndThroughTheOrderlyShutdown)
         SCOPED_TRACE(signal);
         QTemporaryDir dir;
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        // Under the address sanitizer: the logging library's own appender, freed at exit,
-        // is deleted through a base of another size; that is the library's, not the terminal's.
-        if (environment.contains("ASAN_OPTIONS"))
-            environment.insert("ASAN_OPTIONS",
-                               environment.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0");
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement"), {"--data-dir", dir.path()});
-        ASSERT_TRUE(process.waitForStarted(10000));
-        const QString log = QDir(dir.path()).filePath("logs/casement.log");
-        ASSERT_TRUE(casement::test::waitFor(
-            [&] {
-                QFile file(log);
-                return file.open(QIODevice::ReadOnly) && file.readAll().contains("terminal is up");
-            },
-            30000));
+        ASSERT_TRUE(startedUp(process, dir.path()));
         ::kill(pid_t(process.processId()), signal);
         ASSERT_TRUE(process.waitForFinished(30000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -173,19 +189,7 @@ TEST(CommandLine, ALinkedLogsFolderLeadsNoLogOutside)
     const QString logs = QDir(dir.path()).filePath("logs");
     ASSERT_TRUE(QFile::link(outside.path(), logs));
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    if (environment.contains("ASAN_OPTIONS"))
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement"), {"--data-dir", dir.path()});
-    ASSERT_TRUE(process.waitForStarted(10000));
-    ASSERT_TRUE(casement::test::waitFor(
-        [&] {
-            QFile file(QDir(logs).filePath("casement.log"));
-            return file.open(QIODevice::ReadOnly) && file.readAll().contains("terminal is up");
-        },
-        30000));
+    ASSERT_TRUE(startedUp(process, dir.path(), logs));
     ::kill(pid_t(process.processId()), SIGTERM);
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0);
@@ -201,11 +205,7 @@ TEST(CommandLine, AClosedPipeOnOutputDoesNotEndTheTerminal)
 {
     QTemporaryDir dir;
     QProcess pipeline;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    if (environment.contains("ASAN_OPTIONS"))
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0");
-    pipeline.setProcessEnvironment(environment);
+    pipeline.setProcessEnvironment(runningEnvironment());
     pipeline.start("bash",
                    {"-c", "\"$0\" --data-dir \"$1\" 2>&1 | head -c1 >/dev/null; exit ${PIPESTATUS[0]}",
                     QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement"), dir.path()});
@@ -256,19 +256,7 @@ TEST(CommandLine, TheStartSweepsScratchFilesOfInterruptedWrites)
     ASSERT_TRUE(QFile::link(data.filePath("notes.txt"), data.filePath("quoters.ini.new-ab")));
 
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    if (environment.contains("ASAN_OPTIONS"))
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CASEMENT_BINARY_DIR "/bin/casement"), {"--data-dir", dir.path()});
-    ASSERT_TRUE(process.waitForStarted(10000));
-    ASSERT_TRUE(casement::test::waitFor(
-        [&] {
-            QFile log(data.filePath("logs/casement.log"));
-            return log.open(QIODevice::ReadOnly) && log.readAll().contains("terminal is up");
-        },
-        30000));
+    ASSERT_TRUE(startedUp(process, dir.path()));
     for (const auto& c : cases)
         EXPECT_EQ(!QFile::exists(data.filePath(c.name)), c.swept) << c.name;
     EXPECT_TRUE(QFileInfo(data.filePath("quoters.ini.new-ab")).isSymLink());

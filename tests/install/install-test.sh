@@ -2,7 +2,8 @@
 # The install, as a host outside the tree meets it. Installs into a fresh prefix, then:
 # the prefix holds exactly the listed files and the public headers with what they include;
 # no installed CMake file or header names the source or build tree; every run path is
-# relative to the installed file; the shell library exports only its exported classes;
+# relative to the installed file; the binaries hold no path of the build machine; the shell
+# library exports only its exported classes, the platform library only what is marked;
 # a host built against the prefix alone shows the main window, gets the services connected
 # by the library's start, and ends with 0; the installed
 # program finds its libraries after the prefix moves.
@@ -55,6 +56,16 @@ for file in "$prefix"/bin/* "$prefix/$libdir"/*.so.*.*; do
     done
 done
 
+# The binaries name their files relative to the tree: no path of the build machine, nor the
+# way up from the build folder to the sources, which is how a compiler cache hands them over.
+literal() { sed 's/[][\.*^$]/\\&/g' <<<"$1"; }
+up=$(realpath --relative-to="$build" "$source")
+for file in "$prefix"/bin/* "$prefix/$libdir"/*.so.*.*; do
+    if names=$(strings -a "$file" | grep -e "$(literal "$source")" -e "$(literal "$build")" -e "^$(literal "$up")/src/"); then
+        fail "$(basename "$file") names the build machine's files: $(sort -u <<<"$names" | head -5 | tr "\n" " ")"
+    fi
+done
+
 # Of the shell library's own names (those of its namespaces) it exports only the exported
 # classes; what the standard library, Qt and Boost instantiate in it is theirs.
 mangled() { for name in "$@"; do printf '%s%s|' "${#name}" "$name"; done; }
@@ -66,6 +77,19 @@ exported="${special}(2TC(${classes%|})|5utils10CSingletonTIN2TC(10CUiManager|17C
 nm -D --defined-only "$prefix/$libdir/libCasement.so.$version" | awk '{print $3}' | grep -E "$own" |
     grep -vE "$exported" | c++filt >"$work/strays" || true
 [[ -s "$work/strays" ]] && fail "libCasement exports more than its exported classes: $(head -20 "$work/strays")"
+
+# Of the platform library's own names it exports only what its headers mark for export: the
+# marked classes, with what they hold and what is made of them, and the marked functions and tables.
+marked=$(grep -rhoE '(class|struct) CASEMENT_PLATFORM_EXPORT [A-Za-z0-9_]+|CASEMENT_PLATFORM_EXPORT [^;(]*[A-Za-z0-9_]+ *[([]' \
+    --include='*.h' "$source/src/platform" | sed -E 's/ *[([]$//; s/.* //' | sort -u)
+nm -D --defined-only "$prefix/$libdir/libCasementPlatform.so.$version" | awk '{print $3}' | c++filt |
+    sed -E 's/^(vtable|typeinfo name|typeinfo|VTT|construction vtable|non-virtual thunk to|virtual thunk to|guard variable) for //' |
+    grep -E '^(TC|GK|utils|ttservice|net|luawrapper|se)::' |
+    awk -v marked="$marked" 'BEGIN { n = split(marked, m, "\n"); for (i = 1; i <= n; i++) ok[m[i]] = 1 }
+        { name = $0; sub(/\(.*/, "", name); k = split(name, part, /[^A-Za-z0-9_]+/)
+          for (i = 1; i <= k; i++) if (part[i] in ok) next; print }' >"$work/platform-strays" || true
+[[ -s "$work/platform-strays" ]] &&
+    fail "libCasementPlatform exports names not marked for export: $(head -20 "$work/platform-strays")"
 
 # A host of its own, against the prefix alone.
 launcher=()

@@ -4,12 +4,12 @@
 
 #include "mainwindow/CDiagnosticViewers.h"
 #include "platform/data/Records.h"
-#include "platform/utils/Text.h"
 #include "platform/widgets/UiResource.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTableView>
 
 using namespace casement::test;
@@ -22,6 +22,17 @@ const TC::CDiagnosticModel::Row* rowOf(TC::CDiagnosticModel* model, const QStrin
         if (row.key == key)
             return &row;
     return nullptr;
+}
+
+// A figure as the viewers show it: its digits grouped by threes with commas.
+::testing::AssertionResult showsFigure(const QString& text, qint64 value)
+{
+    static const QRegularExpression grouping(QStringLiteral("^-?\\d{1,3}(,\\d{3})*$"));
+    if (!grouping.match(text).hasMatch())
+        return ::testing::AssertionFailure() << '"' << text.toStdString() << "\" is not grouped by threes";
+    if (QString(text).remove(',').toLongLong() != value)
+        return ::testing::AssertionFailure() << '"' << text.toStdString() << "\" is not " << value;
+    return ::testing::AssertionSuccess();
 }
 
 TEST(DiagnosticViewers, ThreadViewerTimesARoundTripToEachServiceThread)
@@ -42,14 +53,14 @@ TEST(DiagnosticViewers, ThreadViewerTimesARoundTripToEachServiceThread)
     for (const auto& row : viewer->model()->rows()) {
         EXPECT_GE(row.values[1], 0);
         EXPECT_LT(row.values[1], 5000);
-        EXPECT_EQ(row.texts[1], GK::formatLonglongNumber(row.values[1], 0, 0));
+        EXPECT_TRUE(showsFigure(row.texts[1], row.values[1]));
     }
     // "刷新" forgets the figures until the new round trips answer; meanwhile a row shows
     // the largest figure, formatted as any other.
     viewer->handleEvent(GK::ID_EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
     EXPECT_FALSE(measured());
     for (const auto& row : viewer->model()->rows())
-        EXPECT_EQ(row.texts[1], GK::formatLonglongNumber(2147483647, 0, 0));
+        EXPECT_EQ(row.texts[1], QStringLiteral("2,147,483,647"));
     EXPECT_FALSE(viewer->statisticsRow()) << "the thread viewer has no column statistics";
     EXPECT_TRUE(waitFor(measured));
 
@@ -125,14 +136,13 @@ TEST(DiagnosticViewers, ObjectViewerCountsRecordsPerKind)
     };
     for (int column : {1, 2, 3}) {
         EXPECT_GT(sumOf(column), 0);
-        EXPECT_EQ(stats->model()->index(0, column).data().toString(),
-                  GK::formatLonglongNumber(sumOf(column), 0, 0));
+        EXPECT_TRUE(showsFigure(stats->model()->index(0, column).data().toString(), sumOf(column)));
     }
     viewer.table()->setColumnWidth(1, 123);
     EXPECT_EQ(stats->columnWidth(1), 123);
     CountedTwice fourth;
     viewer.handleEvent(GK::ID_EVENT_BUTTON_CLICKED, TC::CDiagnosticDialog::ID_REFRESH, 0, {}, nullptr);
-    EXPECT_EQ(stats->model()->index(0, 1).data().toString(), GK::formatLonglongNumber(sumOf(1), 0, 0));
+    EXPECT_TRUE(showsFigure(stats->model()->index(0, 1).data().toString(), sumOf(1)));
 }
 
 } // namespace

@@ -413,9 +413,10 @@ TEST_F(MainWindowTest, IdleLockComesAtTheConfiguredSecondAndActivityRestartsTheC
     CMainWindow* main = start();
     main->resetWaitTime();
     CMainWindow::s_nWindowActiveFlag = 0;
+    // The time service's tick, which the main window hears.
     auto tickAt = [&](int seconds) {
         utils::CClock::setDateTime(t0.addSecs(seconds));
-        main->slotSetTime(0);
+        Q_EMIT getTimeService()->sigTimeUpdate(t0.addSecs(seconds).time().toString("hhmmss").toInt());
     };
     tickAt(59);
     EXPECT_FALSE(main->isLocked());
@@ -508,6 +509,30 @@ TEST_F(MainWindowTest, StatusBarTakesTheBottomLine)
     EXPECT_TRUE(bar->isVisible());
     EXPECT_GT(bar->geometry().top(), main->height() - 40) << bar->geometry().top() << " " << main->height();
     EXPECT_GT(bar->width(), main->width() - 20);
+}
+
+// The status bar tells the service state in the words of the dialogs that need a trading back
+// end: a login with no back end behind it is not "connected"; a lost login says so.
+TEST_F(MainWindowTest, StatusBarTellsTheServiceStateAsTheDialogsDo)
+{
+    CMainWindow* main = start();
+    CStatusBar* bar = main->statusBar();
+    ASSERT_TRUE(bar);
+    auto after = [&](EProxyConnectionStatus status) {
+        getProxyClient()->raiseLoginStatus(status, QString());
+        getProxyClient()->drain();
+        QCoreApplication::processEvents();
+        return bar->proxyText();
+    };
+    const QString unconnected = QStringLiteral("服务: 未连接交易后台");
+    EXPECT_EQ(after(PROXY_STATUS_CONNECTING), QStringLiteral("服务: 正在连接"));
+    EXPECT_EQ(after(PROXY_STATUS_LOGIN_SUCCESS), unconnected);
+    EXPECT_TRUE(
+        CBackendDialog::backendText(QStringLiteral("撤单")).contains(QStringLiteral("未连接交易后台")));
+    EXPECT_EQ(after(PROXY_STATUS_LOGIN_FAILED), QStringLiteral("服务: 登录失败"));
+    EXPECT_EQ(after(PROXY_STATUS_RECONNECT_FAILED), QStringLiteral("服务: 重连失败"));
+    EXPECT_EQ(after(PROXY_STATUS_DISCONNECTED), QStringLiteral("服务: 未连接"));
+    EXPECT_EQ(after(PROXY_STATUS_LOGIN_SUCCESS), unconnected);
 }
 
 // The main window's bar carries the companion-client launchers of its user, and each choice of a

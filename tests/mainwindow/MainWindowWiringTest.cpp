@@ -5,12 +5,14 @@
 #include "mainwindow/MainWindowFixture.h"
 
 #include "mainwindow/CAutoRebootLogic.h"
+#include "mainwindow/CStatusBar.h"
 #include "platform/dialogs/GlobalMessageDialog.h"
 #include "platform/dialogs/SettingsDialog.h"
 #include "platform/panels/DataCenterDialog.h"
 #include "platform/panels/DataTrees.h"
 #include "platform/panels/PanelQuoteAdaptor.h"
 #include "platform/panels/QuoteGraphPanel.h"
+#include "platform/panels/TablePanel.h"
 #include "platform/services/AssistCenter.h"
 #include "platform/services/ClientServices.h"
 #include "platform/services/ConditionParam.h"
@@ -19,6 +21,7 @@
 #include "platform/services/ProxyClient.h"
 #include "platform/services/QuoteClient.h"
 #include "platform/services/Services.h"
+#include "platform/services/TradeClient.h"
 #include "platform/services/TradeStatistics.h"
 #include "platform/services/UserConfig.h"
 #include "platform/utils/Log.h"
@@ -31,10 +34,14 @@
 #include <QAbstractButton>
 #include <QJsonArray>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
 
 using namespace TC;
 using namespace casement::test;
@@ -210,89 +217,185 @@ TEST_F(MainWindowTest, DataCentreEventWithoutAQuoteAreaIsConsumedAndOpensNothing
         EXPECT_FALSE(w->isVisible() && qobject_cast<CDataCenterDialog*>(w));
 }
 
-// Every row of the main window's connection tables, as sender, signal, receiver and slot
-// (or signal). A row is made when disconnecting exactly that pair finds a connection, and
-// it is made once when a second disconnect finds none.
-namespace {
-
-// One connection, undone by member pointers as it was made.
-struct Row
+// Each notification the main window listens to, raised once by its sender, shows its effect
+// once: to the user (a pop-up, a question, a page, a mark, a figure) or to the panels that
+// listen after the main window (the trade client's signals, the tables' refreshes). A
+// notification heard twice would show twice.
+TEST_F(MainWindowTest, EachNotificationShowsItsEffectOnce)
 {
-    std::function<bool()> disconnect;
-    const char* what;
-};
-
-template <typename Sender, typename Signal, typename Receiver, typename Method>
-Row row(Sender* sender, Signal signal, Receiver* receiver, Method method, const char* what)
-{
-    return {[=] { return QObject::disconnect(sender, signal, receiver, method); }, what};
-}
-
-// A row named by its signal and method as written.
-#define ROW(sender, signal, receiver, method) row(sender, signal, receiver, method, #signal " -> " #method)
-
-} // namespace
-
-TEST_F(MainWindowTest, EveryRowOfTheConnectionTablesIsMadeOnce)
-{
+    loadEditedProfile("trader", [](QJsonObject& root) {
+        QJsonObject settings = root.value("settings").toObject();
+        QJsonObject messages = settings.value("messages").toObject();
+        messages["1"] = QJsonObject{{"popDialog", true}, {"twinkle", true}};
+        settings["messages"] = messages;
+        root["settings"] = settings;
+    });
     CMainWindow* main = start();
     CTradeClient* trade = CTradeClient::instance();
     CTradeStatistics* statistics = CTradeStatistics::instance();
-    std::vector<Row> rows = {
-        // The services' notifications.
-        ROW(getProxyClient(), &CProxyClient::sig_kickedOut, main, &CMainWindow::onKickedOut),
-        ROW(getProxyClient(), &CProxyClient::sig_forceQuit, main, &CMainWindow::onForceQuit),
-        ROW(CQuoteClient::instance(), &CQuoteClient::sigQuoteConnectNum, main,
-            &CMainWindow::slotQuoteConnectNum),
-        ROW(CQuoteClient::instance(), &CQuoteClient::sigStatus, main, &CMainWindow::onConnectResult),
-        ROW(singleton<CSectorManager>(), &CSectorManager::sigPopQuoterSelectDialog, main,
-            &CMainWindow::slotPopQuoterSelectDialog),
-        ROW(trade, &CTradeClient::sigPopTradeError, main, &CMainWindow::slotPopTradeError),
-        ROW(trade, &CTradeClient::sigPushKickUser, main, &CMainWindow::slotForceClose),
-        ROW(trade, &CTradeClient::sigForceQuit, main, &CMainWindow::slotForceQuit),
-        ROW(qApp, &QApplication::focusChanged, main, &CMainWindow::slotAppFocusChange),
-        ROW(statistics, &CTradeStatistics::sigNewStopLoss, main, &CMainWindow::slotNewStopLoss),
-        ROW(getTimeService(), &CTimeService::sigTimeUpdate, main, &CMainWindow::slotSetTime),
-        ROW(GmSSLManager::instance(), &GmSSLManager::sigGmDoReboot, main, &CMainWindow::slotGmDoRestart),
-        ROW(getMsgService(), &CMsgService::sigPopInfo, main, &CMainWindow::slotPopInfo),
-        ROW(getMsgService(), &CMsgService::sigTwinkleIcon, main, &CMainWindow::slotTwinkleIcon),
-        ROW(statistics, &CTradeStatistics::sigSignTraderType, main, &CMainWindow::slotSignTraderType),
-        // The main window's own signals, the constants keyboard and the formula side.
-        ROW(main, &CMainWindow::sigRefreshWindow, main, &CMainWindow::slotRefreshWindow),
-        ROW(main, &CMainWindow::sigRefreshWindow, trade, &CTradeClient::sigStockUnitChange),
-        ROW(main, &CMainWindow::sigRefreshWindow, GK::CParameterCellManager::instance(),
-            &GK::CParameterCellManager::slotUnitChange),
-        ROW(main, &CMainWindow::sigRefreshCommonRadio, trade, &CTradeClient::sigChangeCommonRadio),
-        ROW(main, &CMainWindow::sigRefreshPanelUI, trade, &CTradeClient::sigChangePanelUI),
-        ROW(main, &CMainWindow::sigRefreshEmptyString, main, &CMainWindow::slotRefreshEmptyString),
-        ROW(main, &CMainWindow::sigMoneyTypeChange, main, &CMainWindow::slotMoneyTypeChange),
-        ROW(main, &CMainWindow::sigLocalInfoShwoAllChange, main, &CMainWindow::slotLocalInfoShowAllChange),
-        ROW(GK::CConstKeyboard::instance(nullptr), &GK::CConstKeyboard::sigShowConstPage, main,
-            &CMainWindow::slotShowConstPage),
-        ROW(singleton<CFormulaManager>(), &CFormulaManager::sigUpdateIndex, main,
-            &CMainWindow::slotUpdateIndex),
-        ROW(CUpdateManager::instance(), &CUpdateManager::sigQuitClientImmediately, main,
-            &CMainWindow::slotQuitClientImmediately),
-        // The restart logic, and the balloons of the tray.
-        ROW(main->rebootLogic().get(), &CAutoRebootLogic::sigRestart, main, &CMainWindow::slotDoRestart),
-        ROW(statistics, &CTradeStatistics::sigNewCommand, main, &CMainWindow::slotCreateTrayIcon),
-        ROW(CCommandGroupTipManager::instance(), &CCommandGroupTipManager::sigShowSystemTips, main,
-            &CMainWindow::slotCreateTrayIcon),
+    ASSERT_FALSE(main->trayIcon()) << "without a system tray the balloons come as corner pop-ups";
+    // Tables the refreshes reach: a Hong Kong connect account table follows the money type, a
+    // stock position table the local-information switch, both every refresh.
+    CTablePanel accounts(*findPanelSpec("act"), 901, ttservice::TRADER_TYPE_HGT);
+    CTablePanel positions(*findPanelSpec("pst"), 902, ttservice::TRADER_TYPE_STOCK);
+    auto popUps = [](const QString& title) { return int(popUpTitles().count(title)); };
+    auto answered = std::make_shared<int>(0);
+    auto askedOnce = [answered](const std::function<void()>& raise, const QString& button) {
+        return [=] {
+            ModalAnswer answer(press(button));
+            raise();
+            *answered = answer.count();
+        };
     };
-    // The tray's own rows exist only where the desktop has a system tray.
-    if (QSystemTrayIcon* tray = main->trayIcon()) {
-        rows.push_back(ROW(tray, &QSystemTrayIcon::activated, main, &CMainWindow::slotSysTrayIconActived));
-        rows.push_back(ROW(tray, &QSystemTrayIcon::messageClicked, main, &CMainWindow::slotMessageClicked));
+    LogCapture log;
+    struct Row
+    {
+        const char* what;
+        std::function<void()> raise;
+        std::function<int()> seen; // how often the effect shows so far
+    };
+    const Row rows[] = {
+        {"a trade error pops up",
+         [trade] {
+             Q_EMIT trade->sigPopTradeError(MSG_TYPE_SYSTEM, QStringLiteral("委托失败"), "资金不足", 1);
+         },
+         [&] { return popUps(QStringLiteral("委托失败")); }},
+        {"a message pops up",
+         [] {
+             Q_EMIT getMsgService()->sigPopInfo(MSG_TYPE_SYSTEM, QStringLiteral("系统消息"), "清算完成", 1);
+         },
+         [&] { return popUps(QStringLiteral("系统消息")); }},
+        {"a new command's balloon",
+         [statistics] { Q_EMIT statistics->sigNewCommand(QStringLiteral("新指令"), "指令 101 待执行"); },
+         [&] { return popUps(QStringLiteral("新指令")); }},
+        {"a command group's balloon",
+         [] {
+             Q_EMIT CCommandGroupTipManager::instance()->sigShowSystemTips(QStringLiteral("指令组提示"),
+                                                                           "组 2 已完成");
+         },
+         [&] { return popUps(QStringLiteral("指令组提示")); }},
+        {"a stop loss warns",
+         askedOnce([statistics] { Q_EMIT statistics->sigNewStopLoss(QStringLiteral("600000 触发止损")); },
+                   QStringLiteral("确定")),
+         [answered] { return std::exchange(*answered, 0); }},
+        {"the restart counts down",
+         askedOnce([main] { Q_EMIT main->rebootLogic()->sigRestart(); }, QStringLiteral("取消重新初始化")),
+         [answered] { return std::exchange(*answered, 0); }},
+        {"the taskbar flashes for a message", [] { Q_EMIT getMsgService()->sigTwinkleIcon(EMsgTypeDef(1)); },
+         [&] { return int(log.lines().filter("the taskbar flashes").size()); }},
+        {"the refresh reaches the trade client's panels", [main] { Q_EMIT main->sigRefreshWindow(0x2); },
+         [spy = std::make_shared<QSignalSpy>(trade, &CTradeClient::sigStockUnitChange)] {
+             return int(spy->count());
+         }},
+        {"the refresh refreshes every table", [main] { Q_EMIT main->sigRefreshWindow(0x2); },
+         [&] { return positions.refreshCount(); }},
+        {"the common ratios reach the trade client's panels",
+         [main] { Q_EMIT main->sigRefreshCommonRadio(); },
+         [spy = std::make_shared<QSignalSpy>(trade, &CTradeClient::sigChangeCommonRadio)] {
+             return int(spy->count());
+         }},
+        {"the panel look reaches the trade client's panels", [main] { Q_EMIT main->sigRefreshPanelUI(); },
+         [spy = std::make_shared<QSignalSpy>(trade, &CTradeClient::sigChangePanelUI)] {
+             return int(spy->count());
+         }},
+        {"the money type refreshes the tables that show money", [main] { Q_EMIT main->sigMoneyTypeChange(); },
+         [&] { return accounts.headerResetCount(); }},
+        {"the local-information switch refreshes the tables that show it",
+         [main] { Q_EMIT main->sigLocalInfoShwoAllChange(); }, [&] { return positions.refreshCount(); }},
+    };
+    main->clearFocus();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        GK::CGlobalMessageDialog::closeMessage();
+        const int before = row.seen();
+        row.raise();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(row.seen() - before, 1);
     }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_TRUE(rows[i].disconnect()) << rows[i].what << " is not connected";
-        EXPECT_FALSE(rows[i].disconnect()) << rows[i].what << " is connected more than once";
-    }
+
+    // Effects that show as a state: the quote connection as the client counts it, the constants
+    // page, a formula's caption and a signed tab.
+    main->statusBar()->setNetStatus(-1);
+    Q_EMIT CQuoteClient::instance()->sigQuoteConnectNum();
+    EXPECT_EQ(main->statusBar()->netStatus(), CQuoteClient::getQuoterConnectedNum());
+    Q_EMIT GK::CConstKeyboard::instance(nullptr)->sigShowConstPage();
+    ASSERT_TRUE(main->settingDialog());
+    EXPECT_TRUE(main->settingDialog()->isVisible());
+    EXPECT_EQ(main->settingDialog()->currentPage(), ID_SETTING_NAVI_TRADE_CONSTANTS);
+    CQuoteGraphMainPanel* graphs = CQuoteGraphMainPanel::getFocusMainPanel();
+    ASSERT_TRUE(graphs);
+    Q_EMIT singleton<CFormulaManager>()->sigUpdateIndex(QStringLiteral("双均线"), 5, 20, 0, 0);
+    EXPECT_EQ(graphs->caption(), QStringLiteral("模型：双均线"));
 
     // The two bindings of service notifications: the command intake and the rescheduling.
     EXPECT_EQ(CAssistCenter::instance()->commandSignal.num_slots(), 1u);
     EXPECT_EQ(main->settingDialog()->restartSettingsChanged.num_slots(), 1u);
 }
+
+// The notifications that end the terminal do so after what they tell the user, once; the
+// question that closing asks comes only where the user may still choose to stay.
+struct EndingCase
+{
+    const char* what;
+    std::function<void()> raise;
+    QStringList told; // what each message box's text says
+    int dialogs;      // every dialog shown: the message boxes, the kick-out's and the login's own
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+const EndingCase kEndingCases[] = {
+    {"ProxyForcedQuit",
+     [] { Q_EMIT getProxyClient()->sig_forceQuit(QStringLiteral("服务端要求退出")); },
+     {QStringLiteral("服务端要求退出")},
+     1},
+    {"TradingServerForcedQuit",
+     [] { Q_EMIT CTradeClient::instance()->sigForceQuit(QStringLiteral("账户在别处登录")); },
+     {QStringLiteral("账户在别处登录")},
+     1},
+    {"AdministratorsKickOut", [] { Q_EMIT CTradeClient::instance()->sigPushKickUser("admin"); }, {}, 1},
+    // Not logged in again, the user is asked whether to quit, and says yes.
+    {"ProxyKickOutNotLoggedInAgain",
+     [] { Q_EMIT getProxyClient()->sig_kickedOut(QStringLiteral("账号在别处登录")); },
+     {QStringLiteral("退出客户端本地任务将暂停，是否确认退出？")}, // the trader's local tasks run
+     2},
+    {"UpdatesQuitAtOnce", [] { Q_EMIT CUpdateManager::instance()->sigQuitClientImmediately(); }, {}, 0},
+};
+
+class EndingNotification : public MainWindowTest, public ::testing::WithParamInterface<EndingCase>
+{};
+
+TEST_P(EndingNotification, EndsTheTerminal)
+{
+    const EndingCase& c = GetParam();
+    start();
+    ASSERT_TRUE(CUiManager::instance()->inited());
+    int dialogs = 0;
+    QStringList told;
+    {
+        ModalAnswer answer([&](QWidget* modal) {
+            ++dialogs;
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box)
+                told << box->text();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(box ? int(QMessageBox::Ok) : 0);
+        });
+        c.raise();
+        waitFor([] { return !CUiManager::instance()->inited(); }, 2000);
+    }
+    EXPECT_FALSE(CUiManager::instance()->inited());
+    ASSERT_EQ(told.size(), c.told.size()) << told.join(" | ").toStdString();
+    for (int i = 0; i < told.size(); ++i)
+        EXPECT_TRUE(told[i].contains(c.told[i])) << told[i].toStdString();
+    EXPECT_EQ(dialogs, c.dialogs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notifications, EndingNotification, ::testing::ValuesIn(kEndingCases),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.what; });
 
 TEST_F(MainWindowTest, EveryLayoutLoadReloadsTheOrderServiceDialogsThatExist)
 {

@@ -46,6 +46,20 @@ boost::shared_ptr<CFundRiskWarningInfo> disclaimer(int id, const std::string& li
     return r;
 }
 
+// The disclaimer the notice shows when the services send an empty disclaimer line, as the
+// firm words it: 834 bytes of UTF-8.
+const QString kBuiltInDisclaimer = QStringLiteral("免责声明：本页面内容仅为投资者教育目的而发布，请您理性投资"
+                                                  "，审慎参与重点监控证券，避免被交易所从严从重采取"
+                                                  "自律监管措施。本页面内容不构成汀澜证券股份有限公司做出的投"
+                                                  "资建议，投资者不应以本页面内容取代投资者的独立判断"
+                                                  "或仅依据本页面内容作出决策。投资者应当自主进行投资决策，对"
+                                                  "投资者因依赖上述信息进行投资决策而导致的财产损失，"
+                                                  "本公司不承担法律责任。本公司力求本页面内容准确可靠，但不对"
+                                                  "其准确性、完整性和及时性作出任何保证。未经本公司"
+                                                  "同意，任何机构或个人不得对本公司提供的上述信息进行任何形式"
+                                                  "的转载、发布、复制或进行有悖原意的删节和修改。投资"
+                                                  "有风险，应谨慎至上。");
+
 // Deferred deletions run only in an event loop; the test body is outside one.
 bool gone(const QPointer<TC::CTradeRiskNoticeDialog>& notice)
 {
@@ -103,7 +117,8 @@ TEST_F(TradeRiskNoticeTest, StaysHiddenUntilARecordWithABodyArrives)
     ASSERT_TRUE(waitFor([&] { return notice->isVisible(); }));
     EXPECT_TRUE(notice->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(notice->disclaimerLabel()->isVisibleTo(notice));
-    EXPECT_EQ(notice->disclaimerLabel()->text(), TC::CTradeRiskNoticeDialog::builtinDisclaimer());
+    ASSERT_EQ(kBuiltInDisclaimer.toUtf8().size(), 834);
+    EXPECT_EQ(notice->disclaimerLabel()->text(), kBuiltInDisclaimer);
     EXPECT_EQ(notice->bodyLabel()->text(), QStringLiteral("第一&nbsp;行<br>第二行<br><br>"));
     delete notice;
 }
@@ -332,7 +347,7 @@ TEST_F(TradeRiskNoticeTest, TheRiskProfileBringsItsWarnings)
     TC::CTradeRiskNoticeDialog notice(nullptr);
     settle();
     EXPECT_TRUE(waitFor([&] { return notice.isVisible(); }));
-    EXPECT_EQ(notice.disclaimerLabel()->text(), TC::CTradeRiskNoticeDialog::builtinDisclaimer());
+    EXPECT_EQ(notice.disclaimerLabel()->text(), kBuiltInDisclaimer);
     EXPECT_TRUE(notice.bodyLabel()->text().contains(QStringLiteral("600000")));
     EXPECT_TRUE(notice.doNotRemindBox()->isVisibleTo(&notice));
 }

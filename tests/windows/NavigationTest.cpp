@@ -240,6 +240,30 @@ TEST_F(Navigation, SecuritiesLendingHasNoTreeYetItsClicksWork)
     EXPECT_TRUE(clickable);
 }
 
+// Walks every trade type: each has its table but the three that the navigation has no tree for,
+// and a click on any row of a table that names a panel does more than switch the trade type.
+TEST_F(Navigation, EveryTradeTypeHasItsTableAndItsClicks)
+{
+    const QSet<int> treeless = {ttservice::TRADER_TYPE_RISK_CONTROL, ttservice::TRADER_TYPE_DIGICOIN,
+                                ttservice::TRADER_TYPE_PORTFOLIO};
+    for (const ttservice::CTradeTypeRow& type : ttservice::kTradeTypes) {
+        const QVector<CNavRow>* table = navigationTable(type.type);
+        EXPECT_EQ(table == nullptr, treeless.contains(type.type)) << type.name;
+        if (!table)
+            continue;
+        for (const CNavRow& r : *table) {
+            if (r.key.isEmpty() || isNavGroup(r.id))
+                continue;
+            const QVector<CNavStep> steps = navClickSteps(type.type, r.id);
+            EXPECT_TRUE(std::any_of(steps.begin(), steps.end(),
+                                    [](const CNavStep& s) { return s.kind != CNavStep::SWITCH_TRADE_TYPE; }))
+                << type.name << " " << r.id;
+        }
+    }
+    for (int type : navigationTableTypes())
+        EXPECT_TRUE(ttservice::tradeTypeRow(type)) << std::hex << type;
+}
+
 TEST_F(Navigation, TitlesFollowSwitchesAndUserType)
 {
     const std::pair<int, const char*> cases[] = {

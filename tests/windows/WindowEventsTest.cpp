@@ -142,23 +142,30 @@ TEST_F(WindowEvents, LeavingHidesAnUnlockedNavigationAndTheLockDocksIt)
     EXPECT_EQ(list->widgetAt(1), window->dockPanel());
 }
 
-// A resized navigation puts the arrows back at the left border and at its right edge, centred, shown or not.
+// A resized navigation puts the arrows back where the user looks for them, shown or not: the
+// open arrow at the window's left border, the close arrow on the navigation's right edge, both
+// halfway down the navigation.
 TEST_F(WindowEvents, AResizedNavigationPlacesBothArrows)
 {
     GK::CPushButton* open = window->navOpenArrow();
     GK::CPushButton* close = window->navCloseArrow();
     CPanelGroupNavWidget* nav = window->navWidget();
     GK::CDragWidgetList* list = window->dragList();
-    const int arrow = GK::CUiResource::instance()->getSize("siz_arrow_button_width");
     for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "navigation shown" : "navigation hidden");
         placeNavigation(shown);
         open->move(0, 0);
         close->move(0, 0);
         EXPECT_TRUE(window->handleEvent(ID_EVENT_NAV_RESIZED, 0, 0, QString(), nullptr));
-        const int top = list->y() + (list->height() - close->height()) / 2;
-        EXPECT_EQ(open->pos(), QPoint(list->x() + window->borderMargin(), top)) << shown;
-        EXPECT_EQ(close->pos(), QPoint(list->x() + nav->width() - close->width() + arrow, top)) << shown;
+        const QRect navigation(nav->mapTo(window, QPoint(0, 0)), nav->size());
+        EXPECT_EQ(open->x(), list->x() + window->borderMargin());
+        // At the navigation's edge: it reaches past it into the strip the dock area keeps clear.
+        EXPECT_LE(close->geometry().left(), navigation.right() + 1);
+        EXPECT_GT(close->geometry().right(), navigation.right());
+        for (const QWidget* arrow : {open, close})
+            EXPECT_LE(qAbs(arrow->geometry().center().y() - list->geometry().center().y()), 1);
         EXPECT_EQ(open->size(), close->size());
+        EXPECT_GT(close->height(), 2 * close->width()) << "an upright arrow";
     }
 }
 

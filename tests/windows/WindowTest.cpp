@@ -27,6 +27,7 @@
 #include "windows/CTradeTypeTabWidget.h"
 #include "windows/WindowEvents.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -262,7 +263,13 @@ TEST_F(GroupWindow, TabRowsOfSpecialUsers)
     CTradeTypeTabWidget risk(0, nullptr);
     EXPECT_EQ(risk.buttonList(), nullptr);
     EXPECT_EQ(risk.width(), 0);
-    risk.activeTradeType(0x1); // nothing to do, nothing breaks
+    // With no tabs there is nothing to activate: the row stays empty and the user's types stay.
+    const int set = getUserConfig()->getTraderTypeSet();
+    risk.activeTradeType(0x1);
+    EXPECT_EQ(risk.buttonList(), nullptr);
+    EXPECT_EQ(risk.width(), 0);
+    EXPECT_TRUE(risk.findChildren<QAbstractButton*>().isEmpty());
+    EXPECT_EQ(getUserConfig()->getTraderTypeSet(), set);
 }
 
 // Each tab asks its own test of the profile: a tab can be withheld while the trade type is held,
@@ -312,6 +319,31 @@ TEST_F(GroupWindow, TabsFollowTheProfilesTabAnswers)
     EXPECT_EQ(row.width(), row.buttonList()->width());
     EXPECT_TRUE(row.buttonList()->isVisible());
     EXPECT_TRUE(row.buttonList()->navButton()->isVisible());
+}
+
+// Walks every trade type: offered alone, a type with a caption gets its one tab through its own
+// test of the user module, and a type without one gets none.
+TEST_F(GroupWindow, EveryTradeTypeWithACaptionHasItsOwnTab)
+{
+    for (const ttservice::CTradeTypeRow& row : ttservice::kTradeTypes) {
+        loadEditedProfile("trader", [&row](QJsonObject& p) {
+            QJsonObject only;
+            for (const ttservice::CTradeTypeRow& other : ttservice::kTradeTypes)
+                only.insert(QString::fromLatin1(other.name), other.type == row.type);
+            p.insert("tradeTypeTabs", only);
+            removeFromList(p, "rights", "mergeFuture");
+            // The combination tab asks a right of its own.
+            removeFromList(p, "rights", "showComposeTradeType");
+            if (row.type == ttservice::TRADER_TYPE_COMPOSE)
+                addToList(p, "rights", "showComposeTradeType");
+        });
+        const QVector<ttservice::EVroTraderType> tabs = CTradeTypeTabWidget(0, nullptr).getTraderTypes();
+        if (row.caption[0] == '\0') {
+            EXPECT_TRUE(tabs.isEmpty()) << row.name;
+        } else {
+            EXPECT_EQ(tabs, QVector<ttservice::EVroTraderType>{row.type}) << row.name;
+        }
+    }
 }
 
 TEST_F(GroupWindow, MenusRebuiltAtEveryOpeningKeepNoOldSubMenus)
@@ -568,7 +600,9 @@ TEST_F(GroupWindow, NodeClicksShowWhatTheyStandFor)
     EXPECT_EQ(accounts->uiType(), 3);
     EXPECT_EQ(accounts->note(), "视图: 产品信息");
 
-    // The transfer dialogs belong to the navigation that opened them.
+    // The transfer dialogs belong to the navigation that last asked for them: a click in a
+    // second window shows the dialog over that window, and only there.
+    CPanelGroupWindow* second = openGroupWindow(4);
     struct Dialog
     {
         int type, node;
@@ -577,16 +611,23 @@ TEST_F(GroupWindow, NodeClicksShowWhatTheyStandFor)
     for (const Dialog& d : {Dialog{0x1, 8001, "TC::CFundsTransferDialog"},
                             Dialog{0x800, 20001, "TC::CElectronicTransferDialog"},
                             Dialog{0x800, 20003, "TC::CTransferPositionDialog"}}) {
-        nav->setTradeType(ttservice::EVroTraderType(d.type));
-        nav->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, d.node, {}, nullptr);
-        QWidget* shown = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->inherits(d.className))
-                shown = top;
-        ASSERT_TRUE(shown) << d.className;
-        EXPECT_EQ(shown->parentWidget(), nav) << d.className;
-        shown->close();
+        for (CPanelGroupNavWidget* asking : {nav, second->navWidget(), nav}) {
+            asking->setTradeType(ttservice::EVroTraderType(d.type));
+            asking->handleEvent(ID_EVENT_TREE_ITEM_CLICKED, CPanelGroupNavWidget::TREE_ID, d.node, {},
+                                nullptr);
+            QWidgetList shown;
+            for (QWidget* w : QApplication::allWidgets())
+                if (w->isVisible() && w->inherits(d.className))
+                    shown << w;
+            ASSERT_EQ(shown.size(), 1) << d.className;
+            EXPECT_EQ(shown.front()->parentWidget(), asking) << d.className;
+            EXPECT_TRUE(shown.front()->isWindow()) << d.className;
+        }
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->inherits(d.className))
+                w->close();
     }
+    second->close();
 
     // A group node raises no switch and opens nothing; a click outside the tree's id is ignored.
     const int panels = panelCount(group);

@@ -4,6 +4,7 @@
 // text as it stands, so its form never changes.
 
 #include "platform/data/TradeTypes.h"
+#include "platform/utils/Export.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@
 
 namespace TC {
 
-class CCompositeKey
+class CASEMENT_PLATFORM_EXPORT CCompositeKey
 {
 public:
     CCompositeKey(QString key, int tradeType);

@@ -3,6 +3,8 @@
 // Each carries its typed fields plus a free map of display fields, which the
 // table panels show and the sample profiles fill.
 
+#include "platform/utils/Export.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QVariantMap>
@@ -17,7 +19,7 @@
 namespace ttservice {
 
 // Base of every record. Counts live instances per kind for the object viewer.
-class IData
+class CASEMENT_PLATFORM_EXPORT IData
 {
 public:
     explicit IData(const char* kind);

@@ -3,6 +3,7 @@
 // acknowledgement that the terminal sends back for them.
 
 #include "platform/data/Records.h"
+#include "platform/utils/Export.h"
 
 #include <cstdint>
 #include <string>
@@ -55,7 +56,7 @@ public:
 };
 
 // A request that stores data on the trading server.
-class COperateDataReq : public IData
+class CASEMENT_PLATFORM_EXPORT COperateDataReq : public IData
 {
 public:
     // Operation of the risk acknowledgement.

@@ -106,18 +106,14 @@ const QString g_panelKeys[PANEL_KEY_COUNT] = {
 const QString g_shortPanelKeys[SHORT_PANEL_KEY_COUNT] = {PANEL_KEY_ACT, PANEL_KEY_DAL, PANEL_KEY_MSG,
                                                          PANEL_KEY_ODR, PANEL_KEY_PST, PANEL_KEY_CPT};
 
-const QString g_tradeTypeNames[TRADE_TYPE_NAME_COUNT] = {
-    QStringLiteral("股票"),     QStringLiteral("期货"),      QStringLiteral("组合"),
-    QStringLiteral("融资融券"), QStringLiteral("黄金T+D"),   QStringLiteral("股票期权"),
-    QStringLiteral("港股通"),   QStringLiteral("北证/股转"), QStringLiteral("风控员"),
-    QStringLiteral("场外业务"), QStringLiteral("期货期权"),  QStringLiteral("ETF申赎"),
-    QStringLiteral("外盘"),     QStringLiteral("银行间"),    QStringLiteral("全业务"),
-    QStringLiteral("日内回转"), QStringLiteral("综合"),      QStringLiteral("固收业务"),
-    QStringLiteral("券商理财"), QStringLiteral("转融通"),    QStringLiteral("快捷交易"),
-    QStringLiteral("转账录入"), QStringLiteral("融券通"),    QStringLiteral("境外电子盘"),
-    QStringLiteral("投组管理"), QStringLiteral("转托管"),    QStringLiteral("利率互换"),
-    QStringLiteral("债券投标"), QStringLiteral("数字货币"),
-};
+const std::array<QString, TRADE_TYPE_NAME_COUNT> g_tradeTypeNames = [] {
+    std::array<QString, TRADE_TYPE_NAME_COUNT> names;
+    std::size_t i = 0;
+    for (const ttservice::CTradeTypeRow& row : ttservice::kTradeTypes)
+        if (row.displayName[0] != '\0')
+            names[i++] = QString::fromUtf8(row.displayName);
+    return names;
+}();
 
 const std::string g_messageCategoryNames[MESSAGE_CATEGORY_COUNT] = {
     "系统消息", "交易消息", "行情消息",   "风控消息",     "报警信息",     "成交消息",
@@ -141,23 +137,8 @@ QString tradeTypeNameOfIndex(int index)
 {
     if (index < 0 || index >= int(ttservice::allTraderTypes.size()))
         return QString();
-    // The integrated view's name sits between the sixteenth and seventeenth type.
-    return g_tradeTypeNames[index < TRADE_TYPE_NAME_INTEGRATED_INDEX ? index : index + 1];
+    return ttservice::displayName(ttservice::allTraderTypes[std::size_t(index)]);
 }
-
-} // namespace TC
-
-QString ttservice::displayName(EVroTraderType type)
-{
-    if (type == TRADER_TYPE_INTEGRATED)
-        return TC::g_tradeTypeNames[TC::TRADE_TYPE_NAME_INTEGRATED_INDEX];
-    for (std::size_t i = 0; i < allTraderTypes.size(); ++i)
-        if (allTraderTypes[i] == type)
-            return TC::tradeTypeNameOfIndex(int(i));
-    return QString();
-}
-
-namespace TC {
 
 const std::string SERVICE_TT_LOGIN = "tt_login", SERVICE_TT_LOGOUT = "tt_logout",
                   SERVICE_FUTURE_TRADE = "future_trade", SERVICE_FUTURE_QUOTE = "future_quote",

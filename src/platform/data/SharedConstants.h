@@ -5,20 +5,38 @@
 // short texts. Each is spelled once here; tables are indexed from 0 and their
 // order is part of the contract (a panel key's index is its panel-menu id).
 
+#include "platform/data/TradeTypes.h"
+#include "platform/utils/Export.h"
+
 #include <QString>
 
+#include <array>
 #include <string>
 
 namespace TC {
 
 inline constexpr int PANEL_KEY_COUNT = 96;
 inline constexpr int SHORT_PANEL_KEY_COUNT = 6;
-inline constexpr int TRADE_TYPE_NAME_COUNT = 29;
+// The trade-type name table: every row of the trade types that has a display name.
+inline constexpr int TRADE_TYPE_NAME_COUNT = [] {
+    int count = 0;
+    for (const ttservice::CTradeTypeRow& row : ttservice::kTradeTypes)
+        count += row.displayName[0] != '\0' ? 1 : 0;
+    return count;
+}();
 inline constexpr int MESSAGE_CATEGORY_COUNT = 16;
 inline constexpr int PRIORITY_NAME_COUNT = 3;
 inline constexpr int PANEL_OBJECT_NAME_COUNT = 27;
 // The integrated view's entry in the trade-type name table.
-inline constexpr int TRADE_TYPE_NAME_INTEGRATED_INDEX = 16;
+inline constexpr int TRADE_TYPE_NAME_INTEGRATED_INDEX = [] {
+    int index = 0;
+    for (const ttservice::CTradeTypeRow& row : ttservice::kTradeTypes) {
+        if (row.type == ttservice::TRADER_TYPE_INTEGRATED)
+            return index;
+        index += row.displayName[0] != '\0' ? 1 : 0;
+    }
+    return -1;
+}();
 
 // Panel keys, in the order of the panel-key table, which is built from them. Code names a
 // key by its constant, never by its text. They are character arrays, not QStrings, so that
@@ -151,17 +169,18 @@ inline constexpr char PANEL_KEY_FTN[] = "ftn";
 inline constexpr char PANEL_KEY_SGYDG[] = "sgydg";
 inline constexpr char PANEL_KEY_SGYOAI[] = "sgyoai";
 
-extern const QString g_panelKeys[PANEL_KEY_COUNT];
+extern CASEMENT_PLATFORM_EXPORT const QString g_panelKeys[PANEL_KEY_COUNT];
 // Used in place of the full table by the full-business query view.
-extern const QString g_shortPanelKeys[SHORT_PANEL_KEY_COUNT];
-// Entries 0-15 name allTraderTypes[0..15], 16 the integrated view, 17-28 allTraderTypes[16..27].
-extern const QString g_tradeTypeNames[TRADE_TYPE_NAME_COUNT];
+extern CASEMENT_PLATFORM_EXPORT const QString g_shortPanelKeys[SHORT_PANEL_KEY_COUNT];
+// Entries 0-15 name allTraderTypes[0..15], 16 the integrated view, 17-28 allTraderTypes[16..27];
+// built from the trade-type rows.
+extern const std::array<QString, TRADE_TYPE_NAME_COUNT> g_tradeTypeNames;
 extern const std::string g_messageCategoryNames[MESSAGE_CATEGORY_COUNT];
 extern const std::string g_priorityNames[PRIORITY_NAME_COUNT];
 extern const QString g_panelObjectNames[PANEL_OBJECT_NAME_COUNT];
 
 // The trade-type name of allTraderTypes[index]; empty outside the array.
-QString tradeTypeNameOfIndex(int index);
+CASEMENT_PLATFORM_EXPORT QString tradeTypeNameOfIndex(int index);
 
 // Service names.
 extern const std::string SERVICE_TT_LOGIN, SERVICE_TT_LOGOUT, SERVICE_FUTURE_TRADE, SERVICE_FUTURE_QUOTE,

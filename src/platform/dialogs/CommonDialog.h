@@ -2,6 +2,7 @@
 // The base of the framework's dialogs: an event widget with a title, laid out
 // by its subclass.
 
+#include "platform/utils/Export.h"
 #include "platform/widgets/EventWidget.h"
 
 #include <QDialog>
@@ -12,7 +13,7 @@ namespace GK {
 
 // A dialog in the theme with a title. A subclass either lays out its own
 // widgets, or hands one inner widget to setInnerWidget().
-class CCommonDialog : public CEventWidgetT<QDialog>
+class CASEMENT_PLATFORM_EXPORT CCommonDialog : public CEventWidgetT<QDialog>
 {
     Q_OBJECT
 public:
@@ -33,6 +34,6 @@ private:
 };
 
 // Centres `dialog` on the screen that holds `anchor` (or the primary screen).
-void widgetCenterScreen(QWidget* anchor, QWidget* dialog);
+CASEMENT_PLATFORM_EXPORT void widgetCenterScreen(QWidget* anchor, QWidget* dialog);
 
 } // namespace GK

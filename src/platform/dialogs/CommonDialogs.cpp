@@ -193,6 +193,16 @@ CTransferNoticeDialog::CTransferNoticeDialog(const QString& title, QWidget* pare
     setMinimumWidth(qRound(380 * res()->scale()));
 }
 
+template <typename Dialog, typename Make>
+Dialog* CTransferNoticeDialog::askedBy(QPointer<Dialog>& dialog, QWidget* parent, Make make)
+{
+    if (!dialog)
+        dialog = make();
+    else if (dialog->parentWidget() != parent)
+        dialog->setParent(parent, dialog->windowFlags());
+    return dialog;
+}
+
 CFundsTransferDialog::CFundsTransferDialog(QWidget* parent)
     : CTransferNoticeDialog(QStringLiteral("资金划拨"), parent)
 {}
@@ -200,10 +210,10 @@ CFundsTransferDialog::CFundsTransferDialog(QWidget* parent)
 CFundsTransferDialog* CFundsTransferDialog::getDialog(QWidget* parent, int tradeType)
 {
     static QPointer<CFundsTransferDialog> dialog;
-    if (!dialog)
-        dialog = new CFundsTransferDialog(parent);
-    dialog->m_tradeType = tradeType;
-    return dialog;
+    CFundsTransferDialog* shown =
+        askedBy(dialog, parent, [parent] { return new CFundsTransferDialog(parent); });
+    shown->m_tradeType = tradeType;
+    return shown;
 }
 
 void CFundsTransferDialog::describe()
@@ -236,9 +246,7 @@ CElectronicTransferDialog::CElectronicTransferDialog(QWidget* parent)
 CElectronicTransferDialog* CElectronicTransferDialog::getDialog(QWidget* parent)
 {
     static QPointer<CElectronicTransferDialog> dialog;
-    if (!dialog)
-        dialog = new CElectronicTransferDialog(parent);
-    return dialog;
+    return askedBy(dialog, parent, [parent] { return new CElectronicTransferDialog(parent); });
 }
 
 void CElectronicTransferDialog::showDialog(int tradeType)
@@ -258,9 +266,7 @@ CTransferPositionDialog::CTransferPositionDialog(QWidget* parent)
 CTransferPositionDialog* CTransferPositionDialog::getDialog(QWidget* parent)
 {
     static QPointer<CTransferPositionDialog> dialog;
-    if (!dialog)
-        dialog = new CTransferPositionDialog(parent);
-    return dialog;
+    return askedBy(dialog, parent, [parent] { return new CTransferPositionDialog(parent); });
 }
 
 // --- Account-group page -------------------------------------------------------------------

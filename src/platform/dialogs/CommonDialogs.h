@@ -6,10 +6,12 @@
 #include "platform/data/SettingPages.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/dialogs/PasswordDialogs.h"
+#include "platform/utils/Export.h"
 #include "platform/widgets/BaseWidget.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
@@ -22,7 +24,7 @@ class QVBoxLayout;
 namespace GK {
 
 // A push button with an id; a click raises ID_EVENT_BUTTON_CLICKED with it.
-class CMediumNormalButton : public QPushButton
+class CASEMENT_PLATFORM_EXPORT CMediumNormalButton : public QPushButton
 {
     Q_OBJECT
 public:
@@ -33,7 +35,7 @@ private:
 };
 
 // A check box that carries a text id (a panel key).
-class CCheckBox : public QCheckBox
+class CASEMENT_PLATFORM_EXPORT CCheckBox : public QCheckBox
 {
     Q_OBJECT
 public:
@@ -49,7 +51,7 @@ private:
 // Asks for a name. An empty name is refused in the dialog; a name among
 // `existing` asks before it is replaced. The callback gets the name only when
 // the user confirmed one.
-class CSimpleInputDialog : public QDialog
+class CASEMENT_PLATFORM_EXPORT CSimpleInputDialog : public QDialog
 {
     Q_OBJECT
 public:
@@ -74,7 +76,7 @@ private:
 namespace TC {
 
 // Who made the terminal, and which version runs.
-class CAboutDialog : public QDialog
+class CASEMENT_PLATFORM_EXPORT CAboutDialog : public QDialog
 {
     Q_OBJECT
 public:
@@ -96,10 +98,15 @@ public:
     CTransferNoticeDialog(const QString& title, QWidget* parent);
 
 protected:
+    // The one dialog of its kind, made at the first request and then handed to whichever
+    // window asks: it opens over that window and goes with it, not with the first one.
+    template <typename Dialog, typename Make>
+    static Dialog* askedBy(QPointer<Dialog>& dialog, QWidget* parent, Make make);
+
     QLabel* m_detail;
 };
 
-class CFundsTransferDialog : public CTransferNoticeDialog
+class CASEMENT_PLATFORM_EXPORT CFundsTransferDialog : public CTransferNoticeDialog
 {
     Q_OBJECT
 public:
@@ -114,7 +121,7 @@ private:
     TransferDirType m_direction = TRANSFER_DIR_IN;
 };
 
-class CElectronicTransferDialog : public CTransferNoticeDialog
+class CASEMENT_PLATFORM_EXPORT CElectronicTransferDialog : public CTransferNoticeDialog
 {
     Q_OBJECT
 public:
@@ -125,7 +132,7 @@ private:
     explicit CElectronicTransferDialog(QWidget* parent);
 };
 
-class CTransferPositionDialog : public CTransferNoticeDialog
+class CASEMENT_PLATFORM_EXPORT CTransferPositionDialog : public CTransferNoticeDialog
 {
     Q_OBJECT
 public:

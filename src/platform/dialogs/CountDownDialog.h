@@ -3,6 +3,7 @@
 // the count reaches 0, ends as if the first button was pressed.
 
 #include "platform/dialogs/CommonDialog.h"
+#include "platform/utils/Export.h"
 
 #include <functional>
 
@@ -11,7 +12,7 @@ class QTimer;
 
 namespace GK {
 
-class CReBootCountDownDialog : public CCommonDialog
+class CASEMENT_PLATFORM_EXPORT CReBootCountDownDialog : public CCommonDialog
 {
     Q_OBJECT
 public:

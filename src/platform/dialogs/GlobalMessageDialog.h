@@ -3,13 +3,15 @@
 // shows a title and a text and closes on its own after a while or on a click.
 // At most a configured number are shown at once; the oldest makes room.
 
+#include "platform/utils/Export.h"
+
 #include <QFrame>
 #include <QPoint>
 #include <QPointer>
 
 namespace GK {
 
-class CGlobalMessageDialog : public QFrame
+class CASEMENT_PLATFORM_EXPORT CGlobalMessageDialog : public QFrame
 {
     Q_OBJECT
 public:

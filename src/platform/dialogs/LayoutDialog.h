@@ -3,6 +3,7 @@
 // preview of each, the generator of those previews, and the trade-type
 // management widget of the tool bar's pop-up.
 
+#include "platform/utils/Export.h"
 #include "platform/widgets/BaseWidget.h"
 
 #include <QDialog>
@@ -19,7 +20,7 @@ namespace TC {
 // chooses no part of the path, which is derived from a digest of it.
 QString layoutPreviewFile(int tradeType, const QString& name);
 
-class CLayoutPreviewGenerator
+class CASEMENT_PLATFORM_EXPORT CLayoutPreviewGenerator
 {
 public:
     explicit CLayoutPreviewGenerator(QWidget* source, int tradeType)
@@ -33,7 +34,7 @@ private:
     int m_tradeType;
 };
 
-class CLayoutDialog : public QDialog
+class CASEMENT_PLATFORM_EXPORT CLayoutDialog : public QDialog
 {
     Q_OBJECT
 public:
@@ -64,7 +65,7 @@ private:
 
 // One tile per trade type the user may work in: its name opens its tab, its
 // check marks it as commonly traded.
-class CTradeTypeManageWidget : public GK::CBaseWidget
+class CASEMENT_PLATFORM_EXPORT CTradeTypeManageWidget : public GK::CBaseWidget
 {
     Q_OBJECT
 public:

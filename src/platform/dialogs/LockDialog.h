@@ -4,6 +4,7 @@
 // for the password too.
 
 #include "platform/dialogs/CommonDialog.h"
+#include "platform/utils/Export.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +12,7 @@ class QPushButton;
 
 namespace GK {
 
-class CLockDialog : public CCommonDialog
+class CASEMENT_PLATFORM_EXPORT CLockDialog : public CCommonDialog
 {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 // reserved message that the administrator left for the user.
 
 #include "platform/dialogs/CommonDialog.h"
+#include "platform/utils/Export.h"
 
 class QCheckBox;
 class QLabel;
@@ -11,7 +12,7 @@ namespace TC {
 
 // The web index page. The terminal carries no web engine, so the dialog names the
 // address and offers to open it in the desktop's browser.
-class CWebIndexDialog : public GK::CCommonDialog
+class CASEMENT_PLATFORM_EXPORT CWebIndexDialog : public GK::CCommonDialog
 {
     Q_OBJECT
 public:
@@ -35,7 +36,7 @@ namespace GK {
 // The reserved message: a headline, the time it was left and its text. The user
 // may ask not to see it at the next log-in; the choice is reported when the dialog
 // closes.
-class CReservedMessageDialog : public CCommonDialog
+class CASEMENT_PLATFORM_EXPORT CReservedMessageDialog : public CCommonDialog
 {
     Q_OBJECT
 public:

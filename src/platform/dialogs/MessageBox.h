@@ -1,12 +1,14 @@
 #pragma once
 // Message boxes of the framework, in the theme, with Chinese buttons.
 
+#include "platform/utils/Export.h"
+
 #include <QMessageBox>
 #include <QString>
 
 namespace GK {
 
-class CMessageBox
+class CASEMENT_PLATFORM_EXPORT CMessageBox
 {
 public:
     // Asks a question; returns the pressed button (Cancel when closed without one).

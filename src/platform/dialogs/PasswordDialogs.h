@@ -3,6 +3,7 @@
 // changes the password. Both check against the user's stored hash.
 
 #include "platform/dialogs/CommonDialog.h"
+#include "platform/utils/Export.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,7 +11,7 @@ class QLineEdit;
 namespace TC {
 
 // Asks the user's password again; exec() returns 1 when the user logged in, 0 otherwise.
-class CLoginDialog : public GK::CCommonDialog
+class CASEMENT_PLATFORM_EXPORT CLoginDialog : public GK::CCommonDialog
 {
     Q_OBJECT
 public:
@@ -27,7 +28,7 @@ private:
 namespace GK {
 
 // Old password, new password twice; raises sigChangePassword(old, new) once they pass.
-class CChangePasswordDialog : public CCommonDialog
+class CASEMENT_PLATFORM_EXPORT CChangePasswordDialog : public CCommonDialog
 {
     Q_OBJECT
 public:
@@ -59,7 +60,7 @@ namespace TC {
 
 // The password change the expiry notice offers: a warning above the fields, and a number of
 // wrong old passwords after which the dialog gives up.
-class CPasswordModifyDialog : public GK::CChangePasswordDialog
+class CASEMENT_PLATFORM_EXPORT CPasswordModifyDialog : public GK::CChangePasswordDialog
 {
     Q_OBJECT
 public:

@@ -4,13 +4,14 @@
 // servers' dialogs show the quote connection instead.
 
 #include "platform/dialogs/CommonDialog.h"
+#include "platform/utils/Export.h"
 
 class QLabel;
 class QListWidget;
 
 namespace TC {
 
-class CBackendDialog : public GK::CCommonDialog
+class CASEMENT_PLATFORM_EXPORT CBackendDialog : public GK::CCommonDialog
 {
     Q_OBJECT
 public:
@@ -30,7 +31,7 @@ enum class EBusinessDialog
     AutoRepay,
     QuoterAnalysis,
 };
-QString businessDialogTitle(EBusinessDialog kind);
+CASEMENT_PLATFORM_EXPORT QString businessDialogTitle(EBusinessDialog kind);
 
 template <EBusinessDialog Kind> class CBusinessDialog : public CBackendDialog
 {
@@ -40,7 +41,7 @@ public:
 
 // The servers of the quote-server configuration, first and second lists, with the state the
 // quote client reports for each: the quote connection as the status bar counts it.
-class CQuoteServersDialog : public GK::CCommonDialog
+class CASEMENT_PLATFORM_EXPORT CQuoteServersDialog : public GK::CCommonDialog
 {
     Q_OBJECT
 public:
@@ -56,7 +57,7 @@ private:
 };
 
 // The choice of quote server.
-class CQuoterSelectDialog : public CQuoteServersDialog
+class CASEMENT_PLATFORM_EXPORT CQuoterSelectDialog : public CQuoteServersDialog
 {
     Q_OBJECT
 public:
@@ -64,7 +65,7 @@ public:
 };
 
 // The quote analysis: the servers it would analyse; the figures come from the quote servers' side.
-class CQuoterAnalysisDialog : public CQuoteServersDialog
+class CASEMENT_PLATFORM_EXPORT CQuoterAnalysisDialog : public CQuoteServersDialog
 {
     Q_OBJECT
 public:
@@ -77,7 +78,7 @@ using CAutoRepayDialog = CBusinessDialog<EBusinessDialog::AutoRepay>;
 
 // An order-service dialog of one kind (0 signal, 1 file, 2 interface, 3 DBF, 4 strategy
 // batch, 5 basket batch, 6 CSV, 7 HS DBF).
-class COrderServiceDialog : public CBackendDialog
+class CASEMENT_PLATFORM_EXPORT COrderServiceDialog : public CBackendDialog
 {
     Q_OBJECT
 public:
@@ -93,6 +94,6 @@ private:
 };
 
 // The title of each order-service kind's dialog (kind 1's may be renamed by its caller).
-QString orderServiceTitle(int kind);
+CASEMENT_PLATFORM_EXPORT QString orderServiceTitle(int kind);
 
 } // namespace TC

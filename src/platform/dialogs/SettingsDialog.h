@@ -6,6 +6,7 @@
 
 #include "platform/data/SettingPages.h"
 #include "platform/dialogs/CommonDialog.h"
+#include "platform/utils/Export.h"
 
 #include <boost/signals2/signal.hpp>
 
@@ -60,7 +61,7 @@ private:
     QPushButton* m_remove;
 };
 
-class CSettingDialogNew : public GK::CCommonDialog
+class CASEMENT_PLATFORM_EXPORT CSettingDialogNew : public GK::CCommonDialog
 {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 // from its window, kept, and shown again.
 
 #include "platform/dock/LayoutTree.h"
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 #include "platform/widgets/BaseWidget.h"
 
@@ -44,7 +45,7 @@ using DockFactory = boost::function<IDockableWidget*(const CLayoutPage*)>;
 void paintWindowBackdrop(const QWidget* widget, QPainter& painter, const QRegion& region);
 
 // A node of a live dock tree.
-class IDockElement : public QWidget
+class CASEMENT_PLATFORM_EXPORT IDockElement : public QWidget
 {
     Q_OBJECT
 public:
@@ -77,7 +78,7 @@ private:
 };
 
 // A tab holder: panels as tabs in insertion order.
-class CDockWidget : public IDockElement
+class CASEMENT_PLATFORM_EXPORT CDockWidget : public IDockElement
 {
     Q_OBJECT
 public:
@@ -134,7 +135,7 @@ private:
 };
 
 // Elements side by side, with draggable borders.
-class CDockContainer : public IDockElement
+class CASEMENT_PLATFORM_EXPORT CDockContainer : public IDockElement
 {
     Q_OBJECT
 public:
@@ -175,7 +176,7 @@ private:
 };
 
 // The dock area of a window: holds one tree.
-class CDockPanel : public CBaseWidget
+class CASEMENT_PLATFORM_EXPORT CDockPanel : public CBaseWidget
 {
     Q_OBJECT
 public:
@@ -226,7 +227,7 @@ private:
 };
 
 // The dock side of every window that holds panels.
-class IDockWindow
+class CASEMENT_PLATFORM_EXPORT IDockWindow
 {
 public:
     IDockWindow(int groupId, bool isMainWindow);
@@ -255,7 +256,7 @@ private:
 };
 
 // A floating window holding one dock tree.
-class CDockWindow : public CCustomWindow, public IDockWindow
+class CASEMENT_PLATFORM_EXPORT CDockWindow : public CCustomWindow, public IDockWindow
 {
     Q_OBJECT
 public:
@@ -285,7 +286,7 @@ private:
 
 // The one process-wide registry of dock windows, panel numbers and the
 // last active copy of each panel key.
-class CDockWindowManager : public QObject
+class CASEMENT_PLATFORM_EXPORT CDockWindowManager : public QObject
 {
     Q_OBJECT
 public:

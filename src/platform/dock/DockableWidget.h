@@ -1,6 +1,7 @@
 #pragma once
 // The dock system's view of a panel: the base of every business panel.
 
+#include "platform/utils/Export.h"
 #include "platform/widgets/BaseWidget.h"
 
 #include <QSize>
@@ -8,7 +9,7 @@
 
 namespace GK {
 
-class IDockableWidget : public CBaseWidget
+class CASEMENT_PLATFORM_EXPORT IDockableWidget : public CBaseWidget
 {
     Q_OBJECT
 public:

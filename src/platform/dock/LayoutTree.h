@@ -4,6 +4,8 @@
 // proportions) and tab holders (pages of panels). It is serialised as JSON
 // inside the user state.
 
+#include "platform/utils/Export.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QVector>
@@ -52,7 +54,7 @@ public:
 };
 
 // A tab holder: pages in order, and which one is in front.
-class CLayoutPages : public ILayoutElement
+class CASEMENT_PLATFORM_EXPORT CLayoutPages : public ILayoutElement
 {
 public:
     Kind kind() const override { return Kind::Pages; }
@@ -65,7 +67,7 @@ public:
 };
 
 // Elements side by side, each with its share of the length (shares add up to 1).
-class CLayoutContainer : public ILayoutElement
+class CASEMENT_PLATFORM_EXPORT CLayoutContainer : public ILayoutElement
 {
 public:
     Kind kind() const override { return Kind::Container; }
@@ -80,7 +82,7 @@ public:
 
 // Shares of `count` parts: missing, non-finite or non-positive shares count as the
 // average of the sound ones; the result adds up to 1.
-QVector<double> saneFactors(QVector<double> factors, int count);
+CASEMENT_PLATFORM_EXPORT QVector<double> saneFactors(QVector<double> factors, int count);
 
 // A shared, immutable stored tree: what layout records hold.
 using CLayoutTreePtr = std::shared_ptr<const ILayoutElement>;

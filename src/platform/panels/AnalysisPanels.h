@@ -6,6 +6,7 @@
 
 #include "platform/panels/TablePanel.h"
 #include "platform/services/Formula.h"
+#include "platform/utils/Export.h"
 
 #include <QList>
 #include <QMap>
@@ -30,7 +31,7 @@ using CStockDetailPtr = boost::shared_ptr<CStockDetail>;
 using COperationDetailData = QMap<QString, std::vector<boost::shared_ptr<se::RPCGroupResult>>>;
 
 // The base of every analysis panel: a table of the rows it was handed.
-class IIndexDockableWidget : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT IIndexDockableWidget : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -57,7 +58,7 @@ private:
 };
 
 // The panels that follow the group's product and result and link instruments.
-class CGroupBaseDockWidget : public IIndexDockableWidget
+class CASEMENT_PLATFORM_EXPORT CGroupBaseDockWidget : public IIndexDockableWidget
 {
     Q_OBJECT
 public:
@@ -93,42 +94,42 @@ private:
     se::RPCGroupResultPtr m_result;
 };
 
-class CPositionWidget : public CGroupBaseDockWidget
+class CASEMENT_PLATFORM_EXPORT CPositionWidget : public CGroupBaseDockWidget
 {
     Q_OBJECT
 public:
     CPositionWidget(int id, bool simple, QWidget* parent = nullptr);
 };
 
-class CBuyDetailWidget : public CGroupBaseDockWidget
+class CASEMENT_PLATFORM_EXPORT CBuyDetailWidget : public CGroupBaseDockWidget
 {
     Q_OBJECT
 public:
     CBuyDetailWidget(int id, bool simple, QWidget* parent = nullptr);
 };
 
-class CSellDetailWidget : public CGroupBaseDockWidget
+class CASEMENT_PLATFORM_EXPORT CSellDetailWidget : public CGroupBaseDockWidget
 {
     Q_OBJECT
 public:
     CSellDetailWidget(int id, bool simple, QWidget* parent = nullptr);
 };
 
-class CAllowBuyListWidget : public CGroupBaseDockWidget
+class CASEMENT_PLATFORM_EXPORT CAllowBuyListWidget : public CGroupBaseDockWidget
 {
     Q_OBJECT
 public:
     CAllowBuyListWidget(int id, QWidget* parent = nullptr);
 };
 
-class CAllowSellListWidget : public CGroupBaseDockWidget
+class CASEMENT_PLATFORM_EXPORT CAllowSellListWidget : public CGroupBaseDockWidget
 {
     Q_OBJECT
 public:
     CAllowSellListWidget(int id, QWidget* parent = nullptr);
 };
 
-class COperationDetailWidget : public CGroupBaseDockWidget
+class CASEMENT_PLATFORM_EXPORT COperationDetailWidget : public CGroupBaseDockWidget
 {
     Q_OBJECT
 public:
@@ -143,21 +144,21 @@ private:
     int m_startDate = 0;
 };
 
-class CHistorySummarizingWidget : public CGroupBaseDockWidget
+class CASEMENT_PLATFORM_EXPORT CHistorySummarizingWidget : public CGroupBaseDockWidget
 {
     Q_OBJECT
 public:
     CHistorySummarizingWidget(int id, QWidget* parent = nullptr);
 };
 
-class CHistorySectorSummarizingWidget : public CGroupBaseDockWidget
+class CASEMENT_PLATFORM_EXPORT CHistorySectorSummarizingWidget : public CGroupBaseDockWidget
 {
     Q_OBJECT
 public:
     CHistorySectorSummarizingWidget(int id, QWidget* parent = nullptr);
 };
 
-class CPositionAnalyzePanel : public IIndexDockableWidget
+class CASEMENT_PLATFORM_EXPORT CPositionAnalyzePanel : public IIndexDockableWidget
 {
     Q_OBJECT
 public:
@@ -169,21 +170,21 @@ private:
     QString m_model;
 };
 
-class CDistributionConditionPanel : public IIndexDockableWidget
+class CASEMENT_PLATFORM_EXPORT CDistributionConditionPanel : public IIndexDockableWidget
 {
     Q_OBJECT
 public:
     CDistributionConditionPanel(int id, bool embedded, QWidget* parent = nullptr);
 };
 
-class CStyleBoxPanel : public IIndexDockableWidget
+class CASEMENT_PLATFORM_EXPORT CStyleBoxPanel : public IIndexDockableWidget
 {
     Q_OBJECT
 public:
     CStyleBoxPanel(int id, QWidget* parent = nullptr);
 };
 
-class CBrinsonPanel : public IIndexDockableWidget
+class CASEMENT_PLATFORM_EXPORT CBrinsonPanel : public IIndexDockableWidget
 {
     Q_OBJECT
 public:

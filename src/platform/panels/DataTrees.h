@@ -3,6 +3,7 @@
 // sectors (index, industry and position sectors), models, external data and
 // extended data, with a few sample entries, and the managers that know them.
 
+#include "platform/utils/Export.h"
 #include "platform/widgets/BaseWidget.h"
 
 #include <QList>
@@ -16,7 +17,7 @@
 namespace ttservice {
 
 // What the configuration says of the model side: whether models are hidden.
-class ConfigCollector
+class CASEMENT_PLATFORM_EXPORT ConfigCollector
 {
 public:
     static ConfigCollector* instance();
@@ -72,7 +73,7 @@ private:
 };
 
 // The sectors by name: the sample index, industry and position sectors.
-class CSectorManager : public QObject
+class CASEMENT_PLATFORM_EXPORT CSectorManager : public QObject
 {
     Q_OBJECT
 public:
@@ -105,7 +106,7 @@ struct CExternalDataInfo
     int param = 0;
 };
 
-class CExternalDataManager
+class CASEMENT_PLATFORM_EXPORT CExternalDataManager
 {
 public:
     // Null for a name without a record.
@@ -113,14 +114,14 @@ public:
 };
 
 // Announces that extended data were updated in a batch.
-class CExtendDataManager : public QObject
+class CASEMENT_PLATFORM_EXPORT CExtendDataManager : public QObject
 {
     Q_OBJECT
 Q_SIGNALS:
     void sigCallBatchUpdate(QString text);
 };
 
-class CFormulaManager : public QObject
+class CASEMENT_PLATFORM_EXPORT CFormulaManager : public QObject
 {
     Q_OBJECT
 public:
@@ -143,7 +144,7 @@ private:
 
 // --- Trees and their panels ------------------------------------------------------------
 
-class CSectorTree : public QTreeWidget
+class CASEMENT_PLATFORM_EXPORT CSectorTree : public QTreeWidget
 {
     Q_OBJECT
 public:
@@ -162,7 +163,7 @@ private:
     QSet<QString> m_checked;
 };
 
-class CIndexTree : public QTreeWidget
+class CASEMENT_PLATFORM_EXPORT CIndexTree : public QTreeWidget
 {
     Q_OBJECT
 public:
@@ -173,14 +174,14 @@ Q_SIGNALS:
     void sigOpenFormula(QString name, CFormulaCatalogDetail* detail);
 };
 
-class CWindDataTree : public QTreeWidget
+class CASEMENT_PLATFORM_EXPORT CWindDataTree : public QTreeWidget
 {
     Q_OBJECT
 public:
     explicit CWindDataTree(QWidget* parent);
 };
 
-class CExtendDataListTree : public QTreeWidget
+class CASEMENT_PLATFORM_EXPORT CExtendDataListTree : public QTreeWidget
 {
     Q_OBJECT
 public:
@@ -197,7 +198,7 @@ private:
 };
 
 // A panel that holds one tree.
-class CTreeHolderPanel : public GK::CBaseWidget
+class CASEMENT_PLATFORM_EXPORT CTreeHolderPanel : public GK::CBaseWidget
 {
     Q_OBJECT
 public:
@@ -209,14 +210,14 @@ private:
     QTreeWidget* m_tree = nullptr;
 };
 
-class CSectorTreePanel : public CTreeHolderPanel
+class CASEMENT_PLATFORM_EXPORT CSectorTreePanel : public CTreeHolderPanel
 {
     Q_OBJECT
 public:
     CSectorTreePanel(QWidget* parent, int mode) : CTreeHolderPanel(parent) { Q_UNUSED(mode); }
 };
 
-class CFormulaTreePanel : public CTreeHolderPanel
+class CASEMENT_PLATFORM_EXPORT CFormulaTreePanel : public CTreeHolderPanel
 {
     Q_OBJECT
 public:
@@ -225,7 +226,7 @@ public:
     void quickDeleteIndex();
 };
 
-class CWindDataTreePanel : public CTreeHolderPanel
+class CASEMENT_PLATFORM_EXPORT CWindDataTreePanel : public CTreeHolderPanel
 {
     Q_OBJECT
 public:
@@ -236,7 +237,7 @@ Q_SIGNALS:
     void sigOpenFormula(QString name, CWindDataInfo* info);
 };
 
-class CExtendDataTreePanel : public CTreeHolderPanel
+class CASEMENT_PLATFORM_EXPORT CExtendDataTreePanel : public CTreeHolderPanel
 {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "platform/panels/PanelTypes.h"
 #include "platform/panels/TablePanel.h"
 #include "platform/services/Formula.h"
+#include "platform/utils/Export.h"
 
 #include <QMap>
 #include <QSet>
@@ -28,7 +29,7 @@ const CPanelSpec& panelSpec(const char* key);
 
 // --- Accounts, orders, deals, positions ------------------------------------------------
 
-class CAccountsPanelNew : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CAccountsPanelNew : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -51,7 +52,7 @@ private:
 };
 
 // Orders, deals and positions share the account filter and the futures filter.
-class CTradeRecordsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CTradeRecordsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -70,14 +71,14 @@ private:
     TC::EFutureFilter m_futureFilter = FUTURE_FILTER_ALL;
 };
 
-class CDealDetailPanel : public CTradeRecordsPanel
+class CASEMENT_PLATFORM_EXPORT CDealDetailPanel : public CTradeRecordsPanel
 {
     Q_OBJECT
 public:
     CDealDetailPanel(int id, int tradeType, QWidget* parent = nullptr);
 };
 
-class COrdersPanel : public CTradeRecordsPanel
+class CASEMENT_PLATFORM_EXPORT COrdersPanel : public CTradeRecordsPanel
 {
     Q_OBJECT
 public:
@@ -98,7 +99,7 @@ private:
     int m_lastRunning = -1;
 };
 
-class CPositionsPanel : public CTradeRecordsPanel
+class CASEMENT_PLATFORM_EXPORT CPositionsPanel : public CTradeRecordsPanel
 {
     Q_OBJECT
 public:
@@ -115,7 +116,7 @@ Q_SIGNALS:
 
 // --- Quotes, instruments, messages -------------------------------------------------------
 
-class CQuotesPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CQuotesPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -144,7 +145,7 @@ private:
     QStringList m_hedgeExprs;
 };
 
-class CInstrumentsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CInstrumentsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -183,7 +184,7 @@ private:
     QMap<QString, QVariantMap> m_tender; // code -> figures
 };
 
-class CMessagePanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CMessagePanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -211,7 +212,7 @@ private:
 // --- Commands and tasks -------------------------------------------------------------------
 
 // Commands to execute, with the automatic accept, cancel and dispatch switches.
-class CCommandsPanelBase : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CCommandsPanelBase : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -243,7 +244,7 @@ private:
     QCheckBox* m_dispatch;
 };
 
-class CNewCommandsPanel : public CCommandsPanelBase
+class CASEMENT_PLATFORM_EXPORT CNewCommandsPanel : public CCommandsPanelBase
 {
     Q_OBJECT
 public:
@@ -269,9 +270,9 @@ private:
 };
 
 // Creates the adaptor on the first call; later calls change nothing.
-void initNodeManagerAdaptor();
+CASEMENT_PLATFORM_EXPORT void initNodeManagerAdaptor();
 
-class CGridCenterPanel : public CCommandsPanelBase
+class CASEMENT_PLATFORM_EXPORT CGridCenterPanel : public CCommandsPanelBase
 {
     Q_OBJECT
 public:
@@ -283,7 +284,7 @@ protected:
 
 } // namespace grid_center
 
-class CInvestAdvicePanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CInvestAdvicePanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -293,7 +294,7 @@ Q_SIGNALS:
     void sigCommandGroup(TC::CFillCommandGroupParamPtr param);
 };
 
-class CTaskPanelNew : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CTaskPanelNew : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -313,7 +314,7 @@ private:
 
 // --- Baskets, hedges, credit -----------------------------------------------------------
 
-class CBasketsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CBasketsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -331,7 +332,7 @@ private:
     QString m_current;
 };
 
-class CHedgesPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CHedgesPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -346,7 +347,7 @@ private:
     QList<ttservice::CFutureHedgeParamPair> m_pairs;
 };
 
-class CCompactsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CCompactsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -358,14 +359,14 @@ private:
     int m_compactType;
 };
 
-class CCreditComponentCommonPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CCreditComponentCommonPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     CCreditComponentCommonPanel(int id, const QString& key, QWidget* parent = nullptr);
 };
 
-class CInsFeePanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CInsFeePanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -375,7 +376,7 @@ public:
 
 // --- Options ---------------------------------------------------------------------------------
 
-class COptionCoveredPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COptionCoveredPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -389,7 +390,7 @@ public Q_SLOTS:
     void slotSelectSecuCode(QString code);
 };
 
-class COptionDMeltCoveredPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COptionDMeltCoveredPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -399,7 +400,7 @@ Q_SIGNALS:
     void sigTransferPosition(ttservice::SmtTransferPositionPtr position);
 };
 
-class COptionPriceTPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COptionPriceTPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -411,7 +412,7 @@ private:
     int m_greekUpdates = 0;
 };
 
-class CTBoardManagerPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CTBoardManagerPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -421,7 +422,7 @@ Q_SIGNALS:
     void sigSelectStock(QString code, int tradeType);
 };
 
-class COptionStrategyPositionPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COptionStrategyPositionPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -433,7 +434,7 @@ Q_SIGNALS:
 
 // --- Over the counter, offline IPO, bond tender ----------------------------------------------
 
-class COtcPositionsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COtcPositionsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -443,7 +444,7 @@ Q_SIGNALS:
     void sigOtcPositionDetail(ttservice::COTCPositionDetailPtr detail);
 };
 
-class COffIpoInfoPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COffIpoInfoPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -454,7 +455,7 @@ Q_SIGNALS:
 };
 
 // One class for the offline IPO run views "oir" and "oirp": the key picks the view.
-class COffIpoRunPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COffIpoRunPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -472,7 +473,7 @@ private:
     bool m_hasHanded = false;
 };
 
-class CPanelBondTenderAllocationPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CPanelBondTenderAllocationPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -493,7 +494,7 @@ private:
     QList<QVariantMap> m_rows;
 };
 
-class CPanelBondTenderExecutionPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CPanelBondTenderExecutionPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -514,7 +515,7 @@ private:
 
 // --- Index, portfolio revolving, portfolio ---------------------------------------------------
 
-class CIndexMainPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CIndexMainPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -541,7 +542,7 @@ private:
     GK::CSeriesChart* m_chart = nullptr;
 };
 
-class CRotaryTradeDaysPositionPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CRotaryTradeDaysPositionPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -551,7 +552,7 @@ Q_SIGNALS:
     void sigPfRevolvingPosition(TC::CPortfolioRevolvingParam param, bool floating);
 };
 
-class CRotaryTradeCurrentPositionPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CRotaryTradeCurrentPositionPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -561,7 +562,7 @@ Q_SIGNALS:
     void sigPfRevolvingPosition(TC::CPortfolioRevolvingParam param, bool floating);
 };
 
-class CRotaryResourceStockPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CRotaryResourceStockPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -571,7 +572,7 @@ Q_SIGNALS:
     void sigPfRevolvingPositionParam(TC::CPortfolioRevolvingParam param, bool floating);
 };
 
-class CPortfolioMainPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CPortfolioMainPanel : public CTablePanel
 {
     Q_OBJECT
 public:
@@ -595,399 +596,399 @@ private:
 
 // --- The rest: panels that show their records and nothing more --------------------------------
 
-class CStockKeyMonitorQueryPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CStockKeyMonitorQueryPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CStockKeyMonitorQueryPanel(int id, QWidget* parent = nullptr);
 };
 
-class CCreditAssetsDetailPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CCreditAssetsDetailPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CCreditAssetsDetailPanel(int id, QWidget* parent = nullptr);
 };
 
-class CETFCompStockPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CETFCompStockPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CETFCompStockPanel(int id, QWidget* parent = nullptr);
 };
 
-class CMoneyTransferPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CMoneyTransferPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CMoneyTransferPanel(int id, QWidget* parent = nullptr);
 };
 
-class CMoneyStreamPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CMoneyStreamPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CMoneyStreamPanel(int id, QWidget* parent = nullptr);
 };
 
-class CCreditSubjectsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CCreditSubjectsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CCreditSubjectsPanel(int id, QWidget* parent = nullptr);
 };
 
-class CAssuranceTransRecordsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CAssuranceTransRecordsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CAssuranceTransRecordsPanel(int id, QWidget* parent = nullptr);
 };
 
-class CDebtsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CDebtsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CDebtsPanel(int id, QWidget* parent = nullptr);
 };
 
-class CDealDownPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CDealDownPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CDealDownPanel(int id, QWidget* parent = nullptr);
 };
 
-class CBasketPositionAdjustmentPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CBasketPositionAdjustmentPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CBasketPositionAdjustmentPanel(int id, QWidget* parent = nullptr);
 };
 
-class CQueryCashPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CQueryCashPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CQueryCashPanel(int id, QWidget* parent = nullptr);
 };
 
-class CAssetsStatusPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CAssetsStatusPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CAssetsStatusPanel(int id, QWidget* parent = nullptr);
 };
 
-class CProductAssetPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CProductAssetPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CProductAssetPanel(int id, QWidget* parent = nullptr);
 };
 
-class CPledgesPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CPledgesPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CPledgesPanel(int id, QWidget* parent = nullptr);
 };
 
-class CFundFlowPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CFundFlowPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CFundFlowPanel(int id, QWidget* parent = nullptr);
 };
 
-class CParitiesPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CParitiesPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CParitiesPanel(int id, QWidget* parent = nullptr);
 };
 
-class CSettlementDetailPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CSettlementDetailPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CSettlementDetailPanel(int id, QWidget* parent = nullptr);
 };
 
-class CBlacklistPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CBlacklistPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CBlacklistPanel(int id, QWidget* parent = nullptr);
 };
 
-class CSignalGroupPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CSignalGroupPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CSignalGroupPanel(int id, QWidget* parent = nullptr);
 };
 
-class CRateTransferPositionsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CRateTransferPositionsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CRateTransferPositionsPanel(int id, QWidget* parent = nullptr);
 };
 
-class CRateTransferDealsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CRateTransferDealsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CRateTransferDealsPanel(int id, QWidget* parent = nullptr);
 };
 
-class CTransOfCustodyDealDetailPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CTransOfCustodyDealDetailPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CTransOfCustodyDealDetailPanel(int id, QWidget* parent = nullptr);
 };
 
-class CTransOfCustodyPositionsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CTransOfCustodyPositionsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CTransOfCustodyPositionsPanel(int id, QWidget* parent = nullptr);
 };
 
-class COtcBillPositionsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COtcBillPositionsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit COtcBillPositionsPanel(int id, QWidget* parent = nullptr);
 };
 
-class COtcDealContractPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COtcDealContractPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit COtcDealContractPanel(int id, QWidget* parent = nullptr);
 };
 
-class CBondDealDetailPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CBondDealDetailPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CBondDealDetailPanel(int id, QWidget* parent = nullptr);
 };
 
-class CBondPositionsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CBondPositionsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CBondPositionsPanel(int id, QWidget* parent = nullptr);
 };
 
-class CIBankOrdersPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CIBankOrdersPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CIBankOrdersPanel(int id, QWidget* parent = nullptr);
 };
 
-class COffIpoPriceRecordsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COffIpoPriceRecordsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit COffIpoPriceRecordsPanel(int id, QWidget* parent = nullptr);
 };
 
-class COffIpoDealPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COffIpoDealPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit COffIpoDealPanel(int id, QWidget* parent = nullptr);
 };
 
-class COffIpoPositionPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COffIpoPositionPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit COffIpoPositionPanel(int id, QWidget* parent = nullptr);
 };
 
-class CPanelBondTenderRecordsPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CPanelBondTenderRecordsPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CPanelBondTenderRecordsPanel(int id, QWidget* parent = nullptr);
 };
 
-class CStoragePanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CStoragePanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CStoragePanel(int id, QWidget* parent = nullptr);
 };
 
-class COptionStrategyTradePanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COptionStrategyTradePanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit COptionStrategyTradePanel(int id, QWidget* parent = nullptr);
 };
 
-class CRotaryTradePublicStockPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CRotaryTradePublicStockPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CRotaryTradePublicStockPanel(int id, QWidget* parent = nullptr);
 };
 
-class CEtfHedgesPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CEtfHedgesPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CEtfHedgesPanel(int id, QWidget* parent = nullptr);
 };
 
-class CReservationSerialPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CReservationSerialPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CReservationSerialPanel(int id, QWidget* parent = nullptr);
 };
 
-class CPositionViolationPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CPositionViolationPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CPositionViolationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CNetVotePanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CNetVotePanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CNetVotePanel(int id, QWidget* parent = nullptr);
 };
 
-class CLmtOutContractPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CLmtOutContractPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CLmtOutContractPanel(int id, QWidget* parent = nullptr);
 };
 
-class CCreditAccountDetailInfoPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CCreditAccountDetailInfoPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CCreditAccountDetailInfoPanel(int id, QWidget* parent = nullptr);
 };
 
-class CPositionReductionPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CPositionReductionPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CPositionReductionPanel(int id, QWidget* parent = nullptr);
 };
 
-class CSecLendingSingleApplyPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CSecLendingSingleApplyPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CSecLendingSingleApplyPanel(int id, QWidget* parent = nullptr);
 };
 
-class CSecLendingComposeApplyPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CSecLendingComposeApplyPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CSecLendingComposeApplyPanel(int id, QWidget* parent = nullptr);
 };
 
-class CBasketsSecLendingManagePanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CBasketsSecLendingManagePanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CBasketsSecLendingManagePanel(int id, QWidget* parent = nullptr);
 };
 
-class CSecLendingBatchApplyPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CSecLendingBatchApplyPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CSecLendingBatchApplyPanel(int id, QWidget* parent = nullptr);
 };
 
-class CFiccCashDealersPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CFiccCashDealersPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CFiccCashDealersPanel(int id, QWidget* parent = nullptr);
 };
 
-class CBondInfoPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CBondInfoPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CBondInfoPanel(int id, QWidget* parent = nullptr);
 };
 
-class CAssetsElectronicPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CAssetsElectronicPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CAssetsElectronicPanel(int id, QWidget* parent = nullptr);
 };
 
-class CAppointmentMarginPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CAppointmentMarginPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CAppointmentMarginPanel(int id, QWidget* parent = nullptr);
 };
 
-class CQueryAppointmentInfoPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CQueryAppointmentInfoPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CQueryAppointmentInfoPanel(int id, QWidget* parent = nullptr);
 };
 
-class CRTGSClearInfoPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CRTGSClearInfoPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CRTGSClearInfoPanel(int id, QWidget* parent = nullptr);
 };
 
-class CT0StrategyPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CT0StrategyPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     explicit CT0StrategyPanel(int id, QWidget* parent = nullptr);
 };
 
-class COtcDealDetailPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COtcDealDetailPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     COtcDealDetailPanel(int id, int tradeType, QWidget* parent = nullptr);
 };
 
-class COtcOrderInfoPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT COtcOrderInfoPanel : public CTablePanel
 {
     Q_OBJECT
 public:
     COtcOrderInfoPanel(int id, int tradeType, QWidget* parent = nullptr);
 };
 
-class CNewSTKPurchasePanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CNewSTKPurchasePanel : public CTablePanel
 {
     Q_OBJECT
 public:
     CNewSTKPurchasePanel(int id, int tradeType, QWidget* parent = nullptr);
 };
 
-class CStockTransferPanel : public CTablePanel
+class CASEMENT_PLATFORM_EXPORT CStockTransferPanel : public CTablePanel
 {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 
 #include "platform/panels/PanelTypes.h"
 #include "platform/panels/TradeDockableWidget.h"
+#include "platform/utils/Export.h"
 
 #include <QSet>
 #include <QVariant>
@@ -20,7 +21,7 @@ class QPushButton;
 
 namespace TC {
 
-class COperationPanel : public ITradeDockableWidget
+class CASEMENT_PLATFORM_EXPORT COperationPanel : public ITradeDockableWidget
 {
     Q_OBJECT
 public:
@@ -153,14 +154,14 @@ private:
 
 // --- Order entries by trade type ----------------------------------------------------
 
-class CStockOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CStockOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CStockOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CFutureOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CFutureOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
@@ -173,14 +174,14 @@ private:
     QString m_strategy;
 };
 
-class CBasketOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CBasketOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CBasketOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CCreditOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CCreditOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
@@ -193,21 +194,21 @@ private:
     QString m_compactId;
 };
 
-class CGoldOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CGoldOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CGoldOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class COptionOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT COptionOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit COptionOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class COutterFutureOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT COutterFutureOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
@@ -223,126 +224,126 @@ private:
     bool m_initialised = false;
 };
 
-class CHkstockOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CHkstockOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CHkstockOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CNeeqOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CNeeqOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CNeeqOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class COTCOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT COTCOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     COTCOperationPanel(int id, int tradeType, QWidget* parent = nullptr);
 };
 
-class CFutureOptionOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CFutureOptionOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CFutureOptionOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CElectronicValueInvestPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CElectronicValueInvestPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CElectronicValueInvestPanel(int id, QWidget* parent = nullptr);
 };
 
-class CEtfOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CEtfOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CEtfOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CSkstockOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CSkstockOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CSkstockOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CInterBankOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CInterBankOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CInterBankOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CPortfolioRevolvingOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CPortfolioRevolvingOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CPortfolioRevolvingOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CBrokerFinancingOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CBrokerFinancingOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CBrokerFinancingOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CLmtOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CLmtOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CLmtOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CIncomeSwapNewOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CIncomeSwapNewOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     CIncomeSwapNewOperationPanel(int id, int tradeType, QWidget* parent = nullptr);
 };
 
-class COperationSmartOrderPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT COperationSmartOrderPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit COperationSmartOrderPanel(int id, QWidget* parent = nullptr);
 };
 
-class CTransferOfCustodyOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CTransferOfCustodyOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CTransferOfCustodyOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CRateTransferOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CRateTransferOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CRateTransferOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CBondTenderOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CBondTenderOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CBondTenderOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class COffIpoOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT COffIpoOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit COffIpoOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CTransferInputPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CTransferInputPanel : public COperationPanel
 {
     Q_OBJECT
 public:
@@ -350,7 +351,7 @@ public:
 };
 
 // The fixed-income order entry; `form` picks the business (repurchase, spot, pledge...).
-class CFiccOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CFiccOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
@@ -363,28 +364,28 @@ private:
 
 // --- Keyed order entries ---------------------------------------------------------------
 
-class CGridOperationPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CGridOperationPanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CGridOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CDigicoinOperationPanel : public COutterFutureOperationPanel
+class CASEMENT_PLATFORM_EXPORT CDigicoinOperationPanel : public COutterFutureOperationPanel
 {
     Q_OBJECT
 public:
     explicit CDigicoinOperationPanel(int id, QWidget* parent = nullptr);
 };
 
-class CManualMultiHedgePanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CManualMultiHedgePanel : public COperationPanel
 {
     Q_OBJECT
 public:
     explicit CManualMultiHedgePanel(int id, QWidget* parent = nullptr);
 };
 
-class CBlockTradingPanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CBlockTradingPanel : public COperationPanel
 {
     Q_OBJECT
 public:
@@ -392,7 +393,7 @@ public:
 };
 
 // Fixed-income cash trading of one market; a command comes with its instrument.
-class CFiccCashTradePanel : public COperationPanel
+class CASEMENT_PLATFORM_EXPORT CFiccCashTradePanel : public COperationPanel
 {
     Q_OBJECT
 public:
@@ -408,21 +409,21 @@ private:
     QString m_market;
 };
 
-class CFiccSHCashTradePanel : public CFiccCashTradePanel
+class CASEMENT_PLATFORM_EXPORT CFiccSHCashTradePanel : public CFiccCashTradePanel
 {
     Q_OBJECT
 public:
     explicit CFiccSHCashTradePanel(int id, QWidget* parent = nullptr);
 };
 
-class CFiccSZCashTradePanel : public CFiccCashTradePanel
+class CASEMENT_PLATFORM_EXPORT CFiccSZCashTradePanel : public CFiccCashTradePanel
 {
     Q_OBJECT
 public:
     explicit CFiccSZCashTradePanel(int id, QWidget* parent = nullptr);
 };
 
-class CFiccBJCashTradePanel : public CFiccCashTradePanel
+class CASEMENT_PLATFORM_EXPORT CFiccBJCashTradePanel : public CFiccCashTradePanel
 {
     Q_OBJECT
 public:

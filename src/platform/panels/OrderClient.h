@@ -5,6 +5,7 @@
 
 #include "platform/data/TradeTypes.h"
 #include "platform/panels/PanelTypes.h"
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 
 #include <QStringList>
@@ -12,7 +13,7 @@
 
 namespace TC {
 
-class COrderClient
+class CASEMENT_PLATFORM_EXPORT COrderClient
 {
 public:
     // The one order client; created on first use.

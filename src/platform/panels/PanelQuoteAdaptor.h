@@ -4,6 +4,7 @@
 // it over through the adaptor.
 
 #include "platform/data/Records.h"
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 
 namespace TC {
@@ -17,7 +18,7 @@ public:
     virtual void addFutureHedgeParamPair(const ttservice::CFutureHedgeParamPair& pair) = 0;
 };
 
-class CPanelQuoteAdaptor
+class CASEMENT_PLATFORM_EXPORT CPanelQuoteAdaptor
 {
 public:
     static CPanelQuoteAdaptor* instance();

@@ -6,6 +6,7 @@
 
 #include "platform/dock/Dock.h"
 #include "platform/services/Formula.h"
+#include "platform/utils/Export.h"
 #include "platform/widgets/BaseWidget.h"
 
 #include <QPointer>
@@ -18,7 +19,7 @@ namespace TC {
 class CDataCenterDialog;
 class CIndexMainPanel;
 
-class CQuoteGraphMainPanel : public GK::CBaseWidget
+class CASEMENT_PLATFORM_EXPORT CQuoteGraphMainPanel : public GK::CBaseWidget
 {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 // invents prices.
 
 #include "platform/panels/TradeDockableWidget.h"
+#include "platform/utils/Export.h"
 #include "platform/widgets/Tables.h"
 
 #include <QColor>
@@ -60,7 +61,7 @@ const CPanelSpec* findPanelSpec(const QString& key);
 // Registers rows (the catalogue of panel classes does this once at start).
 void registerPanelSpecs(const QVector<CPanelSpec>& definitions);
 
-class CTablePanel : public ITradeDockableWidget
+class CASEMENT_PLATFORM_EXPORT CTablePanel : public ITradeDockableWidget
 {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 // The technical node tree of the model terminal: one node per analysis panel.
 // A click raises the UI event 175 with the node id; getDockID gives the panel key.
 
+#include "platform/utils/Export.h"
 #include "platform/widgets/BaseWidget.h"
 
 class QTreeWidget;
@@ -10,9 +11,9 @@ class QTreeWidgetItem;
 namespace TC {
 
 // The panel key of a node; "" for a node that names no panel.
-QString getDockID(int node);
+CASEMENT_PLATFORM_EXPORT QString getDockID(int node);
 
-class CTechnicalNodeTree : public GK::CBaseWidget
+class CASEMENT_PLATFORM_EXPORT CTechnicalNodeTree : public GK::CBaseWidget
 {
     Q_OBJECT
 public:

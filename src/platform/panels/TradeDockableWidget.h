@@ -4,6 +4,7 @@
 #include "platform/data/Records.h"
 #include "platform/data/TradeTypes.h"
 #include "platform/dock/DockableWidget.h"
+#include "platform/utils/Export.h"
 
 #include <QFlags>
 #include <QList>
@@ -63,7 +64,7 @@ struct CPanelAction
     std::function<bool()> applies;
 };
 
-class ITradeDockableWidget : public GK::IDockableWidget
+class CASEMENT_PLATFORM_EXPORT ITradeDockableWidget : public GK::IDockableWidget
 {
     Q_OBJECT
 public:
@@ -165,9 +166,9 @@ private:
 };
 
 // The title of a panel key in a trade type (the catalogue's title).
-QString getTitle(const QString& key, int type);
+CASEMENT_PLATFORM_EXPORT QString getTitle(const QString& key, int type);
 // The name of the order-entry panel of a trade type.
-QString getOptPanelName(int type);
+CASEMENT_PLATFORM_EXPORT QString getOptPanelName(int type);
 
 } // namespace TC
 

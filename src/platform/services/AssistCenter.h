@@ -4,6 +4,7 @@
 // the uncompleted orders from the profile's sample orders.
 
 #include "platform/data/Records.h"
+#include "platform/utils/Export.h"
 
 #include <QMutex>
 #include <QString>
@@ -26,7 +27,7 @@ struct sSplitCmdInfo
     int intervalMs = 0;
 };
 
-class CAssistCenter
+class CASEMENT_PLATFORM_EXPORT CAssistCenter
 {
 public:
     static CAssistCenter* instance();

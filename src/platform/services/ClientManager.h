@@ -3,6 +3,7 @@
 // it runs, how it starts, and which version is installed. The user's choices
 // are kept in the user's settings.
 
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 
 #include <QString>
@@ -31,7 +32,7 @@ public:
 };
 
 // One client, named by its tag; the program is <install folder>/<tag>.
-class CClientManagerBase : public IClientManager
+class CASEMENT_PLATFORM_EXPORT CClientManagerBase : public IClientManager
 {
 public:
     explicit CClientManagerBase(QString tag) : m_tag(std::move(tag)) {}
@@ -52,7 +53,7 @@ private:
 };
 
 // The model-research client.
-class CMultiClientManager : public CClientManagerBase
+class CASEMENT_PLATFORM_EXPORT CMultiClientManager : public CClientManagerBase
 {
 public:
     CMultiClientManager() : CClientManagerBase(QStringLiteral("vroclient")) {}

@@ -4,6 +4,7 @@
 // configuration. Each answers from the profile (settings "update",
 // "algoRightsFailed", "quoteServers") and keeps what it was asked in memory for the diagnostics.
 
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 
 #include <QList>
@@ -21,7 +22,7 @@ namespace TC {
 
 // Whether a newer version waits and whether it must be installed; the update
 // itself runs when the terminal ends.
-class CUpdateManager : public QObject
+class CASEMENT_PLATFORM_EXPORT CUpdateManager : public QObject
 {
     Q_OBJECT
 public:
@@ -54,7 +55,7 @@ private:
 
 // The client of the terminal's service back end. There is no back end to reach here: it
 // only keeps whether it runs, and the end of the terminal stops it.
-class CServiceClient
+class CASEMENT_PLATFORM_EXPORT CServiceClient
 {
 public:
     static CServiceClient* instance();
@@ -67,7 +68,7 @@ private:
 
 // The trade client's algorithm parameters; except() says that the third-party
 // algorithm rights could not be fetched at log-in.
-class CAlgoParamDataHelper
+class CASEMENT_PLATFORM_EXPORT CAlgoParamDataHelper
 {
 public:
     static CAlgoParamDataHelper* getAlgoDataHelper();
@@ -75,7 +76,7 @@ public:
 };
 
 // The trade client's data at start; it asks the quote client for the main instruments' quotes.
-class CClientInitDataHelper
+class CASEMENT_PLATFORM_EXPORT CClientInitDataHelper
 {
 public:
     static CClientInitDataHelper* getDataHelper();
@@ -83,7 +84,7 @@ public:
 };
 
 // The open formula editor windows; each registers itself and all close at the end.
-class CFormulaEditorManager
+class CASEMENT_PLATFORM_EXPORT CFormulaEditorManager
 {
 public:
     static CFormulaEditorManager* instance();
@@ -105,7 +106,7 @@ struct CQuoterServersParam
     bool popSelectOnDisconnect = false;
 };
 
-class CQuotersConfig
+class CASEMENT_PLATFORM_EXPORT CQuotersConfig
 {
 public:
     static CQuoterServersParam getConfig();

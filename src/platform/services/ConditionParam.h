@@ -3,6 +3,7 @@
 // builds them through an implementation that the condition-parameter side
 // installs once at start; until then the factory has none.
 
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 
 namespace TC {
@@ -16,7 +17,7 @@ public:
     virtual ~CConditionParamFactoryImpl() = default;
 };
 
-class CConditionParamFactory
+class CASEMENT_PLATFORM_EXPORT CConditionParamFactory
 {
 public:
     static CConditionParamFactory* instance();

@@ -7,6 +7,7 @@
 // them elsewhere wraps its callback (for instance in a strand).
 
 #include "platform/data/Records.h"
+#include "platform/utils/Export.h"
 
 #include <boost/asio/io_service.hpp>
 #include <boost/asio/strand.hpp>
@@ -22,7 +23,7 @@
 
 namespace net {
 
-class RPCEngine
+class CASEMENT_PLATFORM_EXPORT RPCEngine
 {
 public:
     using Strand = boost::asio::io_service::strand;
@@ -51,7 +52,7 @@ private:
 namespace ttservice {
 
 // Records of the logged-in accounts, by data type.
-class CAccountData
+class CASEMENT_PLATFORM_EXPORT CAccountData
 {
 public:
     std::vector<boost::shared_ptr<IData>> getVector(int dataType) const;
@@ -64,7 +65,7 @@ private:
     std::map<int, std::vector<boost::shared_ptr<IData>>> m_records;
 };
 
-class CDataCenter
+class CASEMENT_PLATFORM_EXPORT CDataCenter
 {
 public:
     using Callback = boost::function<void(boost::shared_ptr<IData>)>;
@@ -89,7 +90,7 @@ private:
     std::vector<boost::shared_ptr<Subscriber>> m_subscribers;
 };
 
-class TraderCenter
+class CASEMENT_PLATFORM_EXPORT TraderCenter
 {
 public:
     static TraderCenter* instance();

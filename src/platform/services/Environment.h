@@ -2,6 +2,8 @@
 // The environment: product settings, paths, the message and server-time
 // services, and the module switches.
 
+#include "platform/utils/Export.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -28,10 +30,10 @@ struct SThemeChoice
 };
 
 // The themes on offer, in menu order; the dark one only while its module switch is on.
-QVector<SThemeChoice> themeChoices();
+CASEMENT_PLATFORM_EXPORT QVector<SThemeChoice> themeChoices();
 
 // Read-only environment configuration (from the profile's "environment" part).
-class CConfig
+class CASEMENT_PLATFORM_EXPORT CConfig
 {
 public:
     QString productTitle() const { return m_productTitle; }
@@ -67,9 +69,9 @@ private:
     QString m_processName = QStringLiteral("casement");
 };
 
-CConfig* getConfig();
+CASEMENT_PLATFORM_EXPORT CConfig* getConfig();
 
-class CEnv
+class CASEMENT_PLATFORM_EXPORT CEnv
 {
 public:
     static void setMainWindow(QWidget* window);
@@ -105,7 +107,7 @@ struct CShownMessage
 };
 
 // Messages to the user; the main window shows what this service raises.
-class CMsgService : public QObject
+class CASEMENT_PLATFORM_EXPORT CMsgService : public QObject
 {
     Q_OBJECT
 public:
@@ -126,10 +128,10 @@ private:
     QStringList m_shown; // what was shown, newest last (bounded)
     CShownMessage m_last;
 };
-CMsgService* getMsgService();
+CASEMENT_PLATFORM_EXPORT CMsgService* getMsgService();
 
 // The server time: ticks every second with the time of day as hhmmss.
-class CTimeService : public QObject
+class CASEMENT_PLATFORM_EXPORT CTimeService : public QObject
 {
     Q_OBJECT
 public:
@@ -143,10 +145,10 @@ Q_SIGNALS:
 private:
     QTimer m_timer;
 };
-CTimeService* getTimeService();
+CASEMENT_PLATFORM_EXPORT CTimeService* getTimeService();
 
 // Quote-server and local configuration: small ini files in the data folder.
-class CFlushableConfig
+class CASEMENT_PLATFORM_EXPORT CFlushableConfig
 {
 public:
     explicit CFlushableConfig(QString fileName) : m_fileName(std::move(fileName)) {}
@@ -162,27 +164,27 @@ private:
     mutable bool m_loaded = false;
     void ensureLoaded() const;
 };
-CFlushableConfig* getQuotersConfig();
-CFlushableConfig* getLocalConfig();
+CASEMENT_PLATFORM_EXPORT CFlushableConfig* getQuotersConfig();
+CASEMENT_PLATFORM_EXPORT CFlushableConfig* getLocalConfig();
 
 // Paths, all inside the data folder chosen at start.
-void setDataRoot(const QString& dir);
-QString getVroAppDataDir();
-QString getUserDir(const QString& user);
+CASEMENT_PLATFORM_EXPORT void setDataRoot(const QString& dir);
+CASEMENT_PLATFORM_EXPORT QString getVroAppDataDir();
+CASEMENT_PLATFORM_EXPORT QString getUserDir(const QString& user);
 // The mini quote program's folder and its user data folder; empty while either is missing.
-QString getMiniQuotePath();
-QString getMiniUserDataPath();
-QString vroTradeTypeToString(int type, int option = 0);
+CASEMENT_PLATFORM_EXPORT QString getMiniQuotePath();
+CASEMENT_PLATFORM_EXPORT QString getMiniUserDataPath();
+CASEMENT_PLATFORM_EXPORT QString vroTradeTypeToString(int type, int option = 0);
 // The folder the file dialogs (table export) start in, and remember: kept in the local configuration.
-QString getOpenFileDir();
-void setOpenFileDir(const QString& dir);
+CASEMENT_PLATFORM_EXPORT QString getOpenFileDir();
+CASEMENT_PLATFORM_EXPORT void setOpenFileDir(const QString& dir);
 
 } // namespace TC
 
 namespace luawrapper {
 
 // Module switches, by catalog and name. A switch not listed in the profile is off.
-class LuaModuleCtrl
+class CASEMENT_PLATFORM_EXPORT LuaModuleCtrl
 {
 public:
     static bool checkModule(const std::pair<QString, QString>& catalogAndName);

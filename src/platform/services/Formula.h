@@ -1,6 +1,8 @@
 #pragma once
 // Formula results as the formula side delivers them to the model terminal.
 
+#include "platform/utils/Export.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QVariantMap>
@@ -24,7 +26,7 @@ namespace TC {
 
 // The reference of a formula result: which model-terminal group it belongs to.
 // Its text form is "group|name|stock|time" (time in seconds since 1970, UTC, may be absent).
-class ComposeFormulaResultRef
+class CASEMENT_PLATFORM_EXPORT ComposeFormulaResultRef
 {
 public:
     static ComposeFormulaResultRef genRef(const QString& text);

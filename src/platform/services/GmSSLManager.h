@@ -3,13 +3,14 @@
 // connection's certificates change it asks the terminal to restart, and the
 // restarted terminal comes up through the encrypted road again.
 
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 
 #include <QObject>
 
 namespace TC {
 
-class GmSSLManager : public QObject
+class CASEMENT_PLATFORM_EXPORT GmSSLManager : public QObject
 {
     Q_OBJECT
 public:

@@ -4,12 +4,13 @@
 // ("index-layouts.json") and not read back.
 
 #include "platform/services/LayoutRecords.h"
+#include "platform/utils/Export.h"
 
 #include <QMap>
 
 namespace TC {
 
-class CUserConfigManager
+class CASEMENT_PLATFORM_EXPORT CUserConfigManager
 {
 public:
     QMap<int, CPanelGroupLayoutSetting>& layoutSettings() { return m_layouts; }

@@ -5,6 +5,7 @@
 // profile's sample records ("modelOrders", "memoryOrders"); a cancel goes to
 // the trade service, which logs and keeps the request.
 
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 
 #include <QMap>
@@ -16,7 +17,7 @@
 namespace TC {
 
 // A set of orders of one service: the keys of those running, and the cancels asked.
-class CRunningOrderSet
+class CASEMENT_PLATFORM_EXPORT CRunningOrderSet
 {
 public:
     explicit CRunningOrderSet(QString recordSet) : m_recordSet(std::move(recordSet)) {}
@@ -31,7 +32,7 @@ private:
 };
 
 // Model orders started from the order-service dialogs.
-class COrderServiceManager
+class CASEMENT_PLATFORM_EXPORT COrderServiceManager
 {
 public:
     static COrderServiceManager* instance();
@@ -44,7 +45,7 @@ private:
 };
 
 // Orders that the client itself runs from memory (conditions, splits).
-class COrderServiceMemoryManager
+class CASEMENT_PLATFORM_EXPORT COrderServiceMemoryManager
 {
 public:
     static COrderServiceMemoryManager* instance();
@@ -58,7 +59,7 @@ private:
 // Per account, the codes the user may not trade: the black map from the server and
 // the local black list the user keeps. The service exists only when the profile
 // has a "blackWhiteList" setting.
-class CBlackWhiteListService
+class CASEMENT_PLATFORM_EXPORT CBlackWhiteListService
 {
 public:
     using AccountCodes = QMap<QString, QStringList>;

@@ -3,6 +3,8 @@
 // stored password, and the duplicate-login lock of the data folder (one
 // terminal per data folder).
 
+#include "platform/utils/Export.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -25,10 +27,10 @@ enum EProxyConnectionStatus
     PROXY_STATUS_LOGIN_FAILED = 3,
     PROXY_STATUS_RECONNECT_FAILED = 4,
 };
-bool isProxyLoginSuccess(EProxyConnectionStatus status);
-bool isProxyLoginFail(EProxyConnectionStatus status);
+CASEMENT_PLATFORM_EXPORT bool isProxyLoginSuccess(EProxyConnectionStatus status);
+CASEMENT_PLATFORM_EXPORT bool isProxyLoginFail(EProxyConnectionStatus status);
 
-class CProxyClient : public QObject
+class CASEMENT_PLATFORM_EXPORT CProxyClient : public QObject
 {
     Q_OBJECT
 public:
@@ -84,7 +86,7 @@ private:
     std::unique_ptr<CServiceWorker> m_worker;
 };
 
-CProxyClient* getProxyClient();
+CASEMENT_PLATFORM_EXPORT CProxyClient* getProxyClient();
 
 } // namespace TC
 

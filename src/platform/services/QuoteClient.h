@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 
 #include <functional>
@@ -26,7 +27,7 @@ enum EQuoteServerState
     QUOTE_SERVER_CONNECTED = 1,
 };
 
-class CQuoteClient : public QObject
+class CASEMENT_PLATFORM_EXPORT CQuoteClient : public QObject
 {
     Q_OBJECT
 public:
@@ -83,7 +84,7 @@ private:
 
 // Interactive messages to the mini quote process ("showMainView", "closeMainView",
 // "showGridStrategy", ...). Each is logged and kept in order.
-class QuoteSubClient
+class CASEMENT_PLATFORM_EXPORT QuoteSubClient
 {
 public:
     static QuoteSubClient* instance();

@@ -3,6 +3,8 @@
 // every watched thread and reports, per key, the milliseconds until the
 // answer is back on the checker's thread.
 
+#include "platform/utils/Export.h"
+
 #include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
@@ -13,7 +15,7 @@
 
 namespace TC {
 
-class CResponseChecker : public QObject
+class CASEMENT_PLATFORM_EXPORT CResponseChecker : public QObject
 {
     Q_OBJECT
 public:

@@ -15,15 +15,12 @@ int tradeTypeFromValue(const QVariant& value)
         if (isNumber)
             return number;
     }
-    // Every single-bit type has a name, those outside the 28 of the canonical walk too. Panels
-    // read this for each record at each rebuild, so the names are gathered once.
+    // Every type has a name, those outside the 28 of the canonical walk too. Panels read this
+    // for each record at each rebuild, so the names are gathered once.
     static const QHash<QString, int> byName = [] {
         QHash<QString, int> names;
-        for (int bit = 0; bit < 31; ++bit)
-            if (!names.contains(ttservice::traderTypeName(1 << bit)))
-                names.insert(ttservice::traderTypeName(1 << bit), 1 << bit);
-        if (!names.contains(QStringLiteral("INTEGRATED")))
-            names.insert(QStringLiteral("INTEGRATED"), ttservice::TRADER_TYPE_INTEGRATED);
+        for (const ttservice::CTradeTypeRow& row : ttservice::kTradeTypes)
+            names.insert(QString::fromLatin1(row.name), row.type);
         return names;
     }();
     return byName.value(value.toString(), 0);

@@ -5,6 +5,8 @@
 // service and the notification with its arguments; at its time the service
 // raises it from its own thread, as a real one would.
 
+#include "platform/utils/Export.h"
+
 #include <QJsonArray>
 #include <QSet>
 #include <QString>
@@ -60,7 +62,7 @@ private:
 // The services' own start, once the shell listens: the login proxy and the quote client
 // connect, and the profile's scripted events run from then on. The shell's start calls it, so
 // every host gets it; it acts once per process, and later calls do nothing.
-void startServices();
+CASEMENT_PLATFORM_EXPORT void startServices();
 // Tests that drive the shell without live services keep them from starting (GUI thread).
 void setServicesStartEnabled(bool enabled);
 

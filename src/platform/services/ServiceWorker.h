@@ -2,6 +2,8 @@
 // The worker thread of an in-process service: jobs run one after another, off
 // the GUI thread, as a real service raises its notifications on its own thread.
 
+#include "platform/utils/Export.h"
+
 #include <QMutex>
 #include <QWaitCondition>
 
@@ -11,7 +13,7 @@
 
 namespace TC {
 
-class CServiceWorker
+class CASEMENT_PLATFORM_EXPORT CServiceWorker
 {
 public:
     CServiceWorker();

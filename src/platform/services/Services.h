@@ -4,6 +4,7 @@
 // command-placement client.
 
 #include "platform/data/Records.h"
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 
 #include <QKeySequence>
@@ -24,7 +25,7 @@ namespace TC {
 
 // Recognises the global key combinations anywhere in the terminal and reports
 // them as numbered actions (group id, action, parameter).
-class CShortcutManager : public QObject
+class CASEMENT_PLATFORM_EXPORT CShortcutManager : public QObject
 {
     Q_OBJECT
 public:
@@ -95,7 +96,7 @@ private:
 };
 
 // Futures hedge parameter pairs.
-class CFutureHedgeManager : public QObject
+class CASEMENT_PLATFORM_EXPORT CFutureHedgeManager : public QObject
 {
     Q_OBJECT
 public:
@@ -119,7 +120,7 @@ private:
 };
 
 // Tips of command groups, shown by the command panels.
-class CCommandGroupTipManager : public QObject
+class CASEMENT_PLATFORM_EXPORT CCommandGroupTipManager : public QObject
 {
     Q_OBJECT
 public:
@@ -139,7 +140,7 @@ private:
 
 // Places commands without waiting for the answer; with no trading back end the
 // request is written to the log.
-class CAyncInteractiveOrderClient
+class CASEMENT_PLATFORM_EXPORT CAyncInteractiveOrderClient
 {
 public:
     int placeCommands(const std::vector<ttservice::COrderCommandPtr>& commands);

@@ -4,6 +4,7 @@
 
 #include "platform/data/Records.h"
 #include "platform/services/Bson.h"
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 
 #include <QMutex>
@@ -29,7 +30,7 @@ enum ELoginStatus
     LOGIN_STATUS_READY = 2,
     LOGIN_STATUS_FAILED = 3,
 };
-bool isLoginStatusReady(int status);
+CASEMENT_PLATFORM_EXPORT bool isLoginStatusReady(int status);
 
 // Options of an entrust request; a cancel passes NONE.
 enum EEntrustOption : int
@@ -76,7 +77,7 @@ namespace TC {
 
 class CServiceWorker;
 
-class CTradeClient : public QObject
+class CASEMENT_PLATFORM_EXPORT CTradeClient : public QObject
 {
     Q_OBJECT
 public:

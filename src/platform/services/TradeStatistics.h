@@ -5,6 +5,7 @@
 
 #include "platform/data/TradeTypes.h"
 #include "platform/services/AssistCenter.h"
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 
 #include <QMutex>
@@ -15,7 +16,7 @@
 
 namespace TC {
 
-class CTradeStatistics : public QObject
+class CASEMENT_PLATFORM_EXPORT CTradeStatistics : public QObject
 {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include "platform/data/TradeTypes.h"
 #include "platform/services/LayoutRecords.h"
 #include "platform/services/ServiceEvents.h"
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 
 #include <QJsonObject>
@@ -65,7 +66,7 @@ enum EUserType
 
 // Closes a user-type list: a type is in the list when it equals an entry before this.
 inline constexpr int USER_TYPE_LIST_END = 0x7fffffff;
-bool userTypeInList(int userType, const int* list);
+CASEMENT_PLATFORM_EXPORT bool userTypeInList(int userType, const int* list);
 
 // Message settings of one category. The first two flags go to the message service with
 // every message of the category; the pop-up gets `popupSeconds`; `twinkle` asks for the
@@ -79,7 +80,7 @@ struct CMsgSetting
 };
 
 // What went wrong reading a file, for the one-line start-up errors.
-struct CLoadError
+struct CASEMENT_PLATFORM_EXPORT CLoadError
 {
     QString file;
     QString field;
@@ -87,7 +88,7 @@ struct CLoadError
     QString text() const;
 };
 
-class CUserConfig : public QObject
+class CASEMENT_PLATFORM_EXPORT CUserConfig : public QObject
 {
     Q_OBJECT
 public:
@@ -291,7 +292,7 @@ private:
 
 // A working copy of the parts of the user configuration that a management view edits
 // before anything is applied: the trade-type management pop-up shows and edits this one.
-class CUserConfigShadow
+class CASEMENT_PLATFORM_EXPORT CUserConfigShadow
 {
 public:
     // `discardEdits`: what was edited in the copy since the last call is dropped.
@@ -306,7 +307,7 @@ private:
     bool m_edited = false;
 };
 
-class CUserManager
+class CASEMENT_PLATFORM_EXPORT CUserManager
 {
 public:
     CUserConfig* getUserConfig() { return &m_config; }
@@ -320,10 +321,10 @@ private:
     CUserConfigShadow m_shadow;
 };
 
-CUserConfig* getUserConfig();
+CASEMENT_PLATFORM_EXPORT CUserConfig* getUserConfig();
 
 // Default layouts; false when there is none.
-class CSyncUserConfig
+class CASEMENT_PLATFORM_EXPORT CSyncUserConfig
 {
 public:
     bool getDefaultLayoutSetting(CPanelGroupLayoutSetting& record);
@@ -334,46 +335,46 @@ public:
 CTypedLayoutSetting defaultTypedLayout(int type);
 
 // Rights for a trade type and for a trade operation; permission to execute commands.
-bool hasTradeTypeAuth(int type);
-bool hasTradeOpTypeAuth(int op);
-bool hasCommandExcuteAuth();
+CASEMENT_PLATFORM_EXPORT bool hasTradeTypeAuth(int type);
+CASEMENT_PLATFORM_EXPORT bool hasTradeOpTypeAuth(int op);
+CASEMENT_PLATFORM_EXPORT bool hasCommandExcuteAuth();
 // Further rights the shell asks as free functions; each is a named right of the profile.
-bool hasGridStrategy();
-bool hasAccpeterExcuteCmdAuth();
-bool hasTraderShowPosition();
-bool hasAuthSignalGroup();
-bool hasIBankDownStreamInterfaceAuth();
-bool hasTraderOnlineIPO();
-bool hasShowComposeTradeType();
-bool hasShowFiccTradeTypeList();
+CASEMENT_PLATFORM_EXPORT bool hasGridStrategy();
+CASEMENT_PLATFORM_EXPORT bool hasAccpeterExcuteCmdAuth();
+CASEMENT_PLATFORM_EXPORT bool hasTraderShowPosition();
+CASEMENT_PLATFORM_EXPORT bool hasAuthSignalGroup();
+CASEMENT_PLATFORM_EXPORT bool hasIBankDownStreamInterfaceAuth();
+CASEMENT_PLATFORM_EXPORT bool hasTraderOnlineIPO();
+CASEMENT_PLATFORM_EXPORT bool hasShowComposeTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowFiccTradeTypeList();
 // The tab tests of the trade-type tab row, one per tab (compose's is the named right above).
-bool hasShowStockTradeType();
-bool hasShowFutureTradeType();
-bool hasShowCreditTradeType();
-bool hasShowStockOptionTradeType();
-bool hasShowHGTTradeType();
-bool hasShowNeeqTradeType();
-bool hasShowOTCTradeType();
-bool hasShowFutureOptionTradeType();
-bool hasShowEtfTradeType();
-bool hasShowGoldTradeType();
-bool hasShowOuterTradeType();
-bool hasShowInterBankTradeType();
-bool hasShowPBFullTradeType();
-bool hasShowFiccTradeType();
-bool hasShowBrokerFinancingTradeType();
-bool hasShowLmtTradeType();
-bool hasShowUSTradeType();
-bool hasFastTradeType();
-bool hasTransferInputType();
-bool hasElectronicType();
-bool hasShowTOCTradeType();
-bool hasShowIRSTradeType();
-bool hasShowBTDTradeType();
-bool hasShowOffIpoTradeType();
-bool hasShowSecLendingTradeType();
-bool hasPortfolioTradeType();
-bool hasShowDigicoinTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowStockTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowFutureTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowCreditTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowStockOptionTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowHGTTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowNeeqTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowOTCTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowFutureOptionTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowEtfTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowGoldTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowOuterTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowInterBankTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowPBFullTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowFiccTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowBrokerFinancingTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowLmtTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowUSTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasFastTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasTransferInputType();
+CASEMENT_PLATFORM_EXPORT bool hasElectronicType();
+CASEMENT_PLATFORM_EXPORT bool hasShowTOCTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowIRSTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowBTDTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowOffIpoTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowSecLendingTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasPortfolioTradeType();
+CASEMENT_PLATFORM_EXPORT bool hasShowDigicoinTradeType();
 
 // Broker types of the sample accounts, and the trade types each serves.
 enum EBrokerType
@@ -391,8 +392,8 @@ enum EBrokerType
     BROKER_TYPE_SGT = 11,
     BROKER_TYPE_OFF_IPO = 15006,
 };
-bool isBrokerTypeMatchTradeType(int brokerType, int tradeType, int option = 0);
+CASEMENT_PLATFORM_EXPORT bool isBrokerTypeMatchTradeType(int brokerType, int tradeType, int option = 0);
 // The trade type whose order entry an account of the broker type trades in; NONE when unknown.
-ttservice::EVroTraderType getTraderTypeByBrokerType(int brokerType);
+CASEMENT_PLATFORM_EXPORT ttservice::EVroTraderType getTraderTypeByBrokerType(int brokerType);
 
 } // namespace TC

@@ -6,6 +6,8 @@
 // the terminal keeps a file or a folder is set aside with a notice, never read or
 // written through. The data folder itself may be a link: the user chose it.
 
+#include "platform/utils/Export.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -51,6 +53,6 @@ bool prepareDataFile(const QString& path, QString* reason = nullptr, bool leafTo
 // Removes what an interrupted replace left in `folder` and its folders below, down to
 // `depth` levels: scratch files of the terminal's own naming ("<name>.new-<hex>"). Links are
 // neither followed nor removed. The number removed.
-int sweepScratchFiles(const QString& folder, int depth);
+CASEMENT_PLATFORM_EXPORT int sweepScratchFiles(const QString& folder, int depth);
 
 } // namespace utils

@@ -2,11 +2,13 @@
 // Writes a text to a file sealed with the data folder's key (see CEncryptedIni),
 // atomically: when the write fails the file that was there stays whole.
 
+#include "platform/utils/Export.h"
+
 #include <QString>
 
 namespace utils {
 
-class CCryptConfig
+class CASEMENT_PLATFORM_EXPORT CCryptConfig
 {
 public:
     static bool save(const QString& file, const QString& text, const QString& keyDir,

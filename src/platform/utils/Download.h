@@ -4,6 +4,8 @@
 // success status; a failed, stalled or stopped transfer leaves nothing behind.
 // Certificates are checked by the network stack and never ignored.
 
+#include "platform/utils/Export.h"
+
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
@@ -18,7 +20,7 @@ class QSaveFile;
 
 namespace GK {
 
-class CHttpDownLoader : public QObject
+class CASEMENT_PLATFORM_EXPORT CHttpDownLoader : public QObject
 {
     Q_OBJECT
 public:

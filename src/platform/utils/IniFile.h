@@ -3,6 +3,8 @@
 // whose content is sealed with a random key kept in an owner-only file of the
 // data folder. No key is built into the program.
 
+#include "platform/utils/Export.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,7 @@
 namespace utils {
 
 // What both ini files hold: values by section and key, and the file they are kept in.
-class CIniSections
+class CASEMENT_PLATFORM_EXPORT CIniSections
 {
 public:
     virtual ~CIniSections() = default;
@@ -41,7 +43,7 @@ public:
 
 // An ini file sealed with libsodium's secretbox. The key lives in
 // `keyDir`/casement.key (mode 0600), made on first use.
-class CEncryptedIni : public CIniSections
+class CASEMENT_PLATFORM_EXPORT CEncryptedIni : public CIniSections
 {
 public:
     CEncryptedIni(QString path, QString keyDir);

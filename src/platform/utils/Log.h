@@ -9,6 +9,8 @@
 //     DBG_FILE(37, "Panel group (id=%d, this=%p) construct.", id, this);
 // Neither formats anything unless it will be written.
 
+#include "platform/utils/Export.h"
+
 #include <QString>
 
 #include <boost/format.hpp>
@@ -32,7 +34,7 @@ enum EDbgCategory
     DBG_LAYOUT = 41,
 };
 
-class CLogCenter
+class CASEMENT_PLATFORM_EXPORT CLogCenter
 {
 public:
     using Sink = std::function<void(int level, const std::string& logger, const std::string& line)>;
@@ -55,7 +57,7 @@ public:
 };
 
 // "void TC::CUiManager::init()" -> "TC::CUiManager::init".
-std::string qualifiedFunctionName(const char* prettyFunction);
+CASEMENT_PLATFORM_EXPORT std::string qualifiedFunctionName(const char* prettyFunction);
 
 namespace detail {
 inline void feed(boost::format&) {}
@@ -74,7 +76,8 @@ template <typename... Args> std::string formatLine(const char* text, const Args&
     feed(f, args...);
     return f.str();
 }
-std::string formatPrintf(const char* text, ...) __attribute__((format(printf, 1, 2)));
+CASEMENT_PLATFORM_EXPORT std::string formatPrintf(const char* text, ...)
+    __attribute__((format(printf, 1, 2)));
 } // namespace detail
 
 } // namespace utils

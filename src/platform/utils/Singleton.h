@@ -3,6 +3,8 @@
 // keyed by type name, so that the host and both libraries reach the same
 // object even though templates are instantiated in each of them.
 
+#include "platform/utils/Export.h"
+
 #include <atomic>
 #include <mutex>
 #include <typeinfo>
@@ -12,10 +14,10 @@ namespace utils {
 namespace detail {
 // The slot that holds the one object of the type named by `type`; the same slot,
 // at the same address, for as long as the process runs.
-std::atomic<void*>& singletonSlot(const std::type_info& type);
+CASEMENT_PLATFORM_EXPORT std::atomic<void*>& singletonSlot(const std::type_info& type);
 // Held while an object is made, so that threads meeting at the first use make one.
 // Recursive: a constructor may ask for another singleton.
-std::recursive_mutex& singletonCreation();
+CASEMENT_PLATFORM_EXPORT std::recursive_mutex& singletonCreation();
 } // namespace detail
 
 // Created on first use, once, whichever threads ask first. After that a look-up is

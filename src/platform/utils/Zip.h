@@ -5,6 +5,8 @@
 // letters, backslashes and ".." parts are refused item by item, and nothing is
 // written through a link that already stands under the folder.
 
+#include "platform/utils/Export.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -14,7 +16,7 @@ struct zip;
 namespace utils {
 
 // Hexadecimal MD5 digest of a file; empty when it cannot be read.
-QString fileMd5Hex(const QString& path);
+CASEMENT_PLATFORM_EXPORT QString fileMd5Hex(const QString& path);
 
 // Whether an item name is a relative path of plain parts, safe to unpack under a folder.
 bool isSafeZipItemName(const QString& name);
@@ -39,7 +41,7 @@ enum class EUnzipResult
     TooLarge, // the item would pass the bytes still allowed
 };
 
-class CZipArchive
+class CASEMENT_PLATFORM_EXPORT CZipArchive
 {
 public:
     CZipArchive() = default;

@@ -2,6 +2,7 @@
 // Base widgets of the framework: event widgets, top-level windows with their
 // own frame, buttons and the widget lists that lay out window content.
 
+#include "platform/utils/Export.h"
 #include "platform/widgets/EventWidget.h"
 
 #include <QBoxLayout>
@@ -17,7 +18,7 @@ class QPainter;
 namespace GK {
 
 // A plain event widget that can be marked active (the dock system's focus frame).
-class CBaseWidget : public CEventWidgetT<QWidget>
+class CASEMENT_PLATFORM_EXPORT CBaseWidget : public CEventWidgetT<QWidget>
 {
     Q_OBJECT
 public:
@@ -38,7 +39,7 @@ private:
 
 // A top-level window that knows its screen and shown state, and can be put
 // back on a screen that exists.
-class CBaseWindow : public CEventWidgetT<QWidget>
+class CASEMENT_PLATFORM_EXPORT CBaseWindow : public CEventWidgetT<QWidget>
 {
     Q_OBJECT
 public:
@@ -68,7 +69,7 @@ public:
 // A frameless top-level window with its own title area: it can be moved by
 // its title area, resized by its border and maximised; subclasses place
 // their content in resetLayout().
-class CCustomWindow : public CBaseWindow
+class CASEMENT_PLATFORM_EXPORT CCustomWindow : public CBaseWindow
 {
     Q_OBJECT
 public:
@@ -119,7 +120,7 @@ private:
 
 // A flat tool button with an icon from the theme, a tool tip and a button id;
 // a click raises the UI event 5 with the id.
-class CPushButton : public QToolButton
+class CASEMENT_PLATFORM_EXPORT CPushButton : public QToolButton
 {
     Q_OBJECT
 public:
@@ -136,7 +137,7 @@ private:
 };
 
 // A row or column of widgets: fixed ones at their size, stretch ones sharing the rest.
-class CWidgetList : public CBaseWidget
+class CASEMENT_PLATFORM_EXPORT CWidgetList : public CBaseWidget
 {
     Q_OBJECT
 public:
@@ -155,7 +156,7 @@ private:
 };
 
 // Like CWidgetList, but the user can drag the borders between the widgets.
-class CDragWidgetList : public CBaseWidget
+class CASEMENT_PLATFORM_EXPORT CDragWidgetList : public CBaseWidget
 {
     Q_OBJECT
 public:

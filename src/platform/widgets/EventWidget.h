@@ -5,6 +5,8 @@
 // override that does not consume an event calls its base class's handler.
 // The data pointer belongs to the sender and is valid during delivery only.
 
+#include "platform/utils/Export.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -51,7 +53,7 @@ public:
     virtual bool handleEvent(int type, int id, int param, QString text, void* data) = 0;
 };
 
-class CEventDeliverer
+class CASEMENT_PLATFORM_EXPORT CEventDeliverer
 {
 public:
     // Delivers from `sender` (included) up through its ancestors. True when consumed.

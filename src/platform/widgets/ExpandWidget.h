@@ -3,13 +3,14 @@
 // docked (pinned into its list) or floating over its neighbour. A change the
 // user makes is reported upward as UI event 179 with the new status.
 
+#include "platform/utils/Export.h"
 #include "platform/widgets/BaseWidget.h"
 
 class QLabel;
 
 namespace GK {
 
-class CExpandWidget : public CBaseWidget
+class CASEMENT_PLATFORM_EXPORT CExpandWidget : public CBaseWidget
 {
     Q_OBJECT
 public:

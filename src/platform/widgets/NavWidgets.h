@@ -2,6 +2,7 @@
 // Small framework widgets of the group windows: the tree, the menu with its
 // parameter actions, the column of tab buttons and the split container.
 
+#include "platform/utils/Export.h"
 #include "platform/widgets/BaseWidget.h"
 
 #include <QAction>
@@ -17,12 +18,12 @@ namespace GK {
 
 // Style-sheet fragments of the theme: a colour as "#rrggbb", an image as
 // "image: url(...)" of the icon rendered for the current theme and scale.
-QString colorSheet(const QString& key);
-QString imageSheet(const QString& key);
+CASEMENT_PLATFORM_EXPORT QString colorSheet(const QString& key);
+CASEMENT_PLATFORM_EXPORT QString imageSheet(const QString& key);
 
 // A two-level tree of nodes with ids; a click raises ID_EVENT_TREE_ITEM_CLICKED
 // (id = the tree's id, param = the node's id).
-class CTreeWidget : public CEventWidgetT<QTreeWidget>
+class CASEMENT_PLATFORM_EXPORT CTreeWidget : public CEventWidgetT<QTreeWidget>
 {
     Q_OBJECT
 public:
@@ -49,7 +50,7 @@ private:
     Qt::MouseButton m_pressed = Qt::NoButton;
 };
 
-class CMenu : public QMenu
+class CASEMENT_PLATFORM_EXPORT CMenu : public QMenu
 {
     Q_OBJECT
 public:
@@ -69,7 +70,7 @@ private:
 };
 
 // A menu item with an id and a text parameter.
-class CParameterAction : public QAction
+class CASEMENT_PLATFORM_EXPORT CParameterAction : public QAction
 {
     Q_OBJECT
 public:
@@ -91,7 +92,7 @@ private:
 // ID_EVENT_TAB_CLICKED (param = the tab's id), ID_EVENT_TAB_CLOSED
 // (id = the tab's id), ID_EVENT_NAV_BUTTON_TOGGLED (param = checked) and, when the
 // pointer leaves, ID_EVENT_NAV_HIDE_CHECK.
-class CArrowButtonWidgetList : public CBaseWidget
+class CASEMENT_PLATFORM_EXPORT CArrowButtonWidgetList : public CBaseWidget
 {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 // that tells them the number format, and the constants keyboard that pops up
 // beside a quantity field.
 
+#include "platform/utils/Export.h"
 #include "platform/utils/Singleton.h"
 #include "platform/widgets/BaseWidget.h"
 
@@ -14,7 +15,7 @@ class QAbstractButton;
 
 namespace GK {
 
-class CParameterCell
+class CASEMENT_PLATFORM_EXPORT CParameterCell
 {
 public:
     // The units whose cells draw a rectangle around their value; the main window names
@@ -25,7 +26,7 @@ public:
 };
 
 // Keeps the number format flag that every parameter cell formats its value with.
-class CParameterCellManager : public QObject
+class CASEMENT_PLATFORM_EXPORT CParameterCellManager : public QObject
 {
     Q_OBJECT
 public:
@@ -45,7 +46,7 @@ private:
 // The keyboard of the user's frequent quantities, popped up beside a quantity field.
 // Its keys belong to the order forms; what it offers here is its way to the setting
 // page where the quantities are kept.
-class CConstKeyboard : public CBaseWidget
+class CASEMENT_PLATFORM_EXPORT CConstKeyboard : public CBaseWidget
 {
     Q_OBJECT
 public:

@@ -3,6 +3,8 @@
 // document loads the files that an <img>, a background or a style-sheet link names, on
 // the GUI thread, so a FIFO or a device named there would hold the terminal up for good.
 
+#include "platform/utils/Export.h"
+
 #include <QString>
 
 namespace GK {
@@ -10,9 +12,9 @@ namespace GK {
 // `html` as it stands when it names no resource but the program's own (":/", "qrc:");
 // otherwise its text alone, escaped, with its spaces and line breaks kept, so that a
 // label given it loads nothing.
-QString inertRichText(const QString& html);
+CASEMENT_PLATFORM_EXPORT QString inertRichText(const QString& html);
 
 // Outside text for a tool tip, which Qt reads as rich text when it looks like markup.
-QString plainToolTip(const QString& text);
+CASEMENT_PLATFORM_EXPORT QString plainToolTip(const QString& text);
 
 } // namespace GK

@@ -3,6 +3,8 @@
 // a button on it that folds the first area away and back. Its parameter text
 // is the division, for stored layouts: "first,second" in pixels.
 
+#include "platform/utils/Export.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -11,7 +13,7 @@ class QToolButton;
 
 namespace TC {
 
-class CSplitButtonContainer : public QWidget
+class CASEMENT_PLATFORM_EXPORT CSplitButtonContainer : public QWidget
 {
     Q_OBJECT
 public:

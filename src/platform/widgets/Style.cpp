@@ -370,9 +370,35 @@ void CStyle::drawControl(ControlElement element, const QStyleOption* option, QPa
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
+// A flat bar: the handle is the one dark mark on a light groove, so that where the view stands
+// reads at a glance (Fusion's handle, lighter than its groove, reads as the empty part).
+void CStyle::drawScrollBar(const QStyleOptionSlider* bar, QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawComplexControl(CC_ScrollBar, bar, painter, widget);
+    const QRect groove = subControlRect(CC_ScrollBar, bar, SC_ScrollBarGroove, widget);
+    painter->fillRect(groove, color("clr_window_bg"));
+    const QRect handle = subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget);
+    if (handle.isEmpty() || !(bar->state & State_Enabled) || bar->minimum == bar->maximum)
+        return;
+    QColor fill = color("clr_border_strong");
+    if (bar->activeSubControls & SC_ScrollBarSlider && bar->state & (State_MouseOver | State_Sunken)) {
+        // Toward the text: darker on a light theme, lighter on a dark one.
+        const QColor text = color("clr_text_default");
+        fill = QColor((fill.red() * 3 + text.red()) / 4, (fill.green() * 3 + text.green()) / 4,
+                      (fill.blue() * 3 + text.blue()) / 4);
+    }
+    const int inset = qMax(1, (bar->orientation == Qt::Horizontal ? handle.height() : handle.width()) / 6);
+    painter->fillRect(handle.adjusted(inset, inset, -inset, -inset), fill);
+}
+
 void CStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                 const QWidget* widget) const
 {
+    if (control == CC_ScrollBar)
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+            drawScrollBar(bar, painter, widget);
+            return;
+        }
     const auto* spin =
         control == CC_SpinBox ? qstyleoption_cast<const QStyleOptionSpinBox*>(option) : nullptr;
     if (!spin) {

@@ -3,14 +3,17 @@
 // draws flat, dense widgets in the theme's colours, and the palette built
 // from the same colours.
 
+#include "platform/utils/Export.h"
+
 #include <QPalette>
 #include <QProxyStyle>
 
+class QStyleOptionSlider;
 class QTabBar;
 
 namespace GK {
 
-class CStyle : public QProxyStyle
+class CASEMENT_PLATFORM_EXPORT CStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
@@ -43,6 +46,9 @@ public:
                             const QWidget* widget = nullptr) const override;
     void polish(QWidget* widget) override;
     using QProxyStyle::polish;
+
+private:
+    void drawScrollBar(const QStyleOptionSlider* bar, QPainter* painter, const QWidget* widget) const;
 };
 
 } // namespace GK

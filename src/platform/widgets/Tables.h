@@ -4,6 +4,8 @@
 // exist: data tables, which redraw their records, and high-performance tables,
 // which refresh from a data model and sort again.
 
+#include "platform/utils/Export.h"
+
 #include <functional>
 #include <set>
 
@@ -11,7 +13,7 @@
 
 namespace GK {
 
-class IBaseTable
+class CASEMENT_PLATFORM_EXPORT IBaseTable
 {
 public:
     IBaseTable();
@@ -31,7 +33,7 @@ public:
     static void rememberExportDir(const QString& dir);
 };
 
-class CTableManager
+class CASEMENT_PLATFORM_EXPORT CTableManager
 {
 public:
     static CTableManager* instance();
@@ -64,7 +66,7 @@ protected:
     ~IHighPerformancePanel() = default;
 };
 
-class CBaseHighPerformanceTable : public IBaseTable
+class CASEMENT_PLATFORM_EXPORT CBaseHighPerformanceTable : public IBaseTable
 {
 public:
     explicit CBaseHighPerformanceTable(IHighPerformancePanel* panel = nullptr) : m_panel(panel) {}

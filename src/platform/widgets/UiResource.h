@@ -4,6 +4,8 @@
 // key gives a Qt warning and a visible fallback. Icons are single-colour SVGs
 // tinted by the theme.
 
+#include "platform/utils/Export.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -14,7 +16,7 @@
 
 namespace GK {
 
-class CUiResource : public QObject
+class CASEMENT_PLATFORM_EXPORT CUiResource : public QObject
 {
     Q_OBJECT
 public:
@@ -65,6 +67,6 @@ private:
 };
 
 // Centres a w x h rectangle on `reference`.
-QRect centerRect(const QRect& reference, int width, int height);
+CASEMENT_PLATFORM_EXPORT QRect centerRect(const QRect& reference, int width, int height);
 
 } // namespace GK

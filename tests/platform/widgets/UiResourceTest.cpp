@@ -8,7 +8,9 @@
 #include <QFontMetrics>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -321,4 +323,49 @@ TEST(UiResource, IconModesWearTheirTints)
     const QIcon own = ui->getIcon("img_mainbar_btn_min");
     EXPECT_EQ(ink(own, QIcon::Normal), ui->getColor("clr_mainbar_icon").rgb());
     EXPECT_EQ(ink(own, QIcon::Active), ui->getColor("clr_mainbar_icon").rgb());
+}
+
+// Where a scroll bar's handle stands reads at a glance in every theme: the handle stands out
+// from the empty groove beside it, at the top of the range as at the bottom.
+TEST(UiResource, AScrollBarsHandleStandsOutFromItsGroove)
+{
+    auto* ui = CUiResource::instance();
+    for (const QString& theme : CUiResource::themeNames()) {
+        SCOPED_TRACE(theme.toStdString());
+        ASSERT_TRUE(ui->setTheme(theme));
+        QScrollBar bar(Qt::Vertical);
+        bar.setRange(0, 100);
+        bar.setPageStep(25);
+        bar.resize(bar.sizeHint().width(), 300);
+        const QPoint middle(bar.width() / 2, 0);
+        for (const int value : {0, 100}) {
+            bar.setValue(value);
+            const QImage image = bar.grab().toImage();
+            QStyleOptionSlider option;
+            option.initFrom(&bar);
+            option.orientation = Qt::Vertical;
+            option.minimum = bar.minimum();
+            option.maximum = bar.maximum();
+            option.sliderPosition = option.sliderValue = value;
+            option.pageStep = bar.pageStep();
+            option.singleStep = bar.singleStep();
+            option.subControls = QStyle::SC_All;
+            const QRect handle =
+                bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+            const QRect groove =
+                bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, &bar);
+            // The handle's middle, and the middle of the groove's empty part on the other side.
+            const QPoint onHandle(middle.x(), handle.center().y());
+            const QPoint onGroove(middle.x(), value == 0 ? (handle.bottom() + groove.bottom()) / 2
+                                                         : (groove.top() + handle.top()) / 2);
+            const QColor handleColour = image.pixelColor(onHandle * image.devicePixelRatio());
+            const QColor grooveColour = image.pixelColor(onGroove * image.devicePixelRatio());
+            // A mark as text is on the groove: nearer the text's colour, and plainly apart.
+            const QColor text = ui->getColor("clr_text_default");
+            const std::string seen = std::to_string(value) + ": handle " + handleColour.name().toStdString() +
+                                     ", groove " + grooveColour.name().toStdString();
+            EXPECT_LT(contrast(handleColour, text), contrast(grooveColour, text)) << seen;
+            EXPECT_GT(contrast(handleColour, grooveColour), 1.3) << seen;
+        }
+    }
 }
