@@ -6,6 +6,8 @@
 // rules from this table, in its order.
 
 #include "platform/services/ProfileSchema.h"
+#include "platform/services/UserConfig.h"
+#include "platform/utils/Export.h"
 #include "platform/utils/JsonRule.h"
 
 #include <QStringList>
@@ -16,7 +18,6 @@ namespace TC {
 
 namespace json = utils::json;
 
-class CUserConfig;
 class CUserSettings;
 
 enum class ESettingKind
@@ -221,6 +222,88 @@ private:
 };
 
 // The table; it lives as long as the process.
-const CUserSettings& userSettings();
+CASEMENT_PLATFORM_EXPORT const CUserSettings& userSettings();
+
+// --- The readers, inline: each library makes those of the types it reads -----------
+
+namespace detail {
+
+template <typename T> inline T converted(const QVariant& value)
+{
+    if constexpr (std::is_same_v<T, QVariant>)
+        return value;
+    else if constexpr (std::is_same_v<T, bool>)
+        return value.toBool();
+    else if constexpr (std::is_same_v<T, int>)
+        return value.toInt();
+    else if constexpr (std::is_same_v<T, double>)
+        return value.toDouble();
+    else if constexpr (std::is_same_v<T, QString>)
+        return value.toString();
+    else if constexpr (std::is_same_v<T, QStringList>)
+        return value.toStringList();
+    else if constexpr (std::is_same_v<T, QVariantMap>)
+        return value.toMap();
+    else
+        return value.toList();
+}
+
+} // namespace detail
+
+template <typename T> inline T CSetting<T>::fallback() const
+{
+    return fallback(*getUserConfig());
+}
+
+template <typename T> inline T CSetting<T>::value() const
+{
+    return value(*getUserConfig());
+}
+
+template <typename T> inline T CSetting<T>::value(const CUserConfig& config) const
+{
+    return detail::converted<T>(config.setting(m_key, QVariant::fromValue(fallback(config))));
+}
+
+template <typename T> inline QVariant CSetting<T>::stored() const
+{
+    return getUserConfig()->setting(m_key, QVariant::fromValue(fallback()));
+}
+
+template <typename T> inline QVariant CSetting<T>::fromProfile() const
+{
+    return fromProfile(*getUserConfig());
+}
+
+template <typename T> inline QVariant CSetting<T>::fromProfile(const CUserConfig& config) const
+{
+    return config.profileValue(m_key);
+}
+
+template <typename T> inline void CSetting<T>::setValue(const T& value) const
+{
+    getUserConfig()->setSetting(m_key, QVariant::fromValue(value));
+}
+
+template <typename T> inline T CSettingFamily<T>::value(const QString& name) const
+{
+    return value(*getUserConfig(), name);
+}
+
+template <typename T> inline T CSettingFamily<T>::value(const CUserConfig& config, const QString& name) const
+{
+    return detail::converted<T>(config.setting(m_key.arg(name), QVariant::fromValue(m_fallback)));
+}
+
+template <typename T>
+inline QVariant CSettingFamily<T>::stored(const QString& name, const QVariant& fallback) const
+{
+    return getUserConfig()->setting(m_key.arg(name), fallback);
+}
+
+template <typename T> inline void CSettingFamily<T>::setValue(const QString& name, const T& value) const
+{
+    getUserConfig()->setSetting(m_key.arg(name), QVariant::fromValue(value));
+}
 
 } // namespace TC
