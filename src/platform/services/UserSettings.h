@@ -6,7 +6,6 @@
 // rules from this table, in its order.
 
 #include "platform/services/ProfileSchema.h"
-#include "platform/services/UserConfig.h"
 #include "platform/utils/Export.h"
 #include "platform/utils/JsonRule.h"
 
@@ -18,6 +17,7 @@ namespace TC {
 
 namespace json = utils::json;
 
+class CUserConfig;
 class CUserSettings;
 
 enum class ESettingKind
@@ -27,7 +27,7 @@ enum class ESettingKind
     STATE,   // kept in the state by the terminal itself: read back as written
 };
 
-class CSettingBase
+class CASEMENT_PLATFORM_EXPORT CSettingBase
 {
 public:
     CSettingBase(const CSettingBase&) = delete;
@@ -50,7 +50,7 @@ protected:
 
 // One setting of type T: bool, int, double, QString, QStringList, QVariantMap, QVariantList,
 // or QVariant for a value taken as it stands.
-template <typename T> class CSetting : public CSettingBase
+template <typename T> class CASEMENT_PLATFORM_EXPORT CSetting : public CSettingBase
 {
 public:
     using CDefault = T (*)(const CUserConfig&);
@@ -83,7 +83,7 @@ private:
 };
 
 // A family of settings of one type, one for each name put in the key (a companion client's tag).
-template <typename T> class CSettingFamily : public CSettingBase
+template <typename T> class CASEMENT_PLATFORM_EXPORT CSettingFamily : public CSettingBase
 {
 public:
     CSettingFamily(CUserSettings* owner, const char* key, T fallback)
@@ -100,7 +100,21 @@ private:
     T m_fallback{};
 };
 
-class CUserSettings
+// Made once, in the library. A setting of a container type (QVariantMap, QVariantList) would
+// otherwise take the container's hidden visibility and stay out of the library's exports.
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<bool>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<int>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<double>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<QString>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<QStringList>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<QVariantMap>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<QVariantList>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<QVariant>;
+extern template class CASEMENT_PLATFORM_EXPORT CSettingFamily<bool>;
+extern template class CASEMENT_PLATFORM_EXPORT CSettingFamily<QString>;
+extern template class CASEMENT_PLATFORM_EXPORT CSettingFamily<QVariant>;
+
+class CASEMENT_PLATFORM_EXPORT CUserSettings
 {
 public:
     CUserSettings() = default;
@@ -223,87 +237,5 @@ private:
 
 // The table; it lives as long as the process.
 CASEMENT_PLATFORM_EXPORT const CUserSettings& userSettings();
-
-// --- The readers, inline: each library makes those of the types it reads -----------
-
-namespace detail {
-
-template <typename T> inline T converted(const QVariant& value)
-{
-    if constexpr (std::is_same_v<T, QVariant>)
-        return value;
-    else if constexpr (std::is_same_v<T, bool>)
-        return value.toBool();
-    else if constexpr (std::is_same_v<T, int>)
-        return value.toInt();
-    else if constexpr (std::is_same_v<T, double>)
-        return value.toDouble();
-    else if constexpr (std::is_same_v<T, QString>)
-        return value.toString();
-    else if constexpr (std::is_same_v<T, QStringList>)
-        return value.toStringList();
-    else if constexpr (std::is_same_v<T, QVariantMap>)
-        return value.toMap();
-    else
-        return value.toList();
-}
-
-} // namespace detail
-
-template <typename T> inline T CSetting<T>::fallback() const
-{
-    return fallback(*getUserConfig());
-}
-
-template <typename T> inline T CSetting<T>::value() const
-{
-    return value(*getUserConfig());
-}
-
-template <typename T> inline T CSetting<T>::value(const CUserConfig& config) const
-{
-    return detail::converted<T>(config.setting(m_key, QVariant::fromValue(fallback(config))));
-}
-
-template <typename T> inline QVariant CSetting<T>::stored() const
-{
-    return getUserConfig()->setting(m_key, QVariant::fromValue(fallback()));
-}
-
-template <typename T> inline QVariant CSetting<T>::fromProfile() const
-{
-    return fromProfile(*getUserConfig());
-}
-
-template <typename T> inline QVariant CSetting<T>::fromProfile(const CUserConfig& config) const
-{
-    return config.profileValue(m_key);
-}
-
-template <typename T> inline void CSetting<T>::setValue(const T& value) const
-{
-    getUserConfig()->setSetting(m_key, QVariant::fromValue(value));
-}
-
-template <typename T> inline T CSettingFamily<T>::value(const QString& name) const
-{
-    return value(*getUserConfig(), name);
-}
-
-template <typename T> inline T CSettingFamily<T>::value(const CUserConfig& config, const QString& name) const
-{
-    return detail::converted<T>(config.setting(m_key.arg(name), QVariant::fromValue(m_fallback)));
-}
-
-template <typename T>
-inline QVariant CSettingFamily<T>::stored(const QString& name, const QVariant& fallback) const
-{
-    return getUserConfig()->setting(m_key.arg(name), fallback);
-}
-
-template <typename T> inline void CSettingFamily<T>::setValue(const QString& name, const T& value) const
-{
-    getUserConfig()->setSetting(m_key.arg(name), QVariant::fromValue(value));
-}
 
 } // namespace TC

@@ -55,7 +55,7 @@ TEST_F(UserSettingsTest, TheCodeReadsAndWritesEverySettingThroughTheTable)
     // A call of the stored map with an argument, but for its definitions.
     static const QRegularExpression byName(
         QStringLiteral("(?<![\\w:])(setting|setSetting|profileValue)\\s*\\(\\s*(?!const\\b)[^)\\s]"));
-    const QStringList own = {"platform/services/UserSettings.h", "platform/services/UserSettings.cpp"};
+    const QStringList own = {"platform/services/UserSettings.cpp"};
     const QDir src(sourcePath("src"));
     QStringList byNameReads;
     int files = 0;
