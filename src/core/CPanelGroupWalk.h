@@ -22,7 +22,11 @@ template <typename F> void CPanelGroup::forEachPanel(F&& f)
 
 template <typename F> void CPanelGroup::forEachPanelOf(EVroTraderType type, F&& f)
 {
-    for (auto& list : widgets[type])
+    // A walk enters nothing into the table: a type without panels has no entry.
+    auto byType = widgets.find(type);
+    if (byType == widgets.end())
+        return;
+    for (auto& list : byType.value())
         for (ITradeDockableWidget* panel : list)
             if (panel)
                 f(panel);
