@@ -6,6 +6,7 @@
 // rules from this table, in its order.
 
 #include "platform/services/ProfileSchema.h"
+#include "platform/utils/Export.h"
 #include "platform/utils/JsonRule.h"
 
 #include <QStringList>
@@ -98,6 +99,18 @@ public:
 private:
     T m_fallback{};
 };
+
+// The shell reads and writes settings of every type. A Qt container has no visibility of its
+// own and would leave its setting hidden, so each type is exported by name here, before any
+// use; UserSettings.cpp makes them.
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<bool>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<int>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<double>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<QString>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<QStringList>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<QVariantMap>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<QVariantList>;
+extern template class CASEMENT_PLATFORM_EXPORT CSetting<QVariant>;
 
 class CUserSettings
 {
@@ -221,6 +234,6 @@ private:
 };
 
 // The table; it lives as long as the process.
-const CUserSettings& userSettings();
+CASEMENT_PLATFORM_EXPORT const CUserSettings& userSettings();
 
 } // namespace TC
