@@ -27,7 +27,7 @@ enum class ESettingKind
     STATE,   // kept in the state by the terminal itself: read back as written
 };
 
-class CSettingBase
+class CASEMENT_PLATFORM_EXPORT CSettingBase
 {
 public:
     CSettingBase(const CSettingBase&) = delete;
@@ -50,7 +50,7 @@ protected:
 
 // One setting of type T: bool, int, double, QString, QStringList, QVariantMap, QVariantList,
 // or QVariant for a value taken as it stands.
-template <typename T> class CSetting : public CSettingBase
+template <typename T> class CASEMENT_PLATFORM_EXPORT CSetting : public CSettingBase
 {
 public:
     using CDefault = T (*)(const CUserConfig&);
@@ -83,7 +83,7 @@ private:
 };
 
 // A family of settings of one type, one for each name put in the key (a companion client's tag).
-template <typename T> class CSettingFamily : public CSettingBase
+template <typename T> class CASEMENT_PLATFORM_EXPORT CSettingFamily : public CSettingBase
 {
 public:
     CSettingFamily(CUserSettings* owner, const char* key, T fallback)
@@ -100,9 +100,8 @@ private:
     T m_fallback{};
 };
 
-// The shell reads and writes settings of every type. A Qt container has no visibility of its
-// own and would leave its setting hidden, so each type is exported by name here, before any
-// use; UserSettings.cpp makes them.
+// Made once, in the library. A setting of a container type (QVariantMap, QVariantList) would
+// otherwise take the container's hidden visibility and stay out of the library's exports.
 extern template class CASEMENT_PLATFORM_EXPORT CSetting<bool>;
 extern template class CASEMENT_PLATFORM_EXPORT CSetting<int>;
 extern template class CASEMENT_PLATFORM_EXPORT CSetting<double>;
@@ -111,8 +110,11 @@ extern template class CASEMENT_PLATFORM_EXPORT CSetting<QStringList>;
 extern template class CASEMENT_PLATFORM_EXPORT CSetting<QVariantMap>;
 extern template class CASEMENT_PLATFORM_EXPORT CSetting<QVariantList>;
 extern template class CASEMENT_PLATFORM_EXPORT CSetting<QVariant>;
+extern template class CASEMENT_PLATFORM_EXPORT CSettingFamily<bool>;
+extern template class CASEMENT_PLATFORM_EXPORT CSettingFamily<QString>;
+extern template class CASEMENT_PLATFORM_EXPORT CSettingFamily<QVariant>;
 
-class CUserSettings
+class CASEMENT_PLATFORM_EXPORT CUserSettings
 {
 public:
     CUserSettings() = default;
