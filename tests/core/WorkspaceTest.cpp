@@ -5,6 +5,7 @@
 #include "core/CUiManager.h"
 #include "core/CoreFixture.h"
 #include "core/WorkspaceCheck.h"
+#include "platform/data/SharedConstants.h"
 #include "platform/dock/Dock.h"
 #include "platform/dock/DockDrag.h"
 #include "platform/panels/KeyedPanels.h"
@@ -407,7 +408,9 @@ TEST_F(Workspace, AReplacedQuoteTreeIsReleasedAndNeverPointedAt)
 
 // A copy reloaded from a record whose main window holds no tree (a type where the user closed
 // every panel) still shows the quote tree it builds: kept hidden, the copy's next save would
-// drop that tree with its acquired quote graph.
+// drop that tree with its acquired quote graph. A refused save also left the record behind the
+// trees the switch kept, so a floating window's tree came back to no window, and the switch
+// after that left it to nobody with its panel.
 TEST_F(Workspace, ACopyWithAnEmptyMainRecordShowsAndKeepsItsQuoteTree)
 {
     const CLayoutWindow quote = startWithAQuoteGraph();
@@ -431,15 +434,37 @@ TEST_F(Workspace, ACopyWithAnEmptyMainRecordShowsAndKeepsItsQuoteTree)
     ASSERT_EQ(graphs.size(), 1);
     const int graphId = graphs.front()->widgetID();
 
+    // A panel the user opens in a floating window of the copy.
+    ITradeDockableWidget* popped = group->popTradeWidget(PANEL_KEY_CMD, false);
+    ASSERT_TRUE(popped);
+    const int poppedId = popped->widgetID();
+
     const ttservice::EVroTraderType first = group->tradeType();
-    group->setTradeType(first == ttservice::TRADER_TYPE_FUTURE ? ttservice::TRADER_TYPE_STOCK
-                                                               : ttservice::TRADER_TYPE_FUTURE);
+    const ttservice::EVroTraderType other =
+        first == ttservice::TRADER_TYPE_FUTURE ? ttservice::TRADER_TYPE_STOCK : ttservice::TRADER_TYPE_FUTURE;
+    group->setTradeType(other);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     expectConsistent(group);
-    ASSERT_TRUE(group->quoteRootElement());
-    ASSERT_EQ(group->quoteRootElement()->getDockableWidgets().size(), 1);
-    EXPECT_EQ(group->quoteRootElement()->getDockableWidgets().front()->widgetID(), graphId);
+    const GK::IDockElement* kept = group->quoteRootElement();
+    EXPECT_TRUE(kept && kept->getDockableWidgets().size() == 1 &&
+                kept->getDockableWidgets().front()->widgetID() == graphId)
+        << "the switch keeps the quote tree with its graph";
     EXPECT_EQ(getUserConfig()->layoutSetting(copy->groupID()).quoteWindows.size(), 1);
+
+    // Back and away again: the record that the switch saved agrees with the trees it kept, so
+    // the floating window comes back with its panel, and no tree is left to nobody.
+    group->setTradeType(first);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    expectConsistent(group);
+    bool floatBack = false;
+    for (GK::IDockWindow* window : group->windows())
+        if (!window->isMainWindow() && window->dockPanel())
+            for (GK::IDockableWidget* panel : window->dockPanel()->getDockableWidgets())
+                floatBack |= panel->widgetID() == poppedId;
+    EXPECT_TRUE(floatBack) << "the floating window of the copy comes back with its panel";
+    group->setTradeType(other);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    expectConsistent(group);
     copy->close();
 }
 

@@ -97,7 +97,7 @@ void raiseMessage(const QVariantMap& a, const CPost& post, bool popInfo)
 }
 
 // The user module reaches the main window's own slots by name, queued to its thread.
-void onMainWindow(const CPost& post, std::function<void(QWidget*)> call)
+void onMainWindow(const CPost& post, const std::function<void(QWidget*)>& call)
 {
     const QPointer<QWidget> main = CEnv::mainWindow();
     post([main, call] {

@@ -27,7 +27,7 @@ constexpr qint64 kMaxProfileBytes = qint64(16) * 1024 * 1024;
 QStringList stringsOf(const QJsonValue& list)
 {
     QStringList out;
-    for (const QJsonValue& item : list.toArray())
+    for (const QJsonValue item : list.toArray())
         out << item.toString();
     return out;
 }
@@ -35,7 +35,7 @@ QStringList stringsOf(const QJsonValue& list)
 QSet<int> intsOf(const QJsonValue& list)
 {
     QSet<int> out;
-    for (const QJsonValue& item : list.toArray())
+    for (const QJsonValue item : list.toArray())
         out.insert(item.toInt());
     return out;
 }
@@ -195,7 +195,7 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
     m_braeUserType = root.value("braeUserType").toInt();
     const QStringList switches = stringsOf(root.value("switches"));
 
-    for (const QJsonValue& type : root.value("tradeTypes").toArray())
+    for (const QJsonValue type : root.value("tradeTypes").toArray())
         m_profileTraderTypes |= tradeTypeFromValue(type.toVariant());
     const QJsonObject tabs = root.value("tradeTypeTabs").toObject();
     for (auto it = tabs.begin(); it != tabs.end(); ++it)
@@ -208,7 +208,7 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
     m_meskReset.enabled = meskReset.value("enabled").toBool(m_meskReset.enabled);
     m_meskReset.times = meskReset.value("times").toString().toStdString();
 
-    for (const QJsonValue& entry : root.value("accounts").toArray()) {
+    for (const QJsonValue entry : root.value("accounts").toArray()) {
         const QJsonObject a = entry.toObject();
         auto account = boost::make_shared<CAccount>();
         account->key = a.value("key").toString().toStdString();
@@ -222,7 +222,7 @@ bool CUserConfig::readProfile(const QJsonObject& root, const QString& file, CLoa
     const QJsonObject records = root.value("records").toObject();
     for (auto it = records.begin(); it != records.end(); ++it) {
         QList<QVariantMap>& out = m_records[it.key()];
-        for (const QJsonValue& record : it.value().toArray())
+        for (const QJsonValue record : it.value().toArray())
             out << record.toObject().toVariantMap();
     }
 
