@@ -484,12 +484,13 @@ void CUiManager::loadCustomeLayout()
                 }
                 group->addWindow(window);
             }
+            // Not shown, the window is left to the last rule below, which minimises it.
             if (record.shown) {
                 window->setGeometry(record.geometry);
                 window->show();
                 window->raise();
+                handled.insert(window);
             }
-            handled.insert(window);
         }
     }
     forEachGroup([&handled](CPanelGroup* group) {

@@ -206,10 +206,7 @@ void CMainWindow::connectServices()
     connect(getMsgService(), &CMsgService::sigPopInfo, this, &CMainWindow::slotPopInfo);
     connect(getMsgService(), &CMsgService::sigTwinkleIcon, this, &CMainWindow::slotTwinkleIcon);
     connect(statistics, &CTradeStatistics::sigSignTraderType, this, &CMainWindow::slotSignTraderType);
-    connect(GK::CUiResource::instance(), &GK::CUiResource::sigThemeChanged, this, [this] {
-        setIcon();
-        update();
-    });
+    connect(GK::CUiResource::instance(), &GK::CUiResource::sigThemeChanged, this, &CMainWindow::themeChanged);
     getTimeService()->start();
 }
 
@@ -324,6 +321,12 @@ QString CMainWindow::frameParam() const
 void CMainWindow::setFrameParam(const QString& param)
 {
     CPanelGroupWindow::setFrameParam(param);
+}
+
+void CMainWindow::themeChanged()
+{
+    setIcon();
+    update();
 }
 
 void CMainWindow::setIcon()

@@ -172,6 +172,8 @@ protected:
     void resetLayout(QSize size) override;
 
     void setIcon();
+    // The theme switched: the icons of the window and the tray are the new theme's.
+    void themeChanged();
     void setTrayIcon();
     void createStatusBar();
     void createNavigationWindow();

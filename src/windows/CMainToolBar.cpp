@@ -119,7 +119,6 @@ private:
 CDataQueryBtn::CDataQueryBtn(int id, QWidget* parent) : QAbstractButton(parent), m_id(id)
 {
     setCheckable(true);
-    setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
     setFont(ui()->getFont("fnt_nav_dataquery_text_btn_normal"));
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -149,9 +148,9 @@ void CDataQueryBtn::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = ui()->getColor(isChecked() ? "clr_data_query_btn_checked" : "clr_data_query_btn_unchecked");
-    if (underMouse() && !isChecked())
-        fill = ui()->getColor("clr_button_hover_bg");
+    // One colour for the checked and one for the unchecked button, in every state of each.
+    const QColor fill =
+        ui()->getColor(isChecked() ? "clr_data_query_btn_checked" : "clr_data_query_btn_unchecked");
     const QRect r = rect().adjusted(0, scaled(5), 0, -scaled(3));
     p.setPen(Qt::NoPen);
     p.setBrush(fill);

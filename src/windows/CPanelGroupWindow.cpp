@@ -379,7 +379,7 @@ void CPanelGroupWindow::placeArrows()
     const int left = m_dragList->x();
     const int top = m_dragList->y() + (m_dragList->height() - size.height()) / 2;
     m_navOpenArrow->setGeometry(left + m, top, size.width(), size.height());
-    m_navCloseArrow->setGeometry(left + m_navWidget->width() - size.width() + arrow, top, size.width(),
+    m_navCloseArrow->setGeometry(left + m + arrow + m_navWidget->width() - size.width(), top, size.width(),
                                  size.height());
     m_navOpenArrow->raise();
     m_navCloseArrow->raise();

@@ -164,6 +164,19 @@ TEST_F(CustomOrderEntry, BelongsToTheMainGroup)
     EXPECT_EQ(checkGroupLayout(*main()).join("; ").toStdString(), "");
 }
 
+// A record not shown leaves its order-entry window to the last rule, as any window no record
+// names: minimised, on the task bar, never a window made and left unseen.
+TEST_F(CustomOrderEntry, NotShownItsWindowIsMinimised)
+{
+    recordOrderEntry();
+    getUserConfig()->customWindows()["w0"].shown = false;
+    start();
+    GK::CDockWindow* orders = orderWindowOf(main());
+    ASSERT_TRUE(orders);
+    EXPECT_TRUE(orders->isVisible());
+    EXPECT_TRUE(orders->isMinimized());
+}
+
 // An "opt" record finds the group's order-entry window already restored from the layout: that
 // window is the one shown where the record says, in the record's order-entry form, and no
 // second one is built.

@@ -1058,8 +1058,8 @@ TEST_F(GroupWindow, TheNavigationKeepsTheWidthTheUserGaveIt)
               }),
               240);
 
-    // The arrows stand at the middle of the trading area, below the quote area: 51 at the
-    // navigation's right edge, 50 at the left of the drag list once the navigation is hidden.
+    // The arrows stand at the middle of the trading area, below the quote area: 51 a border margin
+    // beyond the navigation's right edge, 50 at the left of the drag list once the navigation is hidden.
     ASSERT_TRUE(window->splitContainer());
     const QWidget* list = window->dragList();
     const int a = GK::CUiResource::instance()->getSize("siz_arrow_button_width");
@@ -1075,7 +1075,8 @@ TEST_F(GroupWindow, TheNavigationKeepsTheWidthTheUserGaveIt)
     };
     EXPECT_FALSE(coversAPanel(close));
     EXPECT_TRUE(close->isVisible());
-    EXPECT_EQ(close->geometry().topLeft(), QPoint(list->x() + 240 - close->width() + a, middle));
+    EXPECT_EQ(close->geometry().topLeft(),
+              QPoint(list->x() + window->borderMargin() + a + 240 - close->width(), middle));
     EXPECT_TRUE(window->outerList()->rect().contains(close->geometry()));
     window->hideSecondaryMenu();
     window->setNavTreeParam(window->navTreeParam());
