@@ -46,21 +46,21 @@ GK::CUiResource* ui()
     return GK::CUiResource::instance();
 }
 
-struct ButtonSpec
+struct ButtonRow
 {
     int id;
     const char* image;
     const char* tip;
 };
 
-const ButtonSpec kLeftButtons[] = {
+const ButtonRow kLeftButtons[] = {
     {CNavigationWindow::ID_OPTION_ORDER_ENTRY, "tc_img_btn_option_buysell", "下单"},
     {CNavigationWindow::ID_OPTION_ORDERS, "tc_img_btn_option_order", "委托"},
     {CNavigationWindow::ID_OPTION_POSITIONS, "tc_img_btn_option_position", "持仓"},
     {CNavigationWindow::ID_OPTION_DEALS, "tc_img_btn_option_deal", "成交"},
     {CNavigationWindow::ID_OPTION_POOL, "tc_img_btn_option_pool", "股票池"},
 };
-const ButtonSpec kRightButtons[] = {
+const ButtonRow kRightButtons[] = {
     {CNavigationWindow::ID_OPTION_QUOTES, "tc_img_btn_option_quotes_nomal", "行情连接"},
     {CNavigationWindow::ID_OPTION_SETTING, "tc_img_btn_option_setting", "更多设置"},
     {CNavigationWindow::ID_OPTION_MIN, "tc_img_btn_option_min", "全局最小化"},
@@ -68,13 +68,13 @@ const ButtonSpec kRightButtons[] = {
     {CNavigationWindow::ID_OPTION_CLOSE, "tc_img_btn_option_close", "退出程序"},
 };
 
-struct MenuSpec
+struct MenuRow
 {
     int id; // 0: a separator
     const char* text;
     const char* icon;
 };
-const MenuSpec kMenu[] = {
+const MenuRow kMenu[] = {
     {CNavigationWindow::ID_MENU_EXPORT, "导出布局", "tc_img_navigation_setting_export"},
     {CNavigationWindow::ID_MENU_IMPORT, "导入布局", "tc_img_navigation_setting_import"},
     {0, nullptr, nullptr},
@@ -176,15 +176,15 @@ void CNavigationWindow::createUi()
     m_icon->setPixmap(
         ui()->getPixmap(QStringLiteral("tc_img_btn_navigation_window_icon"), QSize(side, side)));
     m_icon->setFixedSize(side, side);
-    auto make = [this](const ButtonSpec& definition) {
+    auto make = [this](const ButtonRow& definition) {
         auto* button = new GK::CPushButton(definition.id, QLatin1String(definition.image), this);
         button->setToolTip(QString::fromUtf8(definition.tip));
         button->resize(button->sizeHint());
         return button;
     };
-    for (const ButtonSpec& definition : kLeftButtons)
+    for (const ButtonRow& definition : kLeftButtons)
         m_leftButtons << make(definition);
-    for (const ButtonSpec& definition : kRightButtons) {
+    for (const ButtonRow& definition : kRightButtons) {
         GK::CPushButton* button = make(definition);
         m_rightButtons << button;
         if (definition.id == ID_OPTION_QUOTES)
@@ -192,7 +192,7 @@ void CNavigationWindow::createUi()
     }
     // Kept for the items it offers; no control of the bar opens it.
     m_menu = new QMenu(this);
-    for (const MenuSpec& definition : kMenu) {
+    for (const MenuRow& definition : kMenu) {
         if (!definition.id) {
             m_menu->addSeparator();
             continue;

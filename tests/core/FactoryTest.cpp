@@ -220,7 +220,7 @@ TEST_F(Factory, EveryCatalogueKeyIsMadeWhereTheRulesLetItThroughAsItsOwnClass)
         EXPECT_NE(std::find(keys.begin(), keys.end(), given.first), keys.end()) << qPrintable(given.first);
     for (const QString& key : keys) {
         loadEditedProfile("trader", [&](QJsonObject& p) { casement::test::applyGiven(p, givenFor(key)); });
-        const CPanelSpec& spec = panelSpec(key.toLatin1().constData());
+        const CPanelEntry& entry = panelEntry(key.toLatin1().constData());
         int made = 0;
         std::optional<int> fixedType; // of a class that is not handed the trade type
         for (const ttservice::CTradeTypeRow& row : ttservice::kTradeTypes) {
@@ -231,7 +231,7 @@ TEST_F(Factory, EveryCatalogueKeyIsMadeWhereTheRulesLetItThroughAsItsOwnClass)
                 continue;
             ++made;
             EXPECT_EQ(panel->id(), key);
-            EXPECT_EQ(panel->windowTitle(), spec.title) << qPrintable(key);
+            EXPECT_EQ(panel->windowTitle(), entry.title) << qPrintable(key);
             if (kTakesTradeType.contains(key)) {
                 EXPECT_EQ(panel->tradeType(), int(row.type)) << qPrintable(key) << " in " << row.name;
             } else {

@@ -236,8 +236,8 @@ TEST_F(MainWindowTest, EachNotificationShowsItsEffectOnce)
     ASSERT_FALSE(main->trayIcon()) << "without a system tray the balloons come as corner pop-ups";
     // Tables the refreshes reach: a Hong Kong connect account table follows the money type, a
     // stock position table the local-information switch, both every refresh.
-    CTablePanel accounts(*findPanelSpec("act"), 901, ttservice::TRADER_TYPE_HGT);
-    CTablePanel positions(*findPanelSpec("pst"), 902, ttservice::TRADER_TYPE_STOCK);
+    CTablePanel accounts(*findPanelEntry("act"), 901, ttservice::TRADER_TYPE_HGT);
+    CTablePanel positions(*findPanelEntry("pst"), 902, ttservice::TRADER_TYPE_STOCK);
     auto popUps = [](const QString& title) { return int(popUpTitles().count(title)); };
     auto answered = std::make_shared<int>(0);
     auto askedOnce = [answered](const std::function<void()>& raise, const QString& button) {

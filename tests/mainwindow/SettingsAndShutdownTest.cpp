@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, TableRefreshesWalkTheTableManagerAsTheSettingSays)
     };
     std::vector<std::unique_ptr<CTablePanel>> panels;
     for (const auto& row : rows) {
-        const CPanelSpec* definition = findPanelSpec(row.key);
+        const CPanelEntry* definition = findPanelEntry(row.key);
         ASSERT_TRUE(definition) << row.key;
         panels.push_back(std::make_unique<CTablePanel>(*definition, 900 + int(panels.size()), row.type));
         ASSERT_TRUE(GK::CTableManager::instance()->getTables().count(panels.back()->table()));
@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, TableRefreshesWalkTheTableManagerAsTheSettingSays)
 TEST_F(MainWindowTest, ResortKeepsTheChosenOrderAfterARefresh)
 {
     CMainWindow main;
-    CTablePanel positions(*findPanelSpec("odr"), 950, ttservice::TRADER_TYPE_STOCK);
+    CTablePanel positions(*findPanelEntry("odr"), 950, ttservice::TRADER_TYPE_STOCK);
     for (const auto& account : getUserConfig()->getAccountDatas())
         if (account)
             positions.requestAccount(*account->toInfo());

@@ -12,31 +12,31 @@ namespace TC {
 namespace {
 
 // Short names: the column lists below read as tables.
-const auto T = &CColumnSpec::text;
-const auto N = &CColumnSpec::number;
-const auto S = &CColumnSpec::signedNumber;
+const auto T = &CColumnEntry::text;
+const auto N = &CColumnEntry::number;
+const auto S = &CColumnEntry::signedNumber;
 
-QVector<CColumnSpec> resultColumns()
+QVector<CColumnEntry> resultColumns()
 {
     return {T("证券代码", "证券代码"), T("证券名称", "证券名称"), T("日期", "日期"),
             N("数量", "数量"),         N("价格", "价格"),         S("盈亏", "盈亏")};
 }
 
-QVector<CColumnSpec> summaryColumns()
+QVector<CColumnEntry> summaryColumns()
 {
     return {T("项目", "项目"), T("数值", "数值")};
 }
 
 constexpr int kAnywhere = ttservice::TRADER_TYPE_ALL;
 
-CPanelSpec row(const char* key, const char* title, QVector<CColumnSpec> columns)
+CPanelEntry row(const char* key, const char* title, QVector<CColumnEntry> columns)
 {
     return {key, QString::fromUtf8(title), kAnywhere, false, std::move(columns), ""};
 }
 
 // Registered while the library loads, before any panel is made.
 [[maybe_unused]] const bool kRegistered = [] {
-    registerPanelSpecs({
+    registerPanelEntries({
         row("positionPanel", "模型持仓", resultColumns()),
         row("buyPositionPanel", "买入明细", resultColumns()),
         row("sellPositionPanel", "卖出明细", resultColumns()),
@@ -94,7 +94,7 @@ QString kindOf(const QString& key)
 // --- Base ------------------------------------------------------------------------------
 
 IIndexDockableWidget::IIndexDockableWidget(const char* key, int widgetId, QWidget* parent)
-    : CTablePanel(*findPanelSpec(QString::fromLatin1(key)), widgetId, ttservice::TRADER_TYPE_NONE, parent)
+    : CTablePanel(*findPanelEntry(QString::fromLatin1(key)), widgetId, ttservice::TRADER_TYPE_NONE, parent)
 {
     refresh();
 }

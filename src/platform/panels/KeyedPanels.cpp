@@ -102,7 +102,7 @@ constexpr int kPanelOfflineCheckEvent = 131;
 // --- Accounts, orders, deals, positions ------------------------------------------------
 
 CAccountsPanelNew::CAccountsPanelNew(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_ACT), id, tradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_ACT), id, tradeType, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, &CAccountsPanelNew::onRowActivated);
@@ -154,7 +154,7 @@ void CAccountsPanelNew::onRowActivated(int row)
 }
 
 CTradeRecordsPanel::CTradeRecordsPanel(const char* key, int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(key), id, tradeType, parent)
+    : CTablePanel(panelEntry(key), id, tradeType, parent)
 {
     // Orders, deals and positions on screen stop being current when the trading proxy's login
     // fails: the panel says so to the window that shows it, which tells the user.
@@ -272,7 +272,7 @@ QVector<TC::CPositionParam> CPositionsPanel::selectedPositions() const
 // --- Quotes, instruments, messages -------------------------------------------------------
 
 CQuotesPanel::CQuotesPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_QTE), id, tradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_QTE), id, tradeType, parent)
 {
     connect(this, &CTablePanel::sigRowActivated, this,
             [this](int row) { Q_EMIT sigSelectStock(rowRecord(row).value(kCode).toString()); });
@@ -311,7 +311,7 @@ bool CQuotesPanel::isCanTrade(ttservice::EVroTraderType type)
 }
 
 CInstrumentsPanel::CInstrumentsPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_ITM), id, tradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_ITM), id, tradeType, parent)
 {
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
         const QString code = rowRecord(row).value(kCode).toString();
@@ -389,7 +389,7 @@ QList<QVariantMap> CInstrumentsPanel::sourceRecords() const
 }
 
 CMessagePanel::CMessagePanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_MSG), id, tradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_MSG), id, tradeType, parent)
 {
     refresh();
 }
@@ -459,7 +459,7 @@ void CMessagePanel::hideEvent(QHideEvent* event)
 // --- Commands and tasks -------------------------------------------------------------------
 
 CCommandsPanelBase::CCommandsPanelBase(const char* key, int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(key), id, tradeType, parent),
+    : CTablePanel(panelEntry(key), id, tradeType, parent),
       m_accept(new QCheckBox(QStringLiteral("自动接收"), this)),
       m_cancel(new QCheckBox(QStringLiteral("自动撤销"), this)),
       m_dispatch(new QCheckBox(QStringLiteral("自动分派"), this))
@@ -601,7 +601,7 @@ QList<QVariantMap> CGridCenterPanel::sourceRecords() const
 } // namespace grid_center
 
 CInvestAdvicePanel::CInvestAdvicePanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_INVEST), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_INVEST), id, kNoTradeType, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
@@ -616,7 +616,7 @@ CInvestAdvicePanel::CInvestAdvicePanel(int id, QWidget* parent)
 }
 
 CTaskPanelNew::CTaskPanelNew(int id, const QString& key, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(key.toLatin1().constData()), id, tradeType, parent)
+    : CTablePanel(panelEntry(key.toLatin1().constData()), id, tradeType, parent)
 {}
 
 void CTaskPanelNew::setLinkageCommands(std::set<int>& commandIds)
@@ -643,7 +643,7 @@ bool CTaskPanelNew::acceptRecord(const QVariantMap& record) const
 // --- Baskets, hedges, credit -----------------------------------------------------------
 
 CBasketsPanel::CBasketsPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_BSK), id, tradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_BSK), id, tradeType, parent)
 {
     refresh();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
@@ -674,7 +674,7 @@ void CBasketsPanel::updateBasketSettingChange(QString text)
 }
 
 CHedgesPanel::CHedgesPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_HDG), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_HDG), id, kNoTradeType, parent)
 {
     refresh();
 }
@@ -702,17 +702,17 @@ QList<QVariantMap> CHedgesPanel::sourceRecords() const
 }
 
 CCompactsPanel::CCompactsPanel(int id, int compactType, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_CPT), id, kNoTradeType, parent), m_compactType(compactType)
+    : CTablePanel(panelEntry(PANEL_KEY_CPT), id, kNoTradeType, parent), m_compactType(compactType)
 {}
 
 CCreditComponentCommonPanel::CCreditComponentCommonPanel(int id, const QString& key, QWidget* parent)
-    : CTablePanel(panelSpec(key.toLatin1().constData()), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(key.toLatin1().constData()), id, kNoTradeType, parent)
 {
     refresh();
 }
 
 CInsFeePanel::CInsFeePanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_FEE), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_FEE), id, kNoTradeType, parent)
 {
     refresh();
 }
@@ -725,7 +725,7 @@ bool CInsFeePanel::isAllowCreate(ttservice::EVroTraderType type)
 // --- Options ---------------------------------------------------------------------------------
 
 COptionCoveredPanel::COptionCoveredPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_OPC), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_OPC), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
@@ -741,7 +741,7 @@ void COptionCoveredPanel::slotSelectSecuCode(QString code)
 }
 
 COptionDMeltCoveredPanel::COptionDMeltCoveredPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_ODMC), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_ODMC), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
@@ -753,7 +753,7 @@ COptionDMeltCoveredPanel::COptionDMeltCoveredPanel(int id, QWidget* parent)
 }
 
 COptionPriceTPanel::COptionPriceTPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_PRICET), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_PRICET), id, kNoTradeType, parent)
 {
     refresh();
 }
@@ -765,7 +765,7 @@ void COptionPriceTPanel::updateGreek()
 }
 
 CTBoardManagerPanel::CTBoardManagerPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_TBM), id, tradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_TBM), id, tradeType, parent)
 {
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
         Q_EMIT sigSelectStock(rowRecord(row).value(kCode).toString(), this->tradeType());
@@ -773,7 +773,7 @@ CTBoardManagerPanel::CTBoardManagerPanel(int id, int tradeType, QWidget* parent)
 }
 
 COptionStrategyPositionPanel::COptionStrategyPositionPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_OPSP), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_OPSP), id, ttservice::TRADER_TYPE_STOCK_OPTION, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
@@ -787,7 +787,7 @@ COptionStrategyPositionPanel::COptionStrategyPositionPanel(int id, QWidget* pare
 // --- Over the counter, offline IPO, bond tender ----------------------------------------------
 
 COtcPositionsPanel::COtcPositionsPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_NPN), id, tradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_NPN), id, tradeType, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this, [this](int row) {
@@ -799,7 +799,7 @@ COtcPositionsPanel::COtcPositionsPanel(int id, int tradeType, QWidget* parent)
 }
 
 COffIpoInfoPanel::COffIpoInfoPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_OII), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_OII), id, kNoTradeType, parent)
 {
     refresh();
     // A double click opens the run view with the chosen issue.
@@ -810,14 +810,14 @@ COffIpoInfoPanel::COffIpoInfoPanel(int id, QWidget* parent)
 }
 
 COffIpoRunPanel::COffIpoRunPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_OIR), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_OIR), id, kNoTradeType, parent)
 {
     refresh();
 }
 
 void COffIpoRunPanel::resetUiByQsId()
 {
-    const CPanelSpec* definition = findPanelSpec(id());
+    const CPanelEntry* definition = findPanelEntry(id());
     if (!definition)
         return;
     setWindowTitle(definition->title);
@@ -847,7 +847,7 @@ QString tenderText(const QVariantMap& record)
 }
 
 CPanelBondTenderAllocationPanel::CPanelBondTenderAllocationPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_BTDALLO), id, ttservice::TRADER_TYPE_BTD, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_BTDALLO), id, ttservice::TRADER_TYPE_BTD, parent)
 {
     auto chosen = [this] { return hasSelection(); };
     addActions({
@@ -888,7 +888,7 @@ void CPanelBondTenderAllocationPanel::clearAllocationPanel()
 }
 
 CPanelBondTenderExecutionPanel::CPanelBondTenderExecutionPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_BTDEXEC), id, ttservice::TRADER_TYPE_BTD, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_BTDEXEC), id, ttservice::TRADER_TYPE_BTD, parent)
 {
     auto chosen = [this] { return hasSelection(); };
     addActions({
@@ -930,7 +930,7 @@ void CPanelBondTenderExecutionPanel::clearExecutionPanel(const QString& code)
 // --- Index, portfolio revolving, portfolio ---------------------------------------------------
 
 CIndexMainPanel::CIndexMainPanel(int id, int, bool, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_QUOGRAPH), id, kNoTradeType, parent),
+    : CTablePanel(panelEntry(PANEL_KEY_QUOGRAPH), id, kNoTradeType, parent),
       m_chart(new GK::CSeriesChart(this))
 {
     // The graph above, the quotes below.
@@ -972,7 +972,7 @@ void CIndexMainPanel::showSeries(const QString& name)
 }
 
 CRotaryTradeDaysPositionPanel::CRotaryTradeDaysPositionPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_PFPST), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_PFPST), id, kNoTradeType, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this,
@@ -980,7 +980,7 @@ CRotaryTradeDaysPositionPanel::CRotaryTradeDaysPositionPanel(int id, QWidget* pa
 }
 
 CRotaryTradeCurrentPositionPanel::CRotaryTradeCurrentPositionPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_PFCURPST), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_PFCURPST), id, kNoTradeType, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this,
@@ -988,7 +988,7 @@ CRotaryTradeCurrentPositionPanel::CRotaryTradeCurrentPositionPanel(int id, QWidg
 }
 
 CRotaryResourceStockPanel::CRotaryResourceStockPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_PFRESSTOCK), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_PFRESSTOCK), id, kNoTradeType, parent)
 {
     registerPanelMetaTypes();
     connect(this, &CTablePanel::sigRowActivated, this,
@@ -996,7 +996,7 @@ CRotaryResourceStockPanel::CRotaryResourceStockPanel(int id, QWidget* parent)
 }
 
 CPortfolioMainPanel::CPortfolioMainPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_PFMG), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_PFMG), id, kNoTradeType, parent)
 {
     refresh();
 }
@@ -1040,230 +1040,230 @@ bool CPortfolioMainPanel::popWidget(const QString& name)
 // --- The rest ------------------------------------------------------------------------------------
 
 CStockKeyMonitorQueryPanel::CStockKeyMonitorQueryPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_STKKEYMONITOR), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_STKKEYMONITOR), id, kNoTradeType, parent)
 {}
 
 CCreditAssetsDetailPanel::CCreditAssetsDetailPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_CAD), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_CAD), id, kNoTradeType, parent)
 {}
 
 CETFCompStockPanel::CETFCompStockPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_ETFCMPSTK), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_ETFCMPSTK), id, kNoTradeType, parent)
 {}
 
 CMoneyTransferPanel::CMoneyTransferPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_MTS), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_MTS), id, kNoTradeType, parent)
 {}
 
 CMoneyStreamPanel::CMoneyStreamPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_MS), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_MS), id, kNoTradeType, parent)
 {}
 
 CCreditSubjectsPanel::CCreditSubjectsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_SBJ), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_SBJ), id, kNoTradeType, parent)
 {}
 
 CAssuranceTransRecordsPanel::CAssuranceTransRecordsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_TRC), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_TRC), id, kNoTradeType, parent)
 {}
 
 CDebtsPanel::CDebtsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_DBT), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_DBT), id, kNoTradeType, parent)
 {}
 
 CDealDownPanel::CDealDownPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_IBDD), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_IBDD), id, kNoTradeType, parent)
 {}
 
 CBasketPositionAdjustmentPanel::CBasketPositionAdjustmentPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_BPA), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_BPA), id, kNoTradeType, parent)
 {}
 
 CQueryCashPanel::CQueryCashPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_CHQ), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_CHQ), id, kNoTradeType, parent)
 {}
 
 CAssetsStatusPanel::CAssetsStatusPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_AST), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_AST), id, kNoTradeType, parent)
 {}
 
 CProductAssetPanel::CProductAssetPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_PRODAST), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_PRODAST), id, kNoTradeType, parent)
 {}
 
 CPledgesPanel::CPledgesPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_PLD), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_PLD), id, kNoTradeType, parent)
 {}
 
 CFundFlowPanel::CFundFlowPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_FDF), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_FDF), id, kNoTradeType, parent)
 {}
 
 CParitiesPanel::CParitiesPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_PRT), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_PRT), id, kNoTradeType, parent)
 {}
 
 CSettlementDetailPanel::CSettlementDetailPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_STLM), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_STLM), id, kNoTradeType, parent)
 {}
 
 CBlacklistPanel::CBlacklistPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_BLACKLIST), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_BLACKLIST), id, kNoTradeType, parent)
 {}
 
 CSignalGroupPanel::CSignalGroupPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_SGNGRP), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_SGNGRP), id, kNoTradeType, parent)
 {}
 
 CRateTransferPositionsPanel::CRateTransferPositionsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_RTP), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_RTP), id, kNoTradeType, parent)
 {}
 
 CRateTransferDealsPanel::CRateTransferDealsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_RTD), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_RTD), id, kNoTradeType, parent)
 {}
 
 CTransOfCustodyDealDetailPanel::CTransOfCustodyDealDetailPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_TDAL), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_TDAL), id, kNoTradeType, parent)
 {}
 
 CTransOfCustodyPositionsPanel::CTransOfCustodyPositionsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_TPST), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_TPST), id, kNoTradeType, parent)
 {}
 
 COtcBillPositionsPanel::COtcBillPositionsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_OTCBPN), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_OTCBPN), id, kNoTradeType, parent)
 {}
 
 COtcDealContractPanel::COtcDealContractPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_OTCDCT), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_OTCDCT), id, kNoTradeType, parent)
 {}
 
 CBondDealDetailPanel::CBondDealDetailPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_BDL), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_BDL), id, kNoTradeType, parent)
 {}
 
 CBondPositionsPanel::CBondPositionsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_BPN), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_BPN), id, kNoTradeType, parent)
 {}
 
 CIBankOrdersPanel::CIBankOrdersPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_IBODR), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_IBODR), id, kNoTradeType, parent)
 {}
 
 COffIpoPriceRecordsPanel::COffIpoPriceRecordsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_OIPR), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_OIPR), id, kNoTradeType, parent)
 {}
 
 COffIpoDealPanel::COffIpoDealPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_OID), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_OID), id, kNoTradeType, parent)
 {}
 
 COffIpoPositionPanel::COffIpoPositionPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_OIP), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_OIP), id, kNoTradeType, parent)
 {}
 
 CPanelBondTenderRecordsPanel::CPanelBondTenderRecordsPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_BTDRD), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_BTDRD), id, kNoTradeType, parent)
 {}
 
 CStoragePanel::CStoragePanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_STORAGE), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_STORAGE), id, kNoTradeType, parent)
 {}
 
 COptionStrategyTradePanel::COptionStrategyTradePanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_OPST), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_OPST), id, kNoTradeType, parent)
 {}
 
 CRotaryTradePublicStockPanel::CRotaryTradePublicStockPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_PFPUBLICSTOCK), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_PFPUBLICSTOCK), id, kNoTradeType, parent)
 {}
 
 CEtfHedgesPanel::CEtfHedgesPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_ETFHDG), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_ETFHDG), id, kNoTradeType, parent)
 {}
 
 CReservationSerialPanel::CReservationSerialPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_RNSL), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_RNSL), id, kNoTradeType, parent)
 {}
 
 CPositionViolationPanel::CPositionViolationPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_POMO), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_POMO), id, kNoTradeType, parent)
 {}
 
 CNetVotePanel::CNetVotePanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_NTVT), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_NTVT), id, kNoTradeType, parent)
 {}
 
 CLmtOutContractPanel::CLmtOutContractPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_LMTOC), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_LMTOC), id, kNoTradeType, parent)
 {}
 
 CCreditAccountDetailInfoPanel::CCreditAccountDetailInfoPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_CRDACT), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_CRDACT), id, kNoTradeType, parent)
 {}
 
 CPositionReductionPanel::CPositionReductionPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_POSITIONREDUCTION), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_POSITIONREDUCTION), id, kNoTradeType, parent)
 {}
 
 CSecLendingSingleApplyPanel::CSecLendingSingleApplyPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_SLS), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_SLS), id, kNoTradeType, parent)
 {}
 
 CSecLendingComposeApplyPanel::CSecLendingComposeApplyPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_SLC), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_SLC), id, kNoTradeType, parent)
 {}
 
 CBasketsSecLendingManagePanel::CBasketsSecLendingManagePanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_SLBM), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_SLBM), id, kNoTradeType, parent)
 {}
 
 CSecLendingBatchApplyPanel::CSecLendingBatchApplyPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_SLBT), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_SLBT), id, kNoTradeType, parent)
 {}
 
 CFiccCashDealersPanel::CFiccCashDealersPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_FICCDEALER), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_FICCDEALER), id, kNoTradeType, parent)
 {}
 
 CBondInfoPanel::CBondInfoPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_BIF), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_BIF), id, kNoTradeType, parent)
 {}
 
 CAssetsElectronicPanel::CAssetsElectronicPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_ELECP), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_ELECP), id, kNoTradeType, parent)
 {}
 
 CAppointmentMarginPanel::CAppointmentMarginPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_CRDAM), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_CRDAM), id, kNoTradeType, parent)
 {}
 
 CQueryAppointmentInfoPanel::CQueryAppointmentInfoPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_CRDAQ), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_CRDAQ), id, kNoTradeType, parent)
 {}
 
 CRTGSClearInfoPanel::CRTGSClearInfoPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_FICCRTGS), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_FICCRTGS), id, kNoTradeType, parent)
 {}
 
 CT0StrategyPanel::CT0StrategyPanel(int id, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_T0STRATEGY), id, kNoTradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_T0STRATEGY), id, kNoTradeType, parent)
 {}
 
 COtcDealDetailPanel::COtcDealDetailPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_NDL), id, tradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_NDL), id, tradeType, parent)
 {}
 
 COtcOrderInfoPanel::COtcOrderInfoPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_OTCOI), id, tradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_OTCOI), id, tradeType, parent)
 {}
 
 CNewSTKPurchasePanel::CNewSTKPurchasePanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_NSP), id, tradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_NSP), id, tradeType, parent)
 {}
 
 CStockTransferPanel::CStockTransferPanel(int id, int tradeType, QWidget* parent)
-    : CTablePanel(panelSpec(PANEL_KEY_ST), id, tradeType, parent)
+    : CTablePanel(panelEntry(PANEL_KEY_ST), id, tradeType, parent)
 {}
 } // namespace TC

@@ -25,7 +25,7 @@ class CSeriesChart;
 namespace TC {
 
 // The row of a key that the catalogue registered; a Qt warning and an empty row when there is none.
-const CPanelSpec& panelSpec(const char* key);
+const CPanelEntry& panelEntry(const char* key);
 
 // --- Accounts, orders, deals, positions ------------------------------------------------
 

@@ -15,9 +15,9 @@ namespace {
 using namespace ttservice;
 
 // Short names: the column lists below read as tables.
-const auto T = &CColumnSpec::text;
-const auto N = &CColumnSpec::number;
-const auto S = &CColumnSpec::signedNumber;
+const auto T = &CColumnEntry::text;
+const auto N = &CColumnEntry::number;
+const auto S = &CColumnEntry::signedNumber;
 
 // Trade-type masks of the panel modules.
 constexpr int kEverywhere = TRADER_TYPE_ALL;
@@ -33,7 +33,7 @@ constexpr int kOffIpo = TRADER_TYPE_OFF_IPO | TRADER_TYPE_SEC_LENDING;
 constexpr int kRevolving = TRADER_TYPE_PORTFOLIO_REVOLVING;
 constexpr int kFicc = TRADER_TYPE_FICC | TRADER_TYPE_FAST_TRADE;
 
-QVector<CColumnSpec> orderColumns()
+QVector<CColumnEntry> orderColumns()
 {
     return {T("account", "账户"),      T("委托编号", "委托编号"), T("证券代码", "证券代码"),
             T("证券名称", "证券名称"), T("方向", "方向"),         N("委托价格", "委托价格"),
@@ -41,27 +41,27 @@ QVector<CColumnSpec> orderColumns()
             T("委托时间", "委托时间")};
 }
 
-QVector<CColumnSpec> dealColumns()
+QVector<CColumnEntry> dealColumns()
 {
     return {T("account", "账户"),      T("成交编号", "成交编号"), T("证券代码", "证券代码"),
             T("证券名称", "证券名称"), T("方向", "方向"),         N("成交价格", "成交价格"),
             N("成交数量", "成交数量"), N("成交金额", "成交金额"), T("成交时间", "成交时间")};
 }
 
-QVector<CColumnSpec> positionColumns()
+QVector<CColumnEntry> positionColumns()
 {
     return {T("account", "账户"),  T("证券代码", "证券代码"), T("证券名称", "证券名称"),
             T("方向", "方向"),     N("持仓数量", "持仓数量"), N("可用数量", "可用数量"),
             N("成本价", "成本价"), N("最新价", "最新价"),     S("浮动盈亏", "浮动盈亏")};
 }
 
-QVector<CColumnSpec> quoteColumns()
+QVector<CColumnEntry> quoteColumns()
 {
     return {T("证券代码", "证券代码"), T("证券名称", "证券名称"), N("最新价", "最新价"), S("涨跌", "涨跌"),
             S("涨跌幅", "涨跌幅"),     N("成交量", "成交量"),     N("昨收", "昨收"),     T("自选", "自选")};
 }
 
-QVector<CColumnSpec> accountColumns()
+QVector<CColumnEntry> accountColumns()
 {
     return {T("账户", "账户"),
             T("名称", "名称"),
@@ -72,132 +72,132 @@ QVector<CColumnSpec> accountColumns()
             T("维持担保比例", "维持担保比例")};
 }
 
-QVector<CColumnSpec> commandColumns()
+QVector<CColumnEntry> commandColumns()
 {
     return {T("指令编号", "指令编号"), T("证券代码", "证券代码"), T("证券名称", "证券名称"),
             T("方向", "方向"),         N("指令数量", "指令数量"), T("下达人", "下达人"),
             T("状态", "状态")};
 }
 
-QVector<CColumnSpec> taskColumns()
+QVector<CColumnEntry> taskColumns()
 {
     return {T("account", "账户"),      T("任务编号", "任务编号"), T("算法", "算法"),
             T("证券代码", "证券代码"), N("目标数量", "目标数量"), N("已完成", "已完成"),
             T("状态", "状态")};
 }
 
-QVector<CColumnSpec> messageColumns()
+QVector<CColumnEntry> messageColumns()
 {
     return {T("time", "时间"), T("类别", "类别"), T("级别", "级别"), T("title", "标题"),
             T("content", "内容")};
 }
 
-QVector<CColumnSpec> instrumentColumns()
+QVector<CColumnEntry> instrumentColumns()
 {
     return {T("证券代码", "证券代码"), T("证券名称", "证券名称"), T("市场", "市场"),
             T("类别", "类别"),         N("昨收", "昨收"),         T("自选", "自选"),
             N("中标金额", "中标金额"), N("申报利率", "申报利率")};
 }
 
-QVector<CColumnSpec> assetColumns()
+QVector<CColumnEntry> assetColumns()
 {
     return {T("account", "账户"), N("总资产", "总资产"), N("可用资金", "可用资金"), N("持仓市值", "持仓市值"),
             S("当日盈亏", "当日盈亏")};
 }
 
-QVector<CColumnSpec> moneyColumns()
+QVector<CColumnEntry> moneyColumns()
 {
     return {T("account", "账户"),      T("日期", "日期"), T("业务", "业务"),
             S("发生金额", "发生金额"), N("余额", "余额"), T("备注", "备注")};
 }
 
-QVector<CColumnSpec> compactColumns()
+QVector<CColumnEntry> compactColumns()
 {
     return {T("account", "账户"),      T("合约编号", "合约编号"), T("证券代码", "证券代码"),
             T("证券名称", "证券名称"), T("合约类型", "合约类型"), N("合约数量", "合约数量"),
             N("合约金额", "合约金额"), T("到期日", "到期日")};
 }
 
-QVector<CColumnSpec> subjectColumns()
+QVector<CColumnEntry> subjectColumns()
 {
     return {T("证券代码", "证券代码"), T("证券名称", "证券名称"), N("融资保证金比例", "融资保证金比例"),
             N("融券保证金比例", "融券保证金比例"), N("折算率", "折算率")};
 }
 
-QVector<CColumnSpec> debtColumns()
+QVector<CColumnEntry> debtColumns()
 {
     return {T("account", "账户"), T("负债类型", "负债类型"), N("负债金额", "负债金额"),
             N("已还金额", "已还金额"), N("利息", "利息")};
 }
 
-QVector<CColumnSpec> basketColumns()
+QVector<CColumnEntry> basketColumns()
 {
     return {T("篮子名称", "篮子名称"), N("成份数", "成份数"), T("创建人", "创建人"),
             T("更新时间", "更新时间")};
 }
 
-QVector<CColumnSpec> hedgeColumns()
+QVector<CColumnEntry> hedgeColumns()
 {
     return {T("主合约", "主合约"), T("对冲合约", "对冲合约"), N("对冲比例", "对冲比例")};
 }
 
-QVector<CColumnSpec> bondColumns()
+QVector<CColumnEntry> bondColumns()
 {
     return {T("account", "账户"),      T("证券代码", "证券代码"), T("证券名称", "证券名称"),
             N("持仓面额", "持仓面额"), N("净价", "净价"),         N("全价", "全价"),
             S("浮动盈亏", "浮动盈亏")};
 }
 
-QVector<CColumnSpec> offIpoColumns()
+QVector<CColumnEntry> offIpoColumns()
 {
     return {T("证券代码", "证券代码"), T("证券名称", "证券名称"), T("申购日期", "申购日期"),
             T("询价区间", "询价区间"), T("状态", "状态")};
 }
 
-QVector<CColumnSpec> tenderColumns()
+QVector<CColumnEntry> tenderColumns()
 {
     return {T("证券代码", "证券代码"), N("金额", "金额"), T("状态", "状态")};
 }
 
-QVector<CColumnSpec> listColumns()
+QVector<CColumnEntry> listColumns()
 {
     return {T("证券代码", "证券代码"), T("证券名称", "证券名称"), T("原因", "原因"), T("设置人", "设置人")};
 }
 
-QVector<CColumnSpec> gridColumns()
+QVector<CColumnEntry> gridColumns()
 {
     return {T("account", "账户"),      T("策略编号", "策略编号"), T("证券代码", "证券代码"),
             T("证券名称", "证券名称"), N("网格间距", "网格间距"), T("状态", "状态")};
 }
 
-QVector<CColumnSpec> feeColumns()
+QVector<CColumnEntry> feeColumns()
 {
     return {T("证券类别", "证券类别"), N("佣金费率", "佣金费率"), N("印花税", "印花税"),
             N("过户费", "过户费")};
 }
 
-QVector<CColumnSpec> portfolioColumns()
+QVector<CColumnEntry> portfolioColumns()
 {
     return {T("组合名称", "组合名称"), T("组合类型", "组合类型"), N("市值", "市值"), S("收益", "收益")};
 }
 
-QVector<CColumnSpec> signalColumns()
+QVector<CColumnEntry> signalColumns()
 {
     return {T("信号组", "信号组"), T("策略", "策略"), N("成员数", "成员数"), T("状态", "状态")};
 }
 
-QVector<CColumnSpec> orderEntryColumns()
+QVector<CColumnEntry> orderEntryColumns()
 {
     return {};
 }
 
-CPanelSpec row(const char* key, const char* title, int types, bool copiable, QVector<CColumnSpec> columns,
-               const char* records)
+CPanelEntry row(const char* key, const char* title, int types, bool copiable, QVector<CColumnEntry> columns,
+                const char* records)
 {
     return {key, QString::fromUtf8(title), types, copiable, std::move(columns), records};
 }
 
-QVector<CPanelSpec> catalogueRows()
+QVector<CPanelEntry> catalogueRows()
 {
     return {
         // Everywhere: the panels of every trade type.
@@ -338,16 +338,16 @@ QVector<CPanelSpec> catalogueRows()
 
 // Registered while the library loads, before any panel is made.
 [[maybe_unused]] const bool kRegistered = [] {
-    registerPanelSpecs(catalogueRows());
+    registerPanelEntries(catalogueRows());
     return true;
 }();
 
 } // namespace
 
-const CPanelSpec& panelSpec(const char* key)
+const CPanelEntry& panelEntry(const char* key)
 {
-    static const CPanelSpec kUnknown{"", QString(), TRADER_TYPE_ALL, false, {}, ""};
-    const CPanelSpec* definition = findPanelSpec(QString::fromLatin1(key));
+    static const CPanelEntry kUnknown{"", QString(), TRADER_TYPE_ALL, false, {}, ""};
+    const CPanelEntry* definition = findPanelEntry(QString::fromLatin1(key));
     if (definition)
         return *definition;
     qWarning("No catalogue row for the panel key %s", key);

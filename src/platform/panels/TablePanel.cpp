@@ -46,9 +46,9 @@ int shownTradeTypes(int type)
     return type;
 }
 
-std::map<QString, CPanelSpec>& definitions()
+std::map<QString, CPanelEntry>& definitions()
 {
-    static std::map<QString, CPanelSpec> table;
+    static std::map<QString, CPanelEntry> table;
     return table;
 }
 
@@ -150,19 +150,19 @@ private:
     Model m_model;
 };
 
-const CPanelSpec* findPanelSpec(const QString& key)
+const CPanelEntry* findPanelEntry(const QString& key)
 {
     auto it = definitions().find(key);
     return it == definitions().end() ? nullptr : &it->second;
 }
 
-void registerPanelSpecs(const QVector<CPanelSpec>& rows)
+void registerPanelEntries(const QVector<CPanelEntry>& rows)
 {
-    for (const CPanelSpec& row : rows)
+    for (const CPanelEntry& row : rows)
         definitions()[QString::fromLatin1(row.key)] = row;
 }
 
-CTablePanel::CTablePanel(const CPanelSpec& definition, int widgetId, int tradeType, QWidget* parent)
+CTablePanel::CTablePanel(const CPanelEntry& definition, int widgetId, int tradeType, QWidget* parent)
     : ITradeDockableWidget(QString::fromLatin1(definition.key), widgetId, tradeType, parent),
       m_definition(definition), m_view(new QTableView(this)), m_model(new QStandardItemModel(this)),
       m_empty(new QLabel(m_view->viewport())), m_note(new QLabel(this))
@@ -181,7 +181,7 @@ CTablePanel::CTablePanel(const CPanelSpec& definition, int widgetId, int tradeTy
     m_empty->setForegroundRole(QPalette::PlaceholderText);
 
     QStringList headings;
-    for (const CColumnSpec& column : definition.columns)
+    for (const CColumnEntry& column : definition.columns)
         headings << column.heading;
     m_model->setHorizontalHeaderLabels(headings);
     // A heading stands over its values: figures are right-aligned, and so are their headings.
@@ -402,7 +402,7 @@ void CTablePanel::rebuild()
     m_shown.clear();
     for (const QVariantMap& record : visible) {
         QList<QStandardItem*> row;
-        for (const CColumnSpec& column : m_definition.columns) {
+        for (const CColumnEntry& column : m_definition.columns) {
             const QVariant value = record.value(QString::fromUtf8(column.field));
             auto* item = new QStandardItem(displayText(value, column.numeric));
             if (column.numeric) {

@@ -24,48 +24,48 @@ class QSortFilterProxyModel;
 
 namespace TC {
 
-struct CColumnSpec
+struct CColumnEntry
 {
     const char* field; // key of the record's display field
     QString heading;   // Chinese heading
     bool numeric;      // right-aligned, coloured by sign where `signed`
     bool colourBySign;
 
-    static CColumnSpec text(const char* field, const char* heading)
+    static CColumnEntry text(const char* field, const char* heading)
     {
         return {field, QString::fromUtf8(heading), false, false};
     }
-    static CColumnSpec number(const char* field, const char* heading)
+    static CColumnEntry number(const char* field, const char* heading)
     {
         return {field, QString::fromUtf8(heading), true, false};
     }
     // A figure that shows gain in one colour and loss in another.
-    static CColumnSpec signedNumber(const char* field, const char* heading)
+    static CColumnEntry signedNumber(const char* field, const char* heading)
     {
         return {field, QString::fromUtf8(heading), true, true};
     }
 };
 
-struct CPanelSpec
+struct CPanelEntry
 {
     const char* key;
     QString title;
     int tradeTypes; // where the panel may exist (TRADER_TYPE_ALL: everywhere)
     bool copiable;
-    QVector<CColumnSpec> columns;
+    QVector<CColumnEntry> columns;
     const char* recordSet; // sample record set shown ("" for none)
 };
 
 // The row of a key; null when the key has none. Later rows of the same key win.
-const CPanelSpec* findPanelSpec(const QString& key);
+const CPanelEntry* findPanelEntry(const QString& key);
 // Registers rows (the catalogue of panel classes does this once at start).
-void registerPanelSpecs(const QVector<CPanelSpec>& definitions);
+void registerPanelEntries(const QVector<CPanelEntry>& definitions);
 
 class CASEMENT_PLATFORM_EXPORT CTablePanel : public ITradeDockableWidget
 {
     Q_OBJECT
 public:
-    CTablePanel(const CPanelSpec& definition, int widgetId, int tradeType, QWidget* parent = nullptr);
+    CTablePanel(const CPanelEntry& definition, int widgetId, int tradeType, QWidget* parent = nullptr);
     ~CTablePanel() override;
 
     // The panel's table as the table manager knows it: a data table for the account funds
@@ -75,7 +75,7 @@ public:
     int refreshCount() const { return m_refreshes; }
     int headerResetCount() const { return m_headerResets; }
 
-    const CPanelSpec& definition() const { return m_definition; }
+    const CPanelEntry& definition() const { return m_definition; }
     // Shows only the records of these accounts (empty: all accounts handed).
     void setDataFilterAccKeys(const std::set<std::string>& keys);
     // Rows shown now, for tests and linkage.
@@ -146,7 +146,7 @@ private:
     void resortRows();
     bool recordVisible(const QVariantMap& record, const std::set<std::string>& handed) const;
     void rebuild();
-    CPanelSpec m_definition;
+    CPanelEntry m_definition;
     QTableView* m_view;
     QStandardItemModel* m_model;
     QLabel* m_empty;

@@ -219,7 +219,7 @@ void ITradeDockableWidget::unsubscribeDestruct(int id)
 bool ITradeDockableWidget::allowInTradeType(const QString& key, int type)
 {
     // Only the module's own keys: a composite key ("opt|1") or an unknown one is not.
-    const CPanelSpec* definition = findPanelSpec(key);
+    const CPanelEntry* definition = findPanelEntry(key);
     if (!definition)
         return false;
     return definition->tradeTypes == ttservice::TRADER_TYPE_ALL || (definition->tradeTypes & type) != 0;
@@ -227,13 +227,13 @@ bool ITradeDockableWidget::allowInTradeType(const QString& key, int type)
 
 bool ITradeDockableWidget::isCopiable(const QString& key)
 {
-    const CPanelSpec* definition = findPanelSpec(CCompositeKey::panelKeyOf(key));
+    const CPanelEntry* definition = findPanelEntry(CCompositeKey::panelKeyOf(key));
     return definition ? definition->copiable : true;
 }
 
 bool ITradeDockableWidget::getDockWidgetInfo(const QString& key, TC::CDockWidgetInfo& info)
 {
-    const CPanelSpec* definition = findPanelSpec(key);
+    const CPanelEntry* definition = findPanelEntry(key);
     if (!definition)
         return false;
     info.key = QString::fromLatin1(definition->key);
@@ -251,7 +251,7 @@ bool ITradeDockableWidget::hasAuthTradeType(const QString& key, int type)
 QString getTitle(const QString& key, int type)
 {
     const QString panelKey = CCompositeKey::panelKeyOf(key);
-    const CPanelSpec* definition = findPanelSpec(panelKey);
+    const CPanelEntry* definition = findPanelEntry(panelKey);
     if (!definition)
         return key;
     if (panelKey == PANEL_KEY_OPT)

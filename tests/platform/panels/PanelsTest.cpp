@@ -184,7 +184,7 @@ TEST_F(PanelsTest, EveryCatalogueClassOpensWithItsKeyTitleAndHeadings)
         EXPECT_FALSE(panel->isAcquired());
         if (auto* table = qobject_cast<CTablePanel*>(panel.get())) {
             ASSERT_FALSE(table->definition().columns.isEmpty());
-            for (const CColumnSpec& column : table->definition().columns)
+            for (const CColumnEntry& column : table->definition().columns)
                 EXPECT_TRUE(isChinese(column.heading)) << column.field;
         } else {
             EXPECT_NE(qobject_cast<COperationPanel*>(panel.get()), nullptr);
