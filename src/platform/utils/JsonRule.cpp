@@ -167,34 +167,22 @@ bool CRule::checkObject(const QJsonValue& value, const QString& path, CProblem* 
 
 CRule integer(double min, double max)
 {
-    CRule rule(CRule::INTEGER);
-    rule.m_min = min;
-    rule.m_max = max;
-    return rule;
+    return CRule(CRule::INTEGER, min, max);
 }
 
 CRule int32(int min, int max)
 {
-    CRule rule(CRule::INT32);
-    rule.m_min = min;
-    rule.m_max = max;
-    return rule;
+    return CRule(CRule::INT32, min, max);
 }
 
 CRule number(double min, double max)
 {
-    CRule rule(CRule::NUMBER);
-    rule.m_min = min;
-    rule.m_max = max;
-    return rule;
+    return CRule(CRule::NUMBER, min, max);
 }
 
 CRule textOrInteger(double min, double max)
 {
-    CRule rule(CRule::TEXT_OR_INTEGER);
-    rule.m_min = min;
-    rule.m_max = max;
-    return rule;
+    return CRule(CRule::TEXT_OR_INTEGER, min, max);
 }
 
 CRule nameIn(QString set, QString reason)

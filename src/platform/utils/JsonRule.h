@@ -50,6 +50,8 @@ public:
     using CCheck = std::function<QString(const QJsonValue&)>;
 
     explicit CRule(EKind kind = ANY) : m_kind(kind) {}
+    // A rule of a kind that holds a range.
+    CRule(EKind kind, double min, double max) : m_kind(kind), m_min(min), m_max(max) {}
 
     // In an object: a field missing is a problem ("缺少此字段").
     CRule required() const;
@@ -68,10 +70,6 @@ public:
                const CNames* names = nullptr) const;
 
 private:
-    friend CRule integer(double, double);
-    friend CRule int32(int, int);
-    friend CRule number(double, double);
-    friend CRule textOrInteger(double, double);
     friend CRule nameIn(QString, QString);
     friend CRule listOf(CRule, int);
     friend CRule object(CFields);
